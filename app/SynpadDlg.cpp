@@ -1,0 +1,10 @@
+#include "app/SynpadDlg.h"
+
+CSynpadDlg::CSynpadDlg(QWidget* parent)
+    : QDialog(parent)
+    , m_dlgReplace(this)
+{
+    setWindowTitle(QStringLiteral("Quillora"));
+}
+
+CSynpadDlg::~CSynpadDlg() = default;

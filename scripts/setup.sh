@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks for building, running and testing
+# Quillora. Idempotent: when everything is present it asks no registry.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+debian_packages=(
+  cmake g++ pkg-config make
+  qt6-base-dev qt6-webengine-dev
+  libsqlcipher-dev sqlcipher
+  libcurl4-openssl-dev
+  libminizip-dev zlib1g-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  wordnet-base
+  xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for pkg in "${debian_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Irregular-forms lists for the synonym library builder (exact versions, see package.json).
+"$here/tools/synlib/install-forms.sh"

@@ -1,0 +1,47 @@
+#include "platform/UiThread.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+TEST(UiThread, CallOnTheUiThreadRunsAtOnce)
+{
+    int value = 0;
+    EXPECT_EQ(UiThread::call([&] { return ++value; }), 1);
+    EXPECT_EQ(value, 1);
+}
+
+TEST(UiThread, WorkerCallRunsOnUiThreadWhileModalDialogRuns)
+{
+    QDialog dialog;
+    std::atomic<bool> ranOnUiThread = false;
+    int answer = 0;
+    std::thread worker;
+    QTimer::singleShot(0, &dialog, [&] {
+        worker = std::thread([&] {
+            answer = UiThread::call([&] {
+                ranOnUiThread = QThread::currentThread() == qApp->thread();
+                return 42;
+            });
+            UiThread::call([&] { dialog.accept(); });
+        });
+    });
+    dialog.exec();
+    worker.join();
+    EXPECT_TRUE(ranOnUiThread);
+    EXPECT_EQ(answer, 42);
+}
+
+TEST(UiThread, PostIsQueuedEvenOnTheUiThread)
+{
+    bool ran = false;
+    UiThread::post([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+}
