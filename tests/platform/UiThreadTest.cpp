@@ -45,3 +45,28 @@ TEST(UiThread, PostIsQueuedEvenOnTheUiThread)
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);
 }
+
+#include "platform/MessageBox.h"
+
+TEST(MessageBox, WorkerBoxIsAnsweredOnTheUiThread)
+{
+    QString seen;
+    bool onUiThread = false;
+    MessageBox::setHandlerForTests([&](const MessageBox::Request& request) {
+        seen = request.text;
+        onUiThread = QThread::currentThread() == qApp->thread();
+        return QMessageBox::Yes;
+    });
+    std::atomic<QMessageBox::StandardButton> answer = QMessageBox::NoButton;
+    std::thread worker([&] {
+        answer = MessageBox::show({QStringLiteral("Go on?"), QStringLiteral("Quillora"), QMessageBox::Question,
+                                   QMessageBox::Yes | QMessageBox::No, nullptr});
+    });
+    while (answer == QMessageBox::NoButton)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    MessageBox::setHandlerForTests({});
+    EXPECT_EQ(answer, QMessageBox::Yes);
+    EXPECT_EQ(seen, QStringLiteral("Go on?"));
+    EXPECT_TRUE(onUiThread);
+}
