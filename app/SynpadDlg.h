@@ -2,6 +2,8 @@
 
 #include "app/DlgReplace.h"
 
+class SynonymStore;
+
 #include <QDialog>
 #include <QString>
 
@@ -23,4 +25,12 @@ public:
 
     // ---- Synonym library ------------------------------------------------------
     CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
+
+    // The library every query of the dialog reads: the picker's connection
+    // once it is open, or a store that a test puts in its place (not owned).
+    SynonymStore* synonymStore() const { return m_pStore; }
+    void setSynonymStore(SynonymStore* store) { m_pStore = store; }
+
+private:
+    SynonymStore* m_pStore = nullptr;
 };
