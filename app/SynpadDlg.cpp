@@ -5,6 +5,7 @@ CSynpadDlg::CSynpadDlg(QWidget* parent)
     , m_dlgReplace(this)
 {
     setWindowTitle(QStringLiteral("Quillora"));
+    CreateControls();
 }
 
 CSynpadDlg::~CSynpadDlg() = default;

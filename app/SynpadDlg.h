@@ -1,6 +1,12 @@
 #pragma once
 
 #include "app/DlgReplace.h"
+#include "controls/ComboBoxCtrl.h"
+#include "controls/MyRichEditCtrl.h"
+#include "controls/NButtonEx.h"
+#include "controls/NCheckEx.h"
+#include "controls/NStaticEx.h"
+#include "controls/ReportListCtrl.h"
 
 class SynonymStore;
 
@@ -31,6 +37,31 @@ public:
     SynonymStore* synonymStore() const { return m_pStore; }
     void setSynonymStore(SynonymStore* store) { m_pStore = store; }
 
+    // ---- Controls of the main window ------------------------------------------
+    // Created at their template-102 places (dialog units) by CreateControls.
+    CMyRichEditCtrl m_editArticle;    // 1002: the working article
+    CMyRichEditCtrl m_editSource;     // 1003: original article, generator's scratch editor
+    CNButtonEx m_btnSearchPhrase;     // 1006
+    CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
+    CReportListCtrl m_listArticles;   // 1068: the article list
+    CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075
+    CNStaticEx m_stcReservedWords;    // 1078
+    CNStaticEx m_stcOperatingArticle; // 1073: file name of the shown article
+    CNStaticEx m_stcArticleAmount;    // 1044
+    CNStaticEx m_stcReplaceRate;      // 1082
+    CNStaticEx m_stcArticleList;      // 1079
+    CNStaticEx m_stcSourceArticle;    // 1069
+    CNStaticEx m_stcWordAmount;       // 1034: "Word Amount:" and the total
+    CNStaticEx m_stcReplaced;         // 1043: "Replaced:" counter and rate
+    CNStaticEx m_stcStatistics;       // 1083
+    CNButtonEx m_btnAutoRewrite;      // 1005
+    CNButtonEx m_btnSaveAll;          // 1004
+    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
+    CNStaticEx m_stcSaveArticle;      // 1167
+    CNCheckEx m_chkSelectAll;         // 1065: check all articles
+
 private:
+    void CreateControls();
+
     SynonymStore* m_pStore = nullptr;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "controls/ThreadSafeWindow.h"
+
+#include <QComboBox>
+#include <QVariant>
+
+// A combo box with the methods of the Windows one: a drop-down list or an
+// editable drop-down, optionally sorted (items are then kept in
+// case-insensitive alphabetical order whatever the order of adding).
+// selChange is raised when the user picks an item (not by SetCurSel).
+// Every method may be called from any thread. Indexes of -1 mean none.
+class CComboBoxCtrl : public ThreadSafeWindow<QComboBox>
+{
+    Q_OBJECT
+
+public:
+    enum Style { DropDownList, DropDown };
+    explicit CComboBoxCtrl(QWidget* parent = nullptr, Style style = DropDownList, bool sorted = false);
+
+    int GetCount() const;
+    int AddString(const QString& text); // returns the item's index
+    int InsertString(int index, const QString& text); // -1 appends; ignores sorting
+    int DeleteString(int index); // returns the count left, -1 for a bad index
+    void ResetContent();
+    int SetCurSel(int index); // -1 clears the selection; returns index or -1
+    int GetCurSel() const;
+    QString GetLBText(int index) const;
+    int FindStringExact(int startAfter, const QString& text) const; // case-insensitive
+    void SetItemData(int index, quintptr data);
+    quintptr GetItemData(int index) const;
+    // The edit text of an editable box, the selected item's text otherwise.
+    QString GetWindowText() const;
+    void SetWindowText(const QString& text);
+
+signals:
+    void selChange();
+
+private:
+    bool m_bSorted;
+};

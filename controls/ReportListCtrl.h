@@ -1,0 +1,80 @@
+#pragma once
+
+#include "controls/ThreadSafeWindow.h"
+
+#include <QTreeWidget>
+
+#include <cstdint>
+#include <functional>
+
+// Item states, as the Windows list view names them.
+constexpr std::uint32_t LVIS_FOCUSED = 0x0001;
+constexpr std::uint32_t LVIS_SELECTED = 0x0002;
+constexpr std::uint32_t LVIS_STATEIMAGEMASK = 0xF000;
+constexpr std::uint32_t LVIS_UNCHECKED = 0x1000; // state image 1
+constexpr std::uint32_t LVIS_CHECKED = 0x2000;   // state image 2
+constexpr int LVNI_ALL = 0x0000;
+constexpr int LVNI_SELECTED = 0x0002;
+constexpr int LVCFMT_LEFT = 0;
+constexpr int LVCFMT_RIGHT = 1;
+constexpr int LVCFMT_CENTER = 2;
+
+// A report-view list with check boxes and single selection, with the
+// methods of the Windows list view. Rows are addressed by index. Every
+// method may be called from any thread.
+//
+// Notifications (raised on the UI thread): itemChanged(row, newState,
+// oldState) for every change of a row's selection, focus or check mark,
+// whoever made it; click(row, onCheckBox) and rclick(row, globalPos) with
+// row -1 off the rows; keydown(key); columnClick(column).
+class CReportListCtrl : public ThreadSafeWindow<QTreeWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit CReportListCtrl(QWidget* parent = nullptr);
+
+    int InsertColumn(int column, const QString& heading, int format = LVCFMT_LEFT, int width = -1);
+    int GetItemCount() const;
+    int InsertItem(int row, const QString& text); // returns the row's index
+    bool SetItemText(int row, int column, const QString& text);
+    QString GetItemText(int row, int column) const;
+    bool DeleteItem(int row);
+    bool DeleteAllItems();
+    bool SetCheck(int row, bool checked = true);
+    bool GetCheck(int row) const;
+    // mask picks which of LVIS_SELECTED, LVIS_FOCUSED and the check state
+    // image to change.
+    bool SetItemState(int row, std::uint32_t state, std::uint32_t mask);
+    std::uint32_t GetItemState(int row, std::uint32_t mask) const;
+    // The next row after start (-1: from the first) with the flags;
+    // LVNI_SELECTED finds selected rows. -1 when there is none.
+    int GetNextItem(int start, int flags) const;
+    bool EnsureVisible(int row, bool partialOk = false);
+    bool SetItemData(int row, quintptr data);
+    quintptr GetItemData(int row) const;
+    // Sorts the rows with compare(dataA, dataB) < 0 meaning A first.
+    bool SortItems(const std::function<int(quintptr, quintptr)>& compare);
+
+signals:
+    void itemChanged(int row, std::uint32_t newState, std::uint32_t oldState);
+    void click(int row, bool onCheckBox);
+    void rclick(int row, const QPoint& globalPos);
+    void keydown(int key);
+    void columnClick(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QTreeWidgetItem* row(int index) const { return topLevelItem(index); }
+    std::uint32_t stateOf(const QTreeWidgetItem* item) const;
+    bool onCheckBox(const QTreeWidgetItem* item, const QPoint& pos) const;
+    void onItemChanged(QTreeWidgetItem* item, int column);
+    void onCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+    int m_nQuietText = 0; // text changes raise no itemChanged
+};
