@@ -150,8 +150,11 @@ bool CReportListCtrl::SetItemState(int index, std::uint32_t state, std::uint32_t
             else if (currentItem() == item)
                 selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         }
-        if (mask & LVIS_SELECTED)
-            item->setSelected(state & LVIS_SELECTED);
+        if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED)) // a single-selection list
+            selectionModel()->select(indexFromItem(item), QItemSelectionModel::ClearAndSelect
+                                                              | QItemSelectionModel::Rows);
+        else if (mask & LVIS_SELECTED)
+            item->setSelected(false);
         return true;
     });
 }

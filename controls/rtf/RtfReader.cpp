@@ -189,8 +189,8 @@ private:
         case '\\':
         case '{':
         case '}': textByte(c); return;
-        case '~': character(0x00A0); return;
-        case '_': character(0x2011); return;
+        case '~': textCharacter(0x00A0); return;
+        case '_': textCharacter(0x2011); return;
         case '-': return; // optional hyphen
         case '\r':
         case '\n': symbolWord("par", false, 0); return;
@@ -318,6 +318,7 @@ private:
 
     void textWord(const QByteArray& word, bool hasParam, int value)
     {
+        flushBytes(); // text read so far comes before whatever the word adds
         CharState& chars = state().chars;
         const bool on = !hasParam || value != 0;
         if (word == "par" || word == "sect" || word == "page" || word == "row") {
@@ -473,6 +474,17 @@ private:
         if (!decoder->isValid())
             return Cp1252::decode(bytes);
         return decoder->decode(bytes);
+    }
+
+    // A character that does not come from the byte buffer.
+    void textCharacter(char16_t ch)
+    {
+        if (m_skipCount > 0) {
+            --m_skipCount;
+            return;
+        }
+        flushBytes();
+        character(ch);
     }
 
     void character(char16_t ch)
