@@ -18,11 +18,6 @@ QString lineHead(int start, int end, const QString& word)
 
 } // namespace
 
-QString WordListLine(int start, int end, const QString& word, const QString& lookup)
-{
-    return lineHead(start, end, word) + QLatin1Char('(') + lookup + QLatin1Char(')') + kCrLf;
-}
-
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
                                          const WordFormAnalyzer& analyzeWordForm,
                                          const std::atomic<bool>& abort)

@@ -12,9 +12,6 @@
 // The lookup text of a word ("sp:be", "not_exist", empty ...).
 using WordFormAnalyzer = std::function<QString(const QString& word)>;
 
-// One word line with empty synonyms.
-QString WordListLine(int start, int end, const QString& word, const QString& lookup);
-
 // The word list of text (the article after blank normalisation and the
 // reserved-word placeholders). ignoreWords is the comma list of ignore words,
 // items taken verbatim (blanks included). A word listed before copies the
