@@ -88,18 +88,25 @@ QString LanguageMessageText(const QString& languageText, int number, const QStri
     return message;
 }
 
-QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon icon,
+QMessageBox::StandardButton LanguageMessageBox(const QString& languageText, int number, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons, const QString& fill,
                                                QWidget* owner)
 {
-    const QString language = UiThread::call([] { return g_strLanguage; });
     MessageBox::Request request;
-    request.text = LanguageMessageText(LoadLanguageText(language), number, fill);
+    request.text = LanguageMessageText(languageText, number, fill);
     request.caption = QStringLiteral("Quillora");
     request.icon = icon;
     request.buttons = buttons;
     request.owner = owner;
     return MessageBox::show(request);
+}
+
+QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon icon,
+                                               QMessageBox::StandardButtons buttons, const QString& fill,
+                                               QWidget* owner)
+{
+    const QString language = UiThread::call([] { return g_strLanguage; });
+    return LanguageMessageBox(LoadLanguageText(language), number, icon, buttons, fill, owner);
 }
 
 namespace {

@@ -43,6 +43,11 @@ QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon ico
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                const QString& fill = QString(), QWidget* owner = nullptr);
 
+// The same with a language text the caller has loaded already.
+QMessageBox::StandardButton LanguageMessageBox(const QString& languageText, int number, QMessageBox::Icon icon,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               const QString& fill = QString(), QWidget* owner = nullptr);
+
 // The text of message number in a language text, "%s" replaced by fill.
 QString LanguageMessageText(const QString& languageText, int number, const QString& fill = QString());
 

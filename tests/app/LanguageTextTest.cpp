@@ -211,6 +211,26 @@ TEST(LanguageText, MessageBoxWithoutLanguageFileShowsAnEmptyText)
     EXPECT_EQ(seen.caption, QStringLiteral("Quillora"));
 }
 
+TEST(LanguageText, MessageBoxFromAGivenTextAndTheFileEditedMeanwhile)
+{
+    TempProgramFolder folder;
+    LanguageGuard guard;
+    QStringList texts;
+    MessageBox::setHandlerForTests([&](const MessageBox::Request& request) {
+        texts << request.text;
+        return QMessageBox::Ok;
+    });
+    LanguageMessageBox(kEnglishText, 12, QMessageBox::Information);
+    // Every box reads the file again: an edit shows at the next box.
+    folder.writeUtf16("Language/English.ini", QStringLiteral("\r\nMessageBox_12=Nothing here"));
+    LanguageMessageBox(12, QMessageBox::Information);
+    folder.writeUtf16("Language/English.ini", QStringLiteral("\r\nMessageBox_12=Still nothing"));
+    LanguageMessageBox(12, QMessageBox::Information);
+    MessageBox::setHandlerForTests({});
+    EXPECT_EQ(texts, QStringList({QStringLiteral("No Article!"), QStringLiteral("Nothing here"),
+                                  QStringLiteral("Still nothing")}));
+}
+
 TEST(LanguageText, UiLanguagePicksAShippedLanguageWhoseFileExists)
 {
     const QStringList present = {QStringLiteral("Language/Chinese(Simplified).ini"),
