@@ -1,7 +1,9 @@
 #include "engine/ScrambleText.h"
 #include "engine/WordList.h"
+#include "platform/FileIo.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,14 @@ struct FakeAnalyzer
     }
 };
 
-QByteArray utf16LeBytes(const QString& text)
+// The bytes of temp.dat as the working-file writer leaves them.
+QByteArray fileBytes(const QString& fileText)
 {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.dat"));
     QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xff));
-        bytes.append(char(c.unicode() >> 8));
-    }
+    EXPECT_TRUE(WriteUtf16File(path, fileText));
+    EXPECT_TRUE(ReadFileBytes(path, &bytes));
     return bytes;
 }
 
@@ -99,7 +102,7 @@ TEST(TempDatFileText, HiWithScramblingOffIsPlainUtf16LeWithCrLf)
     const QByteArray expected("[\0" "0\0" ",\0" "2\0" "]\0" "H\0" "i\0" "(\0" "i\0" "f\0" ":\0" "h\0"
                               "i\0" ")\0" "\x0d\0" "\x0a\0",
                               32);
-    EXPECT_EQ(utf16LeBytes(TempDatFileText(*list, false)), expected);
+    EXPECT_EQ(fileBytes(TempDatFileText(*list, false)), expected);
 }
 
 TEST(TempDatFileText, ScramblesTheWholeTextFromItsFirstUnit)
@@ -110,4 +113,12 @@ TEST(TempDatFileText, ScramblesTheWholeTextFromItsFirstUnit)
     EXPECT_NE(file, list);
     EXPECT_EQ(WordListFromTempDat(file, true), list);
     EXPECT_EQ(WordListFromTempDat(list, false), list);
+
+    // Scrambled units may take any value; the whole file comes back.
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.dat"));
+    QString read;
+    ASSERT_TRUE(WriteUtf16File(path, file));
+    ASSERT_TRUE(ReadUtf16File(path, &read));
+    EXPECT_EQ(WordListFromTempDat(read, true), list);
 }
