@@ -2,17 +2,19 @@
 
 #include "engine/TextNumbers.h"
 
+#include <optional>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The text behind the next '=' from `from` up to the next CR LF (or the end).
-QString wordBehindEquals(const QString& record, qsizetype from, bool* found)
+// The text behind the next '=' from `from` up to the next CR LF (or the end);
+// nullopt without a '='.
+std::optional<QString> wordBehindEquals(const QString& record, qsizetype from)
 {
     const qsizetype equals = record.indexOf(QLatin1Char('='), from);
-    *found = equals >= 0;
     if (equals < 0)
-        return {};
+        return std::nullopt;
     const qsizetype crlf = record.indexOf(kCrLf, equals + 1);
     return record.mid(equals + 1, crlf < 0 ? -1 : crlf - equals - 1);
 }
@@ -90,10 +92,8 @@ QString OriginalWordFrom(const QString& token, const QString& record, const Spin
     const QString needle = group ? token : QLatin1Char('[') + token + QLatin1Char(']');
     const qsizetype at = record.indexOf(needle);
     if (at >= 0) {
-        bool found = false;
-        const QString word = wordBehindEquals(record, at + needle.size(), &found);
-        if (found)
-            return word;
+        if (const auto word = wordBehindEquals(record, at + needle.size()))
+            return *word;
     }
     if (!group)
         return token;
