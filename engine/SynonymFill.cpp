@@ -10,6 +10,29 @@ bool notReplaceable(const QString& lookup)
         || lookup.contains(QLatin1String("not_exist"));
 }
 
+// The plain synonym list of an entry, trimmed, in the word's form and case.
+QString synonymsFor(const QString& word, const QString& lookup, std::optional<int> count,
+                    const SynonymFillHooks& hooks)
+{
+    QString synonyms;
+    const qsizetype colon = lookup.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        synonyms = lookup + hooks.getSynonyms(lookup.mid(colon + 1, lookup.size() - colon - 2));
+        if (count)
+            TrimSynonymList(*count, synonyms);
+        hooks.inflectSynonyms(synonyms);
+        hooks.stripTypeTags(synonyms);
+    } else {
+        synonyms = hooks.getSynonyms(word);
+        hooks.stripTypeTags(synonyms);
+        if (count)
+            TrimSynonymList(*count, synonyms);
+    }
+    if (!word.isEmpty() && word[0] >= u'A' && word[0] <= u'Z')
+        hooks.capitalizeSynonyms(synonyms);
+    return synonyms;
+}
+
 } // namespace
 
 std::optional<int> SynonymCountForRate(int rateIndex)
@@ -52,25 +75,9 @@ bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillH
         const qsizetype close = line.indexOf(QLatin1Char(')'), open + 1);
         const QString word = line.mid(bracket + 1, open - bracket - 1).toString();
         const QString lookup = close < 0 ? QString() : line.mid(open, close - open + 1).toString();
-        const bool filledBefore = close < 0 || close + 1 < line.size();
-        QString synonyms;
-        if (!filledBefore && !notReplaceable(lookup)) {
-            const qsizetype colon = lookup.indexOf(QLatin1Char(':'));
-            if (colon >= 0) {
-                synonyms = lookup + hooks.getSynonyms(lookup.mid(colon + 1, lookup.size() - colon - 2));
-                if (count)
-                    TrimSynonymList(*count, synonyms);
-                hooks.inflectSynonyms(synonyms);
-                hooks.stripTypeTags(synonyms);
-            } else {
-                synonyms = hooks.getSynonyms(word);
-                hooks.stripTypeTags(synonyms);
-                if (count)
-                    TrimSynonymList(*count, synonyms);
-            }
-            if (!word.isEmpty() && word[0] >= u'A' && word[0] <= u'Z')
-                hooks.capitalizeSynonyms(synonyms);
-        }
+        // Only an entry without synonyms behind its lookup is filled.
+        const bool fillable = close >= 0 && close + 1 == line.size() && !notReplaceable(lookup);
+        const QString synonyms = fillable ? synonymsFor(word, lookup, count, hooks) : QString();
         filled += line.left(close + 1);
         filled += synonyms;
         filled += line.mid(close + 1);
