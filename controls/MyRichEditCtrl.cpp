@@ -1,6 +1,6 @@
 #include "controls/MyRichEditCtrl.h"
 
-#include "controls/Cp1252.h"
+#include "platform/AnsiCodePage.h"
 #include "controls/rtf/RtfFormat.h"
 #include "controls/rtf/RtfReader.h"
 #include "controls/rtf/RtfWriter.h"
@@ -21,6 +21,13 @@
 namespace {
 
 const QString kRtfMime = QStringLiteral("text/rtf");
+
+// text as the ANSI editor handed it back: characters outside the code page
+// become '?'.
+QString AnsiRoundTrip(const QString& text)
+{
+    return AnsiBytesToWide(WideToAnsi(text));
+}
 
 // Positions keep their meaning; only the separators change.
 QString withRichEditBreaks(QString text)
@@ -183,7 +190,7 @@ void CMyRichEditCtrl::SetRTF(QString rtf)
     const qsizetype nul = rtf.indexOf(QChar(0));
     if (nul >= 0)
         rtf.truncate(nul);
-    const QByteArray bytes = Cp1252::encode(rtf);
+    const QByteArray bytes = WideToAnsi(rtf);
     UiThread::call([this, &bytes] {
         Quiet quiet(*this);
         document()->setUndoRedoEnabled(false);
@@ -213,7 +220,7 @@ QString CMyRichEditCtrl::GetRangeText(int start, int end) const
         QTextCursor cursor(document());
         cursor.setPosition(s);
         cursor.setPosition(e, QTextCursor::KeepAnchor);
-        QString text = Cp1252::roundTrip(withRichEditBreaks(cursor.selectedText()));
+        QString text = AnsiRoundTrip(withRichEditBreaks(cursor.selectedText()));
         const qsizetype nul = text.indexOf(QChar(0));
         if (nul >= 0)
             text.truncate(nul);
@@ -226,7 +233,7 @@ wchar_t CMyRichEditCtrl::GetCharAt(int pos) const
     return UiThread::call([this, pos] {
         if (pos < 0 || pos >= textLength())
             return wchar_t(0);
-        const QString one = Cp1252::roundTrip(withRichEditBreaks(QString(document()->characterAt(pos))));
+        const QString one = AnsiRoundTrip(withRichEditBreaks(QString(document()->characterAt(pos))));
         return wchar_t(one.at(0).unicode());
     });
 }
@@ -317,7 +324,7 @@ void CMyRichEditCtrl::ReplaceSel(const QString& text, bool canUndo)
         cursor.removeSelectedText();
         if (RtfReader::looksLikeRtf(text.left(5).toLatin1())) {
             const qsizetype nul = text.indexOf(QChar(0));
-            RtfReader::read(Cp1252::encode(nul < 0 ? text : text.left(nul)), cursor);
+            RtfReader::read(WideToAnsi(nul < 0 ? text : text.left(nul)), cursor);
         } else {
             insertPlain(cursor, text);
         }
@@ -515,7 +522,7 @@ void CMyRichEditCtrl::SetReadOnly(bool readOnly)
 
 long CMyRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEXW& ft) const
 {
-    const QString needle = Cp1252::roundTrip(ft.lpstrText);
+    const QString needle = AnsiRoundTrip(ft.lpstrText);
     const CHARRANGE found = UiThread::call([this, flags, &ft, &needle] {
         const QString text = withRichEditBreaks(document()->toRawText());
         const long length = textLength();

@@ -1,6 +1,6 @@
 #include "controls/rtf/RtfFile.h"
 
-#include "controls/Cp1252.h"
+#include "platform/AnsiCodePage.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -19,7 +19,7 @@ bool looksLikeUtf16Rtf(const QByteArray& bytes)
 QByteArray toFileBytes(const QString& rtf)
 {
     const qsizetype nul = rtf.indexOf(QChar(0));
-    return Cp1252::encode(nul < 0 ? rtf : rtf.left(nul));
+    return WideToAnsi(nul < 0 ? rtf : rtf.left(nul));
 }
 
 QString fromFileBytes(const QByteArray& bytes)
@@ -30,7 +30,7 @@ QString fromFileBytes(const QByteArray& bytes)
         text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + skip),
                                   (bytes.size() - skip) / 2);
     } else {
-        text = Cp1252::decode(bytes);
+        text = AnsiBytesToWide(bytes);
     }
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)

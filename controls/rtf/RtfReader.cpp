@@ -1,6 +1,6 @@
 #include "controls/rtf/RtfReader.h"
 
-#include "controls/Cp1252.h"
+#include "platform/AnsiCodePage.h"
 #include "controls/rtf/RtfFormat.h"
 
 #include <QColor>
@@ -467,12 +467,12 @@ private:
     {
         const char* name = decoderName(codePage);
         if (name == nullptr)
-            return Cp1252::decode(bytes);
+            return AnsiBytesToWide(bytes);
         auto& decoder = m_decoders[codePage];
         if (!decoder)
             decoder = std::make_unique<QStringDecoder>(name);
         if (!decoder->isValid())
-            return Cp1252::decode(bytes);
+            return AnsiBytesToWide(bytes);
         return decoder->decode(bytes);
     }
 

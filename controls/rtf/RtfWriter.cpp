@@ -1,6 +1,6 @@
 #include "controls/rtf/RtfWriter.h"
 
-#include "controls/Cp1252.h"
+#include "platform/AnsiCodePage.h"
 #include "controls/rtf/RtfFormat.h"
 
 #include <QColor>
@@ -46,12 +46,12 @@ void appendEscaped(QByteArray& out, const QString& text)
         } else {
             out += "\\u";
             out += QByteArray::number(int(std::int16_t(ch)));
-            const int ansi = Cp1252::byteOf(ch);
-            if (ansi < 0) {
+            const char ansi = WideToAnsi(QString(QChar(ch))).at(0);
+            if (ansi == '?') { // not in the code page
                 out += '?';
             } else {
                 out += "\\'";
-                out += QByteArray::number(ansi, 16).rightJustified(2, '0');
+                out += QByteArray::number(static_cast<unsigned char>(ansi), 16).rightJustified(2, '0');
             }
         }
     }
