@@ -161,6 +161,7 @@ CMyRichEditCtrl::CMyRichEditCtrl(QWidget* parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     connect(this, &QTextEdit::cursorPositionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(this, &QTextEdit::selectionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CMyRichEditCtrl::onContentsChanged);

@@ -276,3 +276,48 @@ TEST(RichEdit, BackgroundThreadWorksTheControlsWhileAModalDialogRuns)
     EXPECT_EQ(list.GetItemText(0, 1), QStringLiteral("0.00%"));
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
 }
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QUrl>
+
+namespace {
+
+// Hands a drop straight to the editor's handler: synthetic drops do not
+// pass the application's drag-and-drop routing.
+struct DropTarget : CMyRichEditCtrl
+{
+    using CMyRichEditCtrl::dropEvent;
+};
+
+} // namespace
+
+TEST(RichEdit, DroppedFilesAndScrollingNotifyOnlyWithTheirMaskBits)
+{
+    DropTarget edit;
+    edit.resize(200, 80);
+    edit.show();
+    QStringList dropped;
+    int scrolls = 0;
+    QObject::connect(&edit, &CMyRichEditCtrl::dropFiles, [&](const QStringList& paths) { dropped = paths; });
+    QObject::connect(&edit, &CMyRichEditCtrl::vScroll, [&] { ++scrolls; });
+    const auto drop = [&] {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/story.rtf"))});
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        edit.dropEvent(&event);
+    };
+    drop();
+    edit.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_TRUE(dropped.isEmpty());
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(edit.GetWindowText(), QString()); // the editor never takes a dropped file
+
+    edit.SetEventMask(ENM_DROPFILES | ENM_SCROLL);
+    drop();
+    edit.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(dropped, QStringList{QStringLiteral("/tmp/story.rtf")});
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(edit.GetWindowText(), QString());
+}

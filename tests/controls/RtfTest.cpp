@@ -192,3 +192,35 @@ TEST(Rtf, MalformedInputEndsWithoutCrash)
         }
     }
 }
+
+#include <QTemporaryDir>
+
+TEST(RtfFile, SavedArticleOpensInTheOtherPaneWithItsFormatting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("1.rtf"));
+    CMyRichEditCtrl article;
+    article.SetWindowText(QStringLiteral("one replaced word"));
+    colour(article, 4, 12, kRed, true);
+    QString error;
+    ASSERT_TRUE(RtfFile::write(path, article.GetRTF(), &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+    EXPECT_FALSE(bytes.contains('\0'));
+
+    bool ok = false;
+    CMyRichEditCtrl pane;
+    pane.SetRTF(RtfFile::read(path, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(pane.GetWindowText(), QStringLiteral("one replaced word"));
+    EXPECT_EQ(formatAt(pane, 5).crTextColor, kRed);
+    EXPECT_TRUE(formatAt(pane, 5).dwEffects & CFE_UNDERLINE);
+    EXPECT_FALSE(formatAt(pane, 0).dwEffects & CFE_UNDERLINE);
+
+    RtfFile::read(dir.filePath(QStringLiteral("missing.rtf")), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(RtfFile::write(dir.filePath(QStringLiteral("no/such/folder/x.rtf")), QString(), &error));
+}
