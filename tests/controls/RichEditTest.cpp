@@ -321,3 +321,22 @@ TEST(RichEdit, DroppedFilesAndScrollingNotifyOnlyWithTheirMaskBits)
     EXPECT_EQ(scrolls, 1);
     EXPECT_EQ(edit.GetWindowText(), QString());
 }
+
+#include <QKeyEvent>
+
+TEST(RichEdit, EscapeNeitherEditsNorClosesTheDialog)
+{
+    QDialog dialog;
+    auto* edit = new CMyRichEditCtrl(&dialog); // owned by the dialog
+    dialog.show();
+    edit->SetWindowText(QStringLiteral("text"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(edit->GetWindowText(), QStringLiteral("text"));
+
+    // Without the editor in the way the same key would close the dialog.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &again);
+    EXPECT_FALSE(dialog.isVisible());
+}
