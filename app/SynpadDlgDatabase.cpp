@@ -1,0 +1,156 @@
+// The main dialog's side of the synonym library: the connection and the
+// look-ups for the UI thread.
+#include "app/SynpadDlg.h"
+
+#include "engine/DatabaseSynonymStore.h"
+#include "engine/SynonymQueries.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabasePassword.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kLibraryFile = QStringLiteral("SysFuns.dll");
+
+// The connection-string form of a value: quoted when it would end the piece.
+QString pieceValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) && !value.startsWith(QLatin1Char('\'')))
+        return value;
+    const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+    return quote + value + quote;
+}
+
+// The boxes of the library's failures, in the texts of the English language file.
+void showDatabaseBox(int number, const QString& fill, QWidget* owner)
+{
+    QString text;
+    switch (number) {
+    case 1:
+        text = QStringLiteral("Can not find Database,Please Reinstall!");
+        break;
+    case 2:
+        text = QStringLiteral("Database Connection Failure! Error Message: %s");
+        break;
+    default:
+        text = QStringLiteral("Please Upgrade Your PC Microsoft MDAC to Latest Version!");
+        break;
+    }
+    text.replace(QLatin1String("%s"), fill);
+    MessageBox::show({text, QStringLiteral("Quillora"), QMessageBox::Critical, QMessageBox::Ok, owner});
+}
+
+} // namespace
+
+QString CSynpadDlg::DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder)
+{
+    if (maintenanceMode)
+        return sourceDb;
+    return JoinPath(programFolder, kLibraryFile);
+}
+
+QString CSynpadDlg::BuildConnectionString(const QString& path, const QString& password)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + pieceValue(path)
+           + QStringLiteral(";Jet OLEDB:DataBase Password=") + pieceValue(password)
+           + QStringLiteral(";Mode=Share Deny None");
+}
+
+bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb)
+{
+    // The presence test looks at the working directory, the connection at
+    // the program folder: the program runs with the two the same.
+    if (!maintenanceMode && !QFileInfo::exists(kLibraryFile)) {
+        showDatabaseBox(1, QString(), nullptr);
+        reject();
+        return false;
+    }
+    m_strDatabasePath = DatabasePathFor(maintenanceMode, sourceDb, GetProgramFolder());
+    const QString password = maintenanceMode
+                                 ? QString()
+                                 : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
+    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
+}
+
+bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
+{
+    setSynonymStore(nullptr);
+    m_dlgReplace.m_pSynonymStore.reset();
+    m_dlgReplace.m_pConnection = std::make_unique<Connection>();
+    try {
+        m_dlgReplace.m_pConnection->Open(connectionString);
+    } catch (const DbError& error) {
+        m_dlgReplace.m_pConnection.reset();
+        showDatabaseBox(2, error.text(), this);
+        if (dynamic_cast<const DbEngineError*>(&error))
+            showDatabaseBox(21, QString(), this);
+        reject();
+        return false;
+    }
+    m_dlgReplace.m_pSynonymStore = std::make_unique<DatabaseSynonymStore>(*m_dlgReplace.m_pConnection);
+    setSynonymStore(m_dlgReplace.m_pSynonymStore.get());
+    return true;
+}
+
+void CSynpadDlg::ReportDatabaseError(const DbError& error)
+{
+    showDatabaseBox(2, error.text(), this);
+}
+
+QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
+{
+    if (!m_pStore)
+        return {};
+    try {
+        return QuerySynonymsFrom(*m_pStore, word, filter, m_bScrambleData);
+    } catch (const DbError& error) {
+        ReportDatabaseError(error);
+        return {};
+    }
+}
+
+QString CSynpadDlg::GetSynonyms(QString word)
+{
+    if (word.isEmpty())
+        return {};
+    return QuerySynonyms(word, QString());
+}
+
+QString CSynpadDlg::QueryPartOfSpeech(QString word)
+{
+    if (!m_pStore)
+        return {};
+    try {
+        return QueryPartOfSpeechFrom(*m_pStore, word);
+    } catch (const DbError& error) {
+        ReportDatabaseError(error);
+        return {};
+    }
+}
+
+QString CSynpadDlg::QueryWordList(QString table, QString pattern)
+{
+    if (!m_pStore)
+        return {};
+    try {
+        return QueryWordListFrom(*m_pStore, table, pattern);
+    } catch (const DbError& error) {
+        ReportDatabaseError(error);
+        return {};
+    }
+}
+
+bool CSynpadDlg::WordExists(QString word, QString table)
+{
+    if (!m_pStore)
+        return false;
+    try {
+        return WordExistsIn(*m_pStore, word, table);
+    } catch (const DbError& error) {
+        ReportDatabaseError(error);
+        return false;
+    }
+}
