@@ -62,5 +62,8 @@ public:
     void ReportDatabaseError(const DbError& error);
 
 private:
+    template <typename Result, typename Query>
+    Result guardedLookUp(Query query);
+
     SynonymStore* m_pStore = nullptr;
 };

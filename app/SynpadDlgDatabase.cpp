@@ -100,16 +100,25 @@ void CSynpadDlg::ReportDatabaseError(const DbError& error)
     showDatabaseBox(2, error.text(), this);
 }
 
-QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
+// Runs a look-up on the dialog's store; a database failure is reported and
+// gives the empty answer.
+template <typename Result, typename Query>
+Result CSynpadDlg::guardedLookUp(Query query)
 {
     if (!m_pStore)
-        return {};
+        return Result();
     try {
-        return QuerySynonymsFrom(*m_pStore, word, filter, m_bScrambleData);
+        return query(*m_pStore);
     } catch (const DbError& error) {
         ReportDatabaseError(error);
-        return {};
+        return Result();
     }
+}
+
+QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
+{
+    return guardedLookUp<QString>(
+        [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
 }
 
 QString CSynpadDlg::GetSynonyms(QString word)
@@ -121,36 +130,15 @@ QString CSynpadDlg::GetSynonyms(QString word)
 
 QString CSynpadDlg::QueryPartOfSpeech(QString word)
 {
-    if (!m_pStore)
-        return {};
-    try {
-        return QueryPartOfSpeechFrom(*m_pStore, word);
-    } catch (const DbError& error) {
-        ReportDatabaseError(error);
-        return {};
-    }
+    return guardedLookUp<QString>([&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
 }
 
 QString CSynpadDlg::QueryWordList(QString table, QString pattern)
 {
-    if (!m_pStore)
-        return {};
-    try {
-        return QueryWordListFrom(*m_pStore, table, pattern);
-    } catch (const DbError& error) {
-        ReportDatabaseError(error);
-        return {};
-    }
+    return guardedLookUp<QString>([&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
 }
 
 bool CSynpadDlg::WordExists(QString word, QString table)
 {
-    if (!m_pStore)
-        return false;
-    try {
-        return WordExistsIn(*m_pStore, word, table);
-    } catch (const DbError& error) {
-        ReportDatabaseError(error);
-        return false;
-    }
+    return guardedLookUp<bool>([&](SynonymStore& store) { return WordExistsIn(store, word, table); });
 }

@@ -97,24 +97,21 @@ QString errorText(sqlite3* db)
 
 sqlite3_stmt* prepare(Connection& connection, const QString& statement, const QVariantList& values)
 {
-    sqlite3* db = connection.handle();
-    connection.countStatement();
-    sqlite3_stmt* stmt = nullptr;
-    {
-        DbLock lock(db);
-        if (sqlite3_prepare16_v2(db, statement.utf16(), int(statement.size() * 2), &stmt, nullptr) != SQLITE_OK) {
-            const QString text = errorText(db);
-            sqlite3_finalize(stmt);
-            throw DbError(text);
-        }
-    }
+    sqlite3_stmt* stmt = connection.takeStatement(statement);
     if (values.size() > sqlite3_bind_parameter_count(stmt)) {
-        sqlite3_finalize(stmt);
+        release(connection, statement, stmt);
         throw DbError(QStringLiteral("bind or column index out of range"));
     }
     for (qsizetype i = 0; i < values.size(); ++i)
         bindValue(stmt, int(i + 1), values[i]);
     return stmt;
+}
+
+void release(Connection& connection, const QString& statement, sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    connection.giveBack(statement, stmt);
 }
 
 bool step(sqlite3* db, sqlite3_stmt* stmt)
@@ -200,14 +197,55 @@ void Connection::OpenFile(const QString& path, const QString& key, bool create)
         Execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         // The library is read far more than written: keep its pages decrypted.
         Execute(QStringLiteral("PRAGMA cache_size = -65536"));
+        Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     } catch (const DbError&) {
         Close();
         throw;
     }
 }
 
+sqlite3_stmt* Connection::takeStatement(const QString& statement)
+{
+    sqlite3* db = handle();
+    ++m_statements;
+    {
+        const QMutexLocker locker(&m_keptLock);
+        const auto kept = m_kept.find(statement);
+        if (kept != m_kept.end() && !kept->isEmpty())
+            return kept->takeLast();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    DbLock lock(db);
+    if (sqlite3_prepare16_v2(db, statement.utf16(), int(statement.size() * 2), &stmt, nullptr) != SQLITE_OK) {
+        const QString text = SqliteCall::errorText(db);
+        sqlite3_finalize(stmt);
+        throw DbError(text);
+    }
+    return stmt;
+}
+
+void Connection::giveBack(const QString& statement, sqlite3_stmt* stmt)
+{
+    const QMutexLocker locker(&m_keptLock);
+    if (m_db)
+        m_kept[statement].append(stmt);
+    else
+        sqlite3_finalize(stmt);
+}
+
+void Connection::finalizeKept()
+{
+    const QMutexLocker locker(&m_keptLock);
+    for (const QList<sqlite3_stmt*>& statements : std::as_const(m_kept)) {
+        for (sqlite3_stmt* stmt : statements)
+            sqlite3_finalize(stmt);
+    }
+    m_kept.clear();
+}
+
 void Connection::Close()
 {
+    finalizeKept();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -218,9 +256,15 @@ int Connection::Execute(const QString& statement, const QVariantList& values)
 {
     sqlite3* db = handle();
     sqlite3_stmt* stmt = SqliteCall::prepare(*this, statement, values);
-    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> guard(stmt, &sqlite3_finalize);
-    DbLock lock(db); // the change count must be this statement's
-    while (SqliteCall::step(db, stmt)) {
+    try {
+        DbLock lock(db); // the change count must be this statement's
+        while (SqliteCall::step(db, stmt)) {
+        }
+        const int changes = sqlite3_changes(db);
+        SqliteCall::release(*this, statement, stmt);
+        return changes;
+    } catch (const DbError&) {
+        SqliteCall::release(*this, statement, stmt);
+        throw;
     }
-    return sqlite3_changes(db);
 }

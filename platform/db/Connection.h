@@ -2,12 +2,16 @@
 
 #include "platform/db/DbError.h"
 
+#include <QHash>
+#include <QList>
+#include <QMutex>
 #include <QString>
 #include <QVariantList>
 
 #include <atomic>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The open failed because the database engine itself is unusable (it could
 // not be initialised, or it was built without thread safety).
@@ -23,6 +27,11 @@ public:
 // Threads: the connection runs in SQLite's serialized mode, so the UI thread
 // and the background runs may use it at the same time; every call, and the
 // reading of its error text, holds the connection's own mutex.
+//
+// Locking: the connection keeps the file lock it first takes (SQLite's
+// exclusive locking mode). Other processes may still read until it first
+// writes; in return a look-up costs no file-lock calls and the page cache
+// stays valid between statements.
 //
 // The file also understands StrComp(a, b, mode) (mode 0: exact; otherwise
 // without regard to case) for statements written as the library always was.
@@ -57,15 +66,21 @@ public:
     // Returns the number of rows changed. Throws DbError.
     int Execute(const QString& statement, const QVariantList& values = {});
 
-    // Statements prepared on this connection so far (tests use it to show that
+    // Statements run on this connection so far (tests use it to show that
     // a look-up never reached the database).
     quint64 StatementCount() const { return m_statements.load(); }
 
-    // For Recordset and Statement only.
+    // For the layer's own use: the handle, and prepared statements kept for
+    // reuse. A statement taken is its taker's alone until it is given back.
     sqlite3* handle() const;
-    void countStatement() { ++m_statements; }
+    sqlite3_stmt* takeStatement(const QString& statement);
+    void giveBack(const QString& statement, sqlite3_stmt* stmt);
 
 private:
+    void finalizeKept();
+
     sqlite3* m_db = nullptr;
     std::atomic<quint64> m_statements{0};
+    QMutex m_keptLock;
+    QHash<QString, QList<sqlite3_stmt*>> m_kept; // statement text -> idle prepared statements
 };

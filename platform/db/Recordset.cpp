@@ -5,19 +5,20 @@
 
 Recordset::Recordset(Connection& connection, const QString& statement, const QVariantList& values)
     : m_connection(connection)
+    , m_statement(statement)
     , m_stmt(SqliteCall::prepare(connection, statement, values))
 {
     try {
         step();
     } catch (...) {
-        sqlite3_finalize(m_stmt);
+        SqliteCall::release(m_connection, m_statement, m_stmt);
         throw;
     }
 }
 
 Recordset::~Recordset()
 {
-    sqlite3_finalize(m_stmt);
+    SqliteCall::release(m_connection, m_statement, m_stmt);
 }
 
 void Recordset::step()

@@ -33,6 +33,7 @@ private:
     void step();
 
     Connection& m_connection;
+    QString m_statement;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_atEnd = true;
 };

@@ -13,8 +13,10 @@ class Connection;
 
 namespace SqliteCall {
 
-// Prepares statement on connection and binds values to ?1, ?2, ...
+// Prepares statement (or takes a kept one) and binds values to ?1, ?2, ...
 sqlite3_stmt* prepare(Connection& connection, const QString& statement, const QVariantList& values);
+// Gives a statement from prepare() back for reuse.
+void release(Connection& connection, const QString& statement, sqlite3_stmt* stmt);
 // Steps once: true for a row, false at the end; throws DbError on failure.
 bool step(sqlite3* db, sqlite3_stmt* stmt);
 // The connection's last error text.
