@@ -37,12 +37,14 @@ public:
     static QString DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder);
     // The connection string for path and password.
     static QString BuildConnectionString(const QString& path, const QString& password);
-    // Opens the library for the dialog's initialisation. maintenanceMode and
-    // sourceDb are what Config.ini says ("Enable Optimization=1", SourceDB).
-    // The maintenance copy is plain, so it is opened without the password.
+    // Opens the library for the dialog's initialisation, the mode and SourceDB
+    // as Config.ini says ("Enable Optimization=1" anywhere; SourceDB of
+    // "General Settings"). The password is the installation's (SysFuns.key in
+    // the program folder); the maintenance copy is plain and opened without.
     // On failure shows MessageBox_1 (no library in the working directory) or
     // MessageBox_2 with the provider's text (then MessageBox_21 when the
     // database engine itself is unusable), closes the dialog, returns false.
+    bool OpenDatabaseConnection();
     bool OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb);
     // Steps after the path rule: creates m_dlgReplace.m_pConnection, opens it
     // and makes it the dialog's store. Same failure handling.

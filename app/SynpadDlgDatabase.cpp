@@ -2,9 +2,10 @@
 // look-ups for the UI thread.
 #include "app/SynpadDlg.h"
 
+#include "app/ConfigIni.h"
+#include "app/LanguageText.h"
 #include "engine/DatabaseSynonymStore.h"
 #include "engine/SynonymQueries.h"
-#include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
@@ -24,25 +25,6 @@ QString pieceValue(const QString& value)
     return quote + value + quote;
 }
 
-// The boxes of the library's failures, in the texts of the English language file.
-void showDatabaseBox(int number, const QString& fill, QWidget* owner)
-{
-    QString text;
-    switch (number) {
-    case 1:
-        text = QStringLiteral("Can not find Database,Please Reinstall!");
-        break;
-    case 2:
-        text = QStringLiteral("Database Connection Failure! Error Message: %s");
-        break;
-    default:
-        text = QStringLiteral("Please Upgrade Your PC Microsoft MDAC to Latest Version!");
-        break;
-    }
-    text.replace(QLatin1String("%s"), fill);
-    MessageBox::show({text, QStringLiteral("Quillora"), QMessageBox::Critical, QMessageBox::Ok, owner});
-}
-
 } // namespace
 
 QString CSynpadDlg::DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder)
@@ -59,12 +41,21 @@ QString CSynpadDlg::BuildConnectionString(const QString& path, const QString& pa
            + QStringLiteral(";Mode=Share Deny None");
 }
 
+bool CSynpadDlg::OpenDatabaseConnection()
+{
+    const bool maintenanceMode = IsMaintenanceMode();
+    const QString sourceDb = maintenanceMode ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"),
+                                                             QStringLiteral("SourceDB"))
+                                             : QString();
+    return OpenDatabaseConnection(maintenanceMode, sourceDb);
+}
+
 bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb)
 {
     // The presence test looks at the working directory, the connection at
     // the program folder: the program runs with the two the same.
     if (!maintenanceMode && !QFileInfo::exists(kLibraryFile)) {
-        showDatabaseBox(1, QString(), nullptr);
+        LanguageMessageBox(1, QMessageBox::Critical);
         reject();
         return false;
     }
@@ -84,9 +75,9 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
         m_dlgReplace.m_pConnection->Open(connectionString);
     } catch (const DbError& error) {
         m_dlgReplace.m_pConnection.reset();
-        showDatabaseBox(2, error.text(), this);
+        LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
         if (dynamic_cast<const DbEngineError*>(&error))
-            showDatabaseBox(21, QString(), this);
+            LanguageMessageBox(21, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         reject();
         return false;
     }
@@ -97,7 +88,7 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
 
 void CSynpadDlg::ReportDatabaseError(const DbError& error)
 {
-    showDatabaseBox(2, error.text(), this);
+    LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
 }
 
 // Runs a look-up on the dialog's store; a database failure is reported and

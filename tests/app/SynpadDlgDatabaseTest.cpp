@@ -1,28 +1,32 @@
 #include "app/SynpadDlg.h"
 
-#include "engine/DatabaseSynonymStore.h"
-
 #include "FakeSynonymStore.h"
+#include "TempProgramFolder.h"
+#include "engine/DatabaseSynonymStore.h"
 #include "platform/MessageBox.h"
 #include "platform/db/Connection.h"
 #include "tools/synlib/LibraryBuilder.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kKey = QStringLiteral("Fog Owl Mug Tern");
+const QString kBom = QString(QChar(0xFEFF));
 
-// Records the boxes instead of showing them.
+// A program folder (and working directory) with the shipped English texts,
+// the keyed library with its password file and the plain copy; boxes are
+// recorded instead of shown.
 class SynpadDlgDatabase : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
+        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;
@@ -33,15 +37,21 @@ protected:
         };
         WriteLibrary(keyed, kKey, true, entries, {});
         WriteLibrary(plain, QString(), false, entries, {});
+        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
     }
     void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
 
-    QTemporaryDir dir;
-    const QString keyed = dir.filePath(QStringLiteral("SysFuns.dll"));
-    const QString plain = dir.filePath(QStringLiteral("SysFunsSource.db"));
+    TempProgramFolder folder;
+    const QString keyed = folder.filePath(QStringLiteral("SysFuns.dll"));
+    const QString plain = folder.filePath(QStringLiteral("SysFunsSource.db"));
     QStringList boxes;
     CSynpadDlg dialog;
 };
+
+QString connectionFailure(const QString& providerText)
+{
+    return QStringLiteral("Database Connection Failure! Error Message: ") + providerText;
+}
 
 } // namespace
 
@@ -60,10 +70,11 @@ TEST(DatabasePath, ProgramFolderNormallyAndSourceDbUnchangedInMaintenance)
     EXPECT_EQ(odd.password, kKey);
 }
 
-TEST_F(SynpadDlgDatabase, OpensTheKeyedLibraryAndAnswersThroughIt)
+TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPassword)
 {
-    ASSERT_TRUE(dialog.ConnectDatabase(CSynpadDlg::BuildConnectionString(keyed, kKey)));
+    ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(dialog.m_strDatabasePath, keyed);
     ASSERT_NE(dialog.m_dlgReplace.m_pConnection, nullptr);
     EXPECT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(dialog.m_dlgReplace.m_pSynonymStore.get()));
     EXPECT_EQ(dialog.GetSynonyms(QStringLiteral("Run")), QStringLiteral("<verb>race,jog"));
@@ -73,33 +84,36 @@ TEST_F(SynpadDlgDatabase, OpensTheKeyedLibraryAndAnswersThroughIt)
 
 TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection)
 {
-    EXPECT_FALSE(dialog.ConnectDatabase(CSynpadDlg::BuildConnectionString(keyed, QStringLiteral("Elk Oak Fig Kelp"))));
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], QStringLiteral("Database Connection Failure! Error Message: file is encrypted or is not a database"));
+    folder.writeBytes(QStringLiteral("SysFuns.key"), "Elk Oak Fig Kelp");
+    EXPECT_FALSE(dialog.OpenDatabaseConnection());
+    EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("file is encrypted or is not a database"))});
     EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
     EXPECT_EQ(dialog.synonymStore(), nullptr);
 }
 
+TEST_F(SynpadDlgDatabase, MissingLibraryIsReportedBeforeAnyOpen)
+{
+    QFile::remove(keyed);
+    EXPECT_FALSE(dialog.OpenDatabaseConnection());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Can not find Database,Please Reinstall!")});
+    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+}
+
 TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)
 {
-    // A working directory without the shipped file.
-    const QString previous = QDir::currentPath();
-    QDir().mkpath(dir.filePath(QStringLiteral("empty")));
-    QDir::setCurrent(dir.filePath(QStringLiteral("empty")));
-    EXPECT_FALSE(dialog.OpenDatabaseConnection(false, plain));
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Can not find Database,Please Reinstall!")});
-
-    boxes.clear();
-    EXPECT_TRUE(dialog.OpenDatabaseConnection(true, plain));
+    QFile::remove(keyed);
+    // The switch counts anywhere in the file, here inside another value.
+    folder.writeUtf16(QStringLiteral("Config.ini"),
+                      kBom + QStringLiteral("[General Settings]\r\nDefault Ignore Words=a,Enable Optimization=1\r\n"
+                                            "SourceDB=") + plain + QStringLiteral("\r\n"));
+    ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.m_strDatabasePath, plain);
     dialog.m_bScrambleData = false;
     EXPECT_EQ(dialog.QuerySynonyms(QStringLiteral("run"), QStringLiteral("verb")), QStringLiteral("<verb>race,jog"));
 
-    boxes.clear();
-    EXPECT_FALSE(dialog.OpenDatabaseConnection(true, dir.filePath(QStringLiteral("missing.db"))));
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Database Connection Failure! Error Message: unable to open database file")});
-    QDir::setCurrent(previous);
+    EXPECT_FALSE(dialog.OpenDatabaseConnection(true, folder.filePath(QStringLiteral("missing.db"))));
+    EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("unable to open database file"))});
 }
 
 TEST_F(SynpadDlgDatabase, FailedQueryIsReportedAndGivesTheEmptyAnswer)
@@ -112,7 +126,5 @@ TEST_F(SynpadDlgDatabase, FailedQueryIsReportedAndGivesTheEmptyAnswer)
     EXPECT_TRUE(dialog.QueryPartOfSpeech(QStringLiteral("run")).isEmpty());
     EXPECT_TRUE(dialog.QueryWordList(QStringLiteral("R"), QStringLiteral("ru%")).isEmpty());
     EXPECT_FALSE(dialog.WordExists(QStringLiteral("run"), QStringLiteral("R")));
-    ASSERT_EQ(boxes.size(), 4);
-    for (const QString& box : boxes)
-        EXPECT_EQ(box, QStringLiteral("Database Connection Failure! Error Message: disk I/O error"));
+    EXPECT_EQ(boxes, QStringList(4, connectionFailure(QStringLiteral("disk I/O error"))));
 }
