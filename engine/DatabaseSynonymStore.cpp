@@ -96,8 +96,8 @@ QStringList DatabaseSynonymStore::wordsLike(const QString& table, const QString&
     Recordset rs(m_connection, statement, values);
     QStringList words;
     for (; !rs.atEnd(); rs.moveNext()) {
-        if (const auto words_ = rs.text(QStringLiteral("Words")))
-            words.append(*words_);
+        if (const auto entry = rs.text(QStringLiteral("Words")))
+            words.append(*entry);
     }
     return words;
 }
