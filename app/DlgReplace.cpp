@@ -12,5 +12,5 @@ CDlgReplace::~CDlgReplace()
 {
     m_pSynonymStore.reset(); // reads through the connection: goes first
     if (m_pConnection)
-        m_pConnection->Close();
+        m_pConnection->close();
 }

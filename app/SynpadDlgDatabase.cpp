@@ -72,7 +72,7 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
     m_dlgReplace.m_pSynonymStore.reset();
     m_dlgReplace.m_pConnection = std::make_unique<Connection>();
     try {
-        m_dlgReplace.m_pConnection->Open(connectionString);
+        m_dlgReplace.m_pConnection->open(connectionString);
     } catch (const DbError& error) {
         m_dlgReplace.m_pConnection.reset();
         LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);

@@ -129,7 +129,7 @@ bool step(sqlite3* db, sqlite3_stmt* stmt)
 
 Connection::~Connection()
 {
-    Close();
+    close();
 }
 
 sqlite3* Connection::handle() const
@@ -139,7 +139,7 @@ sqlite3* Connection::handle() const
     return m_db;
 }
 
-Connection::Settings Connection::ParseConnectionString(const QString& connectionString)
+Connection::Settings Connection::parseConnectionString(const QString& connectionString)
 {
     Settings settings;
     qsizetype pos = 0;
@@ -160,15 +160,15 @@ Connection::Settings Connection::ParseConnectionString(const QString& connection
     return settings;
 }
 
-void Connection::Open(const QString& connectionString)
+void Connection::open(const QString& connectionString)
 {
-    const Settings settings = ParseConnectionString(connectionString);
-    OpenFile(settings.dataSource, settings.password);
+    const Settings settings = parseConnectionString(connectionString);
+    openFile(settings.dataSource, settings.password);
 }
 
-void Connection::OpenFile(const QString& path, const QString& key, bool create)
+void Connection::openFile(const QString& path, const QString& key, bool create)
 {
-    Close();
+    close();
     if (sqlite3_initialize() != SQLITE_OK)
         throw DbEngineError(QStringLiteral("The database engine could not be initialised."));
     if (!sqlite3_threadsafe())
@@ -194,12 +194,12 @@ void Connection::OpenFile(const QString& path, const QString& key, bool create)
     m_db = guard.release();
     try {
         // A wrong key is noticed only by the first read: make it happen here.
-        Execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         // The library is read far more than written: keep its pages decrypted.
-        Execute(QStringLiteral("PRAGMA cache_size = -65536"));
-        Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        execute(QStringLiteral("PRAGMA cache_size = -65536"));
+        execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     } catch (const DbError&) {
-        Close();
+        close();
         throw;
     }
 }
@@ -243,7 +243,7 @@ void Connection::finalizeKept()
     m_kept.clear();
 }
 
-void Connection::Close()
+void Connection::close()
 {
     finalizeKept();
     if (m_db) {
@@ -252,7 +252,7 @@ void Connection::Close()
     }
 }
 
-int Connection::Execute(const QString& statement, const QVariantList& values)
+int Connection::execute(const QString& statement, const QVariantList& values)
 {
     sqlite3* db = handle();
     sqlite3_stmt* stmt = SqliteCall::prepare(*this, statement, values);

@@ -51,24 +51,24 @@ public:
         QString dataSource;
         QString password;
     };
-    static Settings ParseConnectionString(const QString& connectionString);
+    static Settings parseConnectionString(const QString& connectionString);
 
     // Opens the file the string names. Reads once, so that a wrong key fails
     // here. Throws DbError with the provider's text (DbEngineError when the
     // engine itself is unusable).
-    void Open(const QString& connectionString);
+    void open(const QString& connectionString);
     // Opens path with key (empty: a plain file); create makes a missing file.
-    void OpenFile(const QString& path, const QString& key, bool create = false);
-    void Close();
-    bool IsOpen() const { return m_db != nullptr; }
+    void openFile(const QString& path, const QString& key, bool create = false);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
 
     // Runs a statement that changes data, values bound to ?1, ?2, ...
     // Returns the number of rows changed. Throws DbError.
-    int Execute(const QString& statement, const QVariantList& values = {});
+    int execute(const QString& statement, const QVariantList& values = {});
 
     // Statements run on this connection so far (tests use it to show that
     // a look-up never reached the database).
-    quint64 StatementCount() const { return m_statements.load(); }
+    quint64 statementCount() const { return m_statements.load(); }
 
     // For the layer's own use: the handle, and prepared statements kept for
     // reuse. A statement taken is its taker's alone until it is given back.

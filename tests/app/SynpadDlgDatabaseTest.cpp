@@ -64,7 +64,7 @@ TEST(DatabasePath, ProgramFolderNormallyAndSourceDbUnchangedInMaintenance)
     EXPECT_EQ(CSynpadDlg::BuildConnectionString(QStringLiteral("/opt/q/SysFuns.dll"), kKey),
               QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/opt/q/SysFuns.dll;"
                              "Jet OLEDB:DataBase Password=Fog Owl Mug Tern;Mode=Share Deny None"));
-    const Connection::Settings odd = Connection::ParseConnectionString(
+    const Connection::Settings odd = Connection::parseConnectionString(
         CSynpadDlg::BuildConnectionString(QStringLiteral("/tmp/a;b.db"), kKey));
     EXPECT_EQ(odd.dataSource, QStringLiteral("/tmp/a;b.db"));
     EXPECT_EQ(odd.password, kKey);

@@ -16,10 +16,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Connection db;
-        db.OpenFile(keyed, kKey, true);
-        db.Execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
-        db.Execute(QStringLiteral("CREATE TABLE A (ss INTEGER PRIMARY KEY, Words TEXT COLLATE NOCASE, Synonyms TEXT)"));
-        EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO A (Words, Synonyms) VALUES (?1, ?2), (?3, ?4)"),
+        db.openFile(keyed, kKey, true);
+        db.execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+        db.execute(QStringLiteral("CREATE TABLE A (ss INTEGER PRIMARY KEY, Words TEXT COLLATE NOCASE, Synonyms TEXT)"));
+        EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO A (Words, Synonyms) VALUES (?1, ?2), (?3, ?4)"),
                              {QStringLiteral("a \"quoted\" 'word'"), QString(QChar(0)) + QStringLiteral("x"),
                               QStringLiteral("alone"), QVariant()}),
                   2);
@@ -38,13 +38,13 @@ protected:
 
 TEST(ConnectionString, ReadsDataSourceAndPasswordAndIgnoresTheRest)
 {
-    const Connection::Settings plain = Connection::ParseConnectionString(
+    const Connection::Settings plain = Connection::parseConnectionString(
         QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/opt/q/SysFuns.dll;"
                        "Jet OLEDB:DataBase Password=Fog Owl Mug Tern;Mode=Share Deny None"));
     EXPECT_EQ(plain.dataSource, QStringLiteral("/opt/q/SysFuns.dll"));
     EXPECT_EQ(plain.password, QStringLiteral("Fog Owl Mug Tern"));
 
-    const Connection::Settings quoted = Connection::ParseConnectionString(
+    const Connection::Settings quoted = Connection::parseConnectionString(
         QStringLiteral("Data Source=\"/tmp/a;b.db\";Jet OLEDB:DataBase Password=;Mode=Share Deny None"));
     EXPECT_EQ(quoted.dataSource, QStringLiteral("/tmp/a;b.db"));
     EXPECT_TRUE(quoted.password.isEmpty());
@@ -55,29 +55,29 @@ TEST_F(ConnectionFile, WrongOrMissingKeyFailsAtOpenWithTheProviderText)
     for (const QString& password : {QStringLiteral("Fog Owl Mug Tent"), QString()}) {
         Connection db;
         try {
-            db.Open(connectionString(password));
+            db.open(connectionString(password));
             FAIL() << "opened with " << password.toStdString();
         } catch (const DbError& error) {
             EXPECT_EQ(error.text(), QStringLiteral("file is encrypted or is not a database"));
         }
-        EXPECT_FALSE(db.IsOpen());
+        EXPECT_FALSE(db.isOpen());
     }
     Connection db;
-    db.Open(connectionString(kKey));
-    EXPECT_TRUE(db.IsOpen());
+    db.open(connectionString(kKey));
+    EXPECT_TRUE(db.isOpen());
 }
 
 TEST_F(ConnectionFile, MissingFileIsNotCreated)
 {
     Connection db;
-    EXPECT_THROW(db.OpenFile(dir.filePath(QStringLiteral("missing.db")), kKey), DbError);
+    EXPECT_THROW(db.openFile(dir.filePath(QStringLiteral("missing.db")), kKey), DbError);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.db"))));
 }
 
 TEST_F(ConnectionFile, RecordsetWalksRowsWithBoundValuesTextNumbersAndNull)
 {
     Connection db;
-    db.Open(connectionString(kKey));
+    db.open(connectionString(kKey));
     Recordset rs(db, QStringLiteral("SELECT ss, Words, Synonyms FROM A WHERE Words <> ?1 ORDER BY ss"),
                  {QStringLiteral("none")});
     ASSERT_FALSE(rs.atEnd());
@@ -96,20 +96,20 @@ TEST_F(ConnectionFile, RecordsetWalksRowsWithBoundValuesTextNumbersAndNull)
 TEST_F(ConnectionFile, StatementErrorsCarryTheProviderText)
 {
     Connection db;
-    db.Open(connectionString(kKey));
+    db.open(connectionString(kKey));
     try {
         Recordset rs(db, QStringLiteral("SELECT * FROM Missing"));
         FAIL();
     } catch (const DbError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("no such table: Missing"));
     }
-    EXPECT_THROW(db.Execute(QStringLiteral("INSERT INTO A (ss) VALUES (1)")), DbError); // key taken
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO A (ss) VALUES (1)")), DbError); // key taken
 }
 
 TEST_F(ConnectionFile, StrCompComparesExactlyInModeZero)
 {
     Connection db;
-    db.Open(connectionString(kKey));
+    db.open(connectionString(kKey));
     Recordset rs(db, QStringLiteral("SELECT StrComp(?1, ?2, 0) AS exact, StrComp(?1, ?2, 1) AS folded, "
                                     "StrComp(?1, ?3, 0) AS less"),
                  {QStringLiteral("Run"), QStringLiteral("run"), QStringLiteral("Rz")});

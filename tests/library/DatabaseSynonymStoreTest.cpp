@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("library.db"));
         WriteLibrary(path, QString::fromUtf8(GetParam().key), GetParam().scrambled, entries, irregular);
-        db.OpenFile(path, QString::fromUtf8(GetParam().key));
+        db.openFile(path, QString::fromUtf8(GetParam().key));
     }
     QString synonyms(const QString& word, const QString& filter = {})
     {
@@ -116,14 +116,14 @@ TEST_P(DatabaseStore, LikeTreatsOnlyPercentAsWildcard)
 
 TEST_P(DatabaseStore, DoubleQuoteAndForeignTableNeverReachTheDatabase)
 {
-    const quint64 before = db.StatementCount();
+    const quint64 before = db.statementCount();
     EXPECT_TRUE(synonyms(QStringLiteral("ru\"n")).isEmpty());
     EXPECT_TRUE(QueryPartOfSpeechFrom(store, QStringLiteral("\"")).isEmpty());
     EXPECT_TRUE(QueryWordListFrom(store, QStringLiteral("T"), QStringLiteral("take\"%")).isEmpty());
     EXPECT_FALSE(WordExistsIn(store, QStringLiteral("run"), QStringLiteral("R\"")));
     EXPECT_THROW(store.rowsEqual(QStringLiteral("A; DROP TABLE A"), QStringLiteral("x")), DbError);
     EXPECT_THROW(store.containsExact(QStringLiteral("sqlite_master"), QStringLiteral("x")), DbError);
-    EXPECT_EQ(db.StatementCount(), before);
+    EXPECT_EQ(db.statementCount(), before);
 }
 
 TEST_P(DatabaseStore, OneConnectionServesSeveralThreadsAtOnce)

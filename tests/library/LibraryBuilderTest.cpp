@@ -128,14 +128,14 @@ TEST(WriteLibrary, KeyedScrambledAndPlainCopiesAndNoHalfWrittenFile)
     WriteLibrary(plain, QString(), false, entries, {});
 
     Connection plainDb;
-    plainDb.OpenFile(plain, QString());
+    plainDb.openFile(plain, QString());
     Recordset plainRow(plainDb, QStringLiteral("SELECT * FROM T WHERE Words = ?1"), {QStringLiteral("take on")});
     ASSERT_FALSE(plainRow.atEnd());
     EXPECT_EQ(plainRow.text(QStringLiteral("Synonyms")), QStringLiteral("assume,take over"));
 
     Connection keyedDb;
-    EXPECT_THROW(keyedDb.OpenFile(keyed, QString()), DbError);
-    keyedDb.OpenFile(keyed, QStringLiteral("Fog Owl Mug Tern"));
+    EXPECT_THROW(keyedDb.openFile(keyed, QString()), DbError);
+    keyedDb.openFile(keyed, QStringLiteral("Fog Owl Mug Tern"));
     Recordset keyedRow(keyedDb, QStringLiteral("SELECT * FROM T WHERE Words = ?1"), {QStringLiteral("take on")});
     ASSERT_FALSE(keyedRow.atEnd());
     EXPECT_NE(keyedRow.text(QStringLiteral("Synonyms")), QStringLiteral("assume,take over"));

@@ -20,20 +20,20 @@ TEST(ProgramFolderLibrary, KeyedWithItsPasswordFileAndPlainCopyOpensWithoutKey)
 
     const QString library = kProgramDir + QStringLiteral("/SysFuns.dll");
     Connection keyed;
-    keyed.OpenFile(library, *password);
+    keyed.openFile(library, *password);
     const Recordset count(keyed, QStringLiteral("SELECT count(*) AS n FROM R"));
     EXPECT_GT(count.number(QStringLiteral("n")).value_or(0), 1000);
 
     Connection wrong;
     try {
-        wrong.OpenFile(library, QStringLiteral("Fog Owl Mug Tern"));
+        wrong.openFile(library, QStringLiteral("Fog Owl Mug Tern"));
         FAIL() << "wrong key accepted";
     } catch (const DbError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("file is encrypted or is not a database"));
     }
 
     Connection plain;
-    plain.OpenFile(kProgramDir + QStringLiteral("/SysFunsSource.db"), QString());
+    plain.openFile(kProgramDir + QStringLiteral("/SysFunsSource.db"), QString());
     const Recordset row(plain, QStringLiteral("SELECT Synonyms FROM T WHERE Words = ?1 AND Type = 'verb'"),
                         {QStringLiteral("take on")});
     ASSERT_FALSE(row.atEnd());

@@ -260,38 +260,38 @@ int WriteLibrary(const QString& path, const QString& key, bool scramble, const Q
     int rows = 0;
     try {
         Connection db;
-        db.OpenFile(partial, key, true);
+        db.openFile(partial, key, true);
         // UTF-16 storage keeps scrambled text exactly as it is, NUL units and
         // lone surrogates included.
-        db.Execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
-        db.Execute(QStringLiteral("PRAGMA journal_mode = OFF"));
-        db.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
-        db.Execute(QStringLiteral("BEGIN"));
+        db.execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+        db.execute(QStringLiteral("PRAGMA journal_mode = OFF"));
+        db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
+        db.execute(QStringLiteral("BEGIN"));
         QStringList tables;
         for (char16_t c = u'A'; c <= u'Z'; ++c)
             tables.append(QString(QChar(c)));
         tables.append(QStringLiteral("Other"));
         for (const QString& table : tables)
-            db.Execute(QStringLiteral("CREATE TABLE \"%1\" (ss INTEGER PRIMARY KEY, Words TEXT COLLATE NOCASE, "
+            db.execute(QStringLiteral("CREATE TABLE \"%1\" (ss INTEGER PRIMARY KEY, Words TEXT COLLATE NOCASE, "
                                       "Type TEXT, Synonyms TEXT)")
                            .arg(table));
-        db.Execute(QStringLiteral("CREATE TABLE IR (Words TEXT COLLATE NOCASE, Regular TEXT)"));
+        db.execute(QStringLiteral("CREATE TABLE IR (Words TEXT COLLATE NOCASE, Regular TEXT)"));
 
         for (const LibraryEntry& entry : entries) {
             const QVariant synonyms = entry.synonyms ? QVariant(scramble ? ScrambleText(*entry.synonyms) : *entry.synonyms)
                                                      : QVariant();
-            db.Execute(QStringLiteral("INSERT INTO \"%1\" (Words, Type, Synonyms) VALUES (?1, ?2, ?3)")
+            db.execute(QStringLiteral("INSERT INTO \"%1\" (Words, Type, Synonyms) VALUES (?1, ?2, ?3)")
                            .arg(TableOf(entry.words)),
                        {entry.words, entry.type, synonyms});
             ++rows;
         }
         for (const IrregularEntry& entry : irregular)
-            db.Execute(QStringLiteral("INSERT INTO IR (Words, Regular) VALUES (?1, ?2)"), {entry.words, entry.regular});
+            db.execute(QStringLiteral("INSERT INTO IR (Words, Regular) VALUES (?1, ?2)"), {entry.words, entry.regular});
         for (const QString& table : tables)
-            db.Execute(QStringLiteral("CREATE INDEX \"%1_Words\" ON \"%1\" (Words)").arg(table));
-        db.Execute(QStringLiteral("CREATE INDEX IR_Words ON IR (Words)"));
-        db.Execute(QStringLiteral("COMMIT"));
-        db.Close();
+            db.execute(QStringLiteral("CREATE INDEX \"%1_Words\" ON \"%1\" (Words)").arg(table));
+        db.execute(QStringLiteral("CREATE INDEX IR_Words ON IR (Words)"));
+        db.execute(QStringLiteral("COMMIT"));
+        db.close();
     } catch (const DbError& error) {
         QFile::remove(partial);
         throw BuildError(QStringLiteral("%1: %2").arg(path, error.text()));
