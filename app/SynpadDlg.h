@@ -2,6 +2,7 @@
 
 #include "app/DlgReplace.h"
 
+class DbError;
 class SynonymStore;
 
 #include <QDialog>
@@ -30,6 +31,28 @@ public:
     // once it is open, or a store that a test puts in its place (not owned).
     SynonymStore* synonymStore() const { return m_pStore; }
     void setSynonymStore(SynonymStore* store) { m_pStore = store; }
+
+    // ---- Word forms -----------------------------------------------------------
+    // Which base and inflection a word stands for, one form of a base, and
+    // synonym records converted to a word's form (the rules live in the
+    // engine). A failed library look-up is reported and gives the empty
+    // answer; an in-place record is emptied.
+    QString QueryIrregularBase(const QString& word);
+    QString AnalyzeWordForm(const QString& word);
+    QString MakePastTense(const QString& base);
+    QString MakePastParticiple(const QString& base);
+    QString MakeIngForm(const QString& base);
+    QString MakePluralForm(const QString& base) const;
+    QString MakeWordForm(const QString& base, const QString& tag);
+    void InflectSynonyms(QString& record);
+    void ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag);
+    QString AgreePhrase(const QString& phrase, const QString& tag);
+    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag,
+                              const QString& partOfSpeech);
+    QString GetSynonymsOfForm(const QString& word);
+    QString GetSynonymsOfBases(const QString& answer);
+    // Tells the user that a library look-up failed; callable from any thread.
+    void ReportDatabaseError(const DbError& error);
 
 private:
     SynonymStore* m_pStore = nullptr;
