@@ -85,12 +85,12 @@ std::optional<QString> IrregularTagIn(const QString& regular, const QString& wor
     const qsizetype end = at + word.size();
     if (end < regular.size() && regular[end] != QLatin1Char(';') && regular[end] != QLatin1Char('|'))
         return std::nullopt;
-    // The tag is the two characters before the group's '='.
+    // The tag is the two characters before the group's '='; a form in a
+    // group without them has no reading.
     const qsizetype equals = regular.lastIndexOf(QLatin1Char('='), at - 1);
-    if (equals < 0)
-        return QString();
-    const qsizetype from = std::max<qsizetype>(0, equals - 2);
-    return regular.mid(from, equals - from);
+    if (equals < 2)
+        return std::nullopt;
+    return regular.mid(equals - 2, 2);
 }
 
 QString IrregularAnswerFrom(const QList<IrregularRow>& rows, const QString& word)

@@ -17,7 +17,8 @@ using IrregularLookup = std::function<QString(const QString& word)>;
 
 // The tag of word in one Regular value ("sp=went;pp=gone"): the word's first
 // occurrence, case included, must be one whole form of a group (after '=' or
-// '|', before ';', '|' or the end, never at the very start).
+// '|', before ';', '|' or the end, never at the very start) in a group with
+// a two-letter tag.
 std::optional<QString> IrregularTagIn(const QString& regular, const QString& word);
 
 // "(" tags ":" bases ")" over the IR rows that may hold word, readings in

@@ -101,6 +101,8 @@ TEST(QueryIrregularBase, OnlyAWholeFormAfterAnEqualsOrBarCounts)
         {"sp=sawed;pp=saw", "saw", std::nullopt},
         {"sp=x;pp=y|went", "went", "pp"},
         {"sp=Went", "went", std::nullopt}, // case-sensitive
+        {"x|went", "went", std::nullopt},  // no tagged group
+        {"p=went", "went", std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<QString> tag = IrregularTagIn(QString::fromLatin1(c.regular), QString::fromLatin1(c.word));
