@@ -1,4 +1,5 @@
 // Word forms read from the library the build put into the program folder.
+// Runs with the tests that depend on the built library (QUILLORA_PROGRAM_DIR).
 #include "app/SynpadDlg.h"
 
 #include "platform/MessageBox.h"
@@ -44,7 +45,10 @@ TEST(RealLibraryWordForms, ProgramFolderLibraryReadsTheWorkedForms)
     const QString went = dialog.AnalyzeWordForm(QStringLiteral("went"));
     EXPECT_TRUE(HasReading(went, QStringLiteral("sp"), QStringLiteral("go"))) << went.toStdString();
     EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("cities")).toStdString(), "pl:city");
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("making")).toStdString(), "ip:make");
+    // making is an entry of its own (a noun), and an entry stops before the
+    // suffix rules; raking is none and reads as rake + -ing.
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("making")).toStdString(), "");
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("raking")).toStdString(), "ip:rake");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     MessageBox::setHandlerForTests(nullptr);
 }

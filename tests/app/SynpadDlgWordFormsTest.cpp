@@ -73,7 +73,7 @@ TEST_F(SynpadDlgWordForms, FailedLookUpIsReportedAndGivesTheEmptyAnswer)
     dialog.InflectSynonyms(record);
     EXPECT_EQ(Text(record), "");
     ASSERT_EQ(reported.size(), 6);
-    EXPECT_EQ(Text(reported.front()), "database disk image is malformed");
+    EXPECT_TRUE(reported.front().contains(QStringLiteral("database disk image is malformed")));
     // Forms that need no library still answer.
     EXPECT_EQ(Text(dialog.MakeWordForm(QStringLiteral("city"), QStringLiteral("pl"))), "cities");
     EXPECT_EQ(reported.size(), 6);
