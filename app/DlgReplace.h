@@ -2,6 +2,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class Connection;
+class DatabaseSynonymStore;
+
 // The synonym picker popup. It owns the one connection to the synonym
 // library for the life of the main window.
 class CDlgReplace : public QDialog
@@ -11,4 +16,9 @@ class CDlgReplace : public QDialog
 public:
     explicit CDlgReplace(QWidget* parent = nullptr);
     ~CDlgReplace() override;
+
+    // The connection to the synonym library (null until the main dialog
+    // opens it) and the store that reads through it. Closed by the destructor.
+    std::unique_ptr<Connection> m_pConnection;
+    std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
 };

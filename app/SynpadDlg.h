@@ -32,6 +32,37 @@ public:
     SynonymStore* synonymStore() const { return m_pStore; }
     void setSynonymStore(SynonymStore* store) { m_pStore = store; }
 
+    // The library file: the program folder's "SysFuns.dll", or in maintenance
+    // mode the Config.ini value SourceDB, unchanged.
+    static QString DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder);
+    // The connection string for path and password.
+    static QString BuildConnectionString(const QString& path, const QString& password);
+    // Opens the library for the dialog's initialisation, the mode and SourceDB
+    // as Config.ini says ("Enable Optimization=1" anywhere; SourceDB of
+    // "General Settings"). The password is the installation's (SysFuns.key in
+    // the program folder); the maintenance copy is plain and opened without.
+    // On failure shows MessageBox_1 (no library in the working directory) or
+    // MessageBox_2 with the provider's text (then MessageBox_21 when the
+    // database engine itself is unusable), closes the dialog, returns false.
+    bool OpenDatabaseConnection();
+    bool OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb);
+    // Steps after the path rule: creates m_dlgReplace.m_pConnection, opens it
+    // and makes it the dialog's store. Same failure handling.
+    bool ConnectDatabase(const QString& connectionString);
+
+    // The look-ups for the UI thread (picker, library editor). A failure of
+    // the database is reported (ReportDatabaseError) and gives the empty
+    // answer. The background runs call the engine's functions
+    // (SynonymQueries.h) with synonymStore() instead, so that a DbError
+    // ends their run at its top.
+    QString QuerySynonyms(QString word, QString filter);
+    QString GetSynonyms(QString word);
+    QString QueryPartOfSpeech(QString word);
+    QString QueryWordList(QString table, QString pattern);
+    bool WordExists(QString word, QString table);
+    // A message box (MessageBox_2) with the provider's text; any thread.
+    void ReportDatabaseError(const DbError& error);
+
     // ---- Word forms -----------------------------------------------------------
     // Which base and inflection a word stands for, one form of a base, and
     // synonym records converted to a word's form (the rules live in the
@@ -51,9 +82,10 @@ public:
                               const QString& partOfSpeech);
     QString GetSynonymsOfForm(const QString& word);
     QString GetSynonymsOfBases(const QString& answer);
-    // Tells the user that a library look-up failed; callable from any thread.
-    void ReportDatabaseError(const DbError& error);
 
 private:
+    template <typename Result, typename Query>
+    Result guardedLookUp(Query query);
+
     SynonymStore* m_pStore = nullptr;
 };

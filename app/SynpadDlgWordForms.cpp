@@ -3,7 +3,6 @@
 #include "engine/SynonymConversion.h"
 #include "engine/WordFormAnalysis.h"
 #include "engine/WordFormGeneration.h"
-#include "platform/MessageBox.h"
 #include "platform/db/DbError.h"
 
 namespace {
@@ -108,14 +107,4 @@ QString CSynpadDlg::GetSynonymsOfBases(const QString& answer)
 {
     return askLibrary(*this,
                       [&](SynonymStore& store) { return GetSynonymsOfBasesFrom(store, answer, m_bScrambleData); });
-}
-
-void CSynpadDlg::ReportDatabaseError(const DbError& error)
-{
-    MessageBox::Request request;
-    request.text = error.text();
-    request.caption = QStringLiteral("Quillora");
-    request.icon = QMessageBox::Warning;
-    request.owner = this;
-    MessageBox::show(request);
 }

@@ -1,5 +1,4 @@
 // Word forms read from the library the build put into the program folder.
-// Runs with the tests that depend on the built library (QUILLORA_PROGRAM_DIR).
 #include "app/SynpadDlg.h"
 
 #include "platform/MessageBox.h"

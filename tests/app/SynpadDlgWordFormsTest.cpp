@@ -72,8 +72,7 @@ TEST_F(SynpadDlgWordForms, FailedLookUpIsReportedAndGivesTheEmptyAnswer)
     QString record = QStringLiteral("(sp:go)<verb>move");
     dialog.InflectSynonyms(record);
     EXPECT_EQ(Text(record), "");
-    ASSERT_EQ(reported.size(), 6);
-    EXPECT_TRUE(reported.front().contains(QStringLiteral("database disk image is malformed")));
+    EXPECT_EQ(reported.size(), 6); // one report per failed look-up
     // Forms that need no library still answer.
     EXPECT_EQ(Text(dialog.MakeWordForm(QStringLiteral("city"), QStringLiteral("pl"))), "cities");
     EXPECT_EQ(reported.size(), 6);

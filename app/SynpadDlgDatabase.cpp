@@ -1,0 +1,135 @@
+// The main dialog's side of the synonym library: the connection and the
+// look-ups for the UI thread.
+#include "app/SynpadDlg.h"
+
+#include "app/ConfigIni.h"
+#include "app/LanguageText.h"
+#include "engine/DatabaseSynonymStore.h"
+#include "engine/SynonymQueries.h"
+#include "platform/ProgramFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabasePassword.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kLibraryFile = QStringLiteral("SysFuns.dll");
+
+// The connection-string form of a value: quoted when it would end the piece.
+QString pieceValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) && !value.startsWith(QLatin1Char('\'')))
+        return value;
+    const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+    return quote + value + quote;
+}
+
+} // namespace
+
+QString CSynpadDlg::DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder)
+{
+    if (maintenanceMode)
+        return sourceDb;
+    return JoinPath(programFolder, kLibraryFile);
+}
+
+QString CSynpadDlg::BuildConnectionString(const QString& path, const QString& password)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + pieceValue(path)
+           + QStringLiteral(";Jet OLEDB:DataBase Password=") + pieceValue(password)
+           + QStringLiteral(";Mode=Share Deny None");
+}
+
+bool CSynpadDlg::OpenDatabaseConnection()
+{
+    const bool maintenanceMode = IsMaintenanceMode();
+    const QString sourceDb = maintenanceMode ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"),
+                                                             QStringLiteral("SourceDB"))
+                                             : QString();
+    return OpenDatabaseConnection(maintenanceMode, sourceDb);
+}
+
+bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb)
+{
+    // The presence test looks at the working directory, the connection at
+    // the program folder: the program runs with the two the same.
+    if (!maintenanceMode && !QFileInfo::exists(kLibraryFile)) {
+        LanguageMessageBox(1, QMessageBox::Critical);
+        reject();
+        return false;
+    }
+    m_strDatabasePath = DatabasePathFor(maintenanceMode, sourceDb, GetProgramFolder());
+    const QString password = maintenanceMode
+                                 ? QString()
+                                 : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
+    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
+}
+
+bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
+{
+    setSynonymStore(nullptr);
+    m_dlgReplace.m_pSynonymStore.reset();
+    m_dlgReplace.m_pConnection = std::make_unique<Connection>();
+    try {
+        m_dlgReplace.m_pConnection->open(connectionString);
+    } catch (const DbError& error) {
+        m_dlgReplace.m_pConnection.reset();
+        LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+        if (dynamic_cast<const DbEngineError*>(&error))
+            LanguageMessageBox(21, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        reject();
+        return false;
+    }
+    m_dlgReplace.m_pSynonymStore = std::make_unique<DatabaseSynonymStore>(*m_dlgReplace.m_pConnection);
+    setSynonymStore(m_dlgReplace.m_pSynonymStore.get());
+    return true;
+}
+
+void CSynpadDlg::ReportDatabaseError(const DbError& error)
+{
+    LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+}
+
+// Runs a look-up on the dialog's store; a database failure is reported and
+// gives the empty answer.
+template <typename Result, typename Query>
+Result CSynpadDlg::guardedLookUp(Query query)
+{
+    if (!m_pStore)
+        return Result();
+    try {
+        return query(*m_pStore);
+    } catch (const DbError& error) {
+        ReportDatabaseError(error);
+        return Result();
+    }
+}
+
+QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
+{
+    return guardedLookUp<QString>(
+        [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
+}
+
+QString CSynpadDlg::GetSynonyms(QString word)
+{
+    if (word.isEmpty())
+        return {};
+    return QuerySynonyms(word, QString());
+}
+
+QString CSynpadDlg::QueryPartOfSpeech(QString word)
+{
+    return guardedLookUp<QString>([&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
+}
+
+QString CSynpadDlg::QueryWordList(QString table, QString pattern)
+{
+    return guardedLookUp<QString>([&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
+}
+
+bool CSynpadDlg::WordExists(QString word, QString table)
+{
+    return guardedLookUp<bool>([&](SynonymStore& store) { return WordExistsIn(store, word, table); });
+}
