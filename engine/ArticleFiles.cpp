@@ -1,0 +1,73 @@
+#include "engine/ArticleFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+QString ArticleFilePath(const QString& name, const QString& extension)
+{
+    return QLatin1String(kArticleFolder) + u'/' + name + extension;
+}
+
+bool WriteArticleFile(const QString& path, const QString& rtf)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray bytes(rtf.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(rtf.utf16(), rtf.size(), bytes.data());
+    return file.write(bytes) == bytes.size();
+}
+
+QString ReadArticleFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(bytes.constData(), text.size(), text.data());
+    return text;
+}
+
+namespace {
+
+// Lets the owner write the entry (or, for a folder, list and empty it), as
+// clearing a read-only flag does.
+void makeRemovable(const QFileInfo& entry)
+{
+    QFileDevice::Permissions permissions = entry.permissions() | QFileDevice::ReadOwner
+                                           | QFileDevice::WriteOwner;
+    if (entry.isDir())
+        permissions |= QFileDevice::ExeOwner;
+    QFile::setPermissions(entry.filePath(), permissions);
+}
+
+} // namespace
+
+bool DeleteFolderContents(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists() || !dir.isReadable())
+        return false;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    bool lastSucceeded = true;
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().startsWith(u'.'))
+            continue;
+        if (entry.isSymLink()) {
+            lastSucceeded = QFile::remove(entry.filePath());
+            continue;
+        }
+        makeRemovable(entry);
+        if (entry.isDir()) {
+            DeleteFolderContents(entry.filePath());
+            lastSucceeded = dir.rmdir(entry.fileName());
+        } else {
+            lastSucceeded = QFile::remove(entry.filePath());
+        }
+    }
+    return lastSucceeded;
+}
