@@ -3,12 +3,27 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+QString& folderForTests()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QString GetProgramFolder()
 {
-    QString folder = QCoreApplication::applicationDirPath();
+    QString folder = folderForTests().isEmpty() ? QCoreApplication::applicationDirPath() : folderForTests();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+void SetProgramFolderForTests(const QString& folder)
+{
+    folderForTests() = folder;
 }
 
 QString NativePath(const QString& path)

@@ -46,6 +46,22 @@ TEST(UiThread, PostIsQueuedEvenOnTheUiThread)
     EXPECT_TRUE(ran);
 }
 
+TEST(UiThread, PostFromAWorkerRunsOnTheUiThread)
+{
+    std::atomic<bool> ran = false;
+    bool onUiThread = false;
+    std::thread worker([&] {
+        UiThread::post([&] {
+            onUiThread = QThread::currentThread() == qApp->thread();
+            ran = true;
+        });
+    });
+    worker.join();
+    while (!ran)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(onUiThread);
+}
+
 #include "platform/MessageBox.h"
 
 TEST(MessageBox, WorkerBoxIsAnsweredOnTheUiThread)

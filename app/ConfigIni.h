@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// Config.ini: UTF-16LE text of "key=value" lines, read and rewritten whole at
+// every access (nothing is cached). Keys are found by plain text search, so
+// a caller that wants a match at a line start passes "\r\n" before the key.
+// A file that exists but cannot be read or written is reported in a message
+// box; the value is then neither read nor stored.
+
+// The value after the first occurrence of key (passed with its "=") up to the
+// next CR LF or the end of the text. Empty when the file or key is missing.
+// A relative path is taken from the working directory.
+QString ReadIniValue(const QString& path, const QString& key);
+
+// Stores value under key (passed with its "=") in the program folder's
+// Config.ini: replaces the old value up to its line break (CR LF, else CR,
+// else LF; CR LF is added when the value ended the text), or appends key,
+// value and CR LF. A missing file is created without a byte-order mark.
+// False when the file could not be read or written (already reported).
+bool WriteConfigValue(const QString& key, const QString& value);
+
+// The value of key in section of an INI file (UTF-16 with its mark, UTF-8 with
+// its mark, else Windows-1252): section and key names compared without case,
+// blanks around the value and one pair of enclosing quotes removed, at most
+// 1,023 characters. A relative file name is taken from the program folder.
+// Empty when anything is missing.
+QString ReadIniString(const QString& fileName, const QString& section, const QString& key);
+
+// The text of the default Config.ini after its byte-order mark: 14 lines.
+QString DefaultConfigText();
+
+// Creates the default Config.ini (mark FF FE and DefaultConfigText) at path
+// unless a file is there. False when it was missing and could not be created.
+bool CreateDefaultConfigIni(const QString& path, QString* error = nullptr);
+
+// Maintenance mode: "Enable Optimization=1" anywhere in the working
+// directory's Config.ini.
+bool IsMaintenanceMode();

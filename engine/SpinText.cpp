@@ -1,0 +1,116 @@
+#include "engine/SpinText.h"
+
+#include "engine/TextNumbers.h"
+
+#include <optional>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The text behind the next '=' from `from` up to the next CR LF (or the end);
+// nullopt without a '='.
+std::optional<QString> wordBehindEquals(const QString& record, qsizetype from)
+{
+    const qsizetype equals = record.indexOf(QLatin1Char('='), from);
+    if (equals < 0)
+        return std::nullopt;
+    const qsizetype crlf = record.indexOf(kCrLf, equals + 1);
+    return record.mid(equals + 1, crlf < 0 ? -1 : crlf - equals - 1);
+}
+
+qsizetype lastLineStart(QStringView lines)
+{
+    const qsizetype contentEnd = lines.endsWith(kCrLf) ? lines.size() - 2 : lines.size();
+    if (contentEnd <= 0)
+        return 0;
+    return lines.left(contentEnd).lastIndexOf(QLatin1Char('\n')) + 1;
+}
+
+} // namespace
+
+SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost,
+                                  const SpinMarkers& markers, const std::atomic<bool>& abort,
+                                  const std::function<void(int n)>& replacedCount)
+{
+    SpinTextOutcome outcome;
+    int reported = 0;
+    QStringView rest(list);
+    for (;;) {
+        // The last line not yet walked; its head is its first "[" (a
+        // synonym holding a bracket cannot be taken for it).
+        const qsizetype open = rest.indexOf(QLatin1Char('['), lastLineStart(rest));
+        const qsizetype close = open < 0 ? -1 : rest.indexOf(QLatin1Char(']'), open + 1);
+        if (close < 0)
+            break;
+        if (abort.load()) {
+            outcome.aborted = true;
+            break;
+        }
+        const QStringView line = rest.mid(open);
+        rest = rest.left(open);
+        const QStringView head = line.mid(1, close - open - 1);
+        const qsizetype comma = head.indexOf(QLatin1Char(','));
+        const int start = StringToInt((comma < 0 ? head : head.left(comma)).toString());
+        const int end = comma < 0 ? 0 : StringToInt(head.mid(comma + 1).toString());
+        const qsizetype lookupEnd = line.indexOf(QLatin1Char(')'), close - open);
+        if (lookupEnd < 0 || start < 0 || end < start || end > article.size())
+            continue;
+        const qsizetype crlf = line.indexOf(kCrLf, lookupEnd);
+        const QString synonyms = line.mid(lookupEnd + 1, crlf < 0 ? -1 : crlf - lookupEnd - 1).toString();
+        const QString word = article.mid(start, end - start);
+        if (synonyms.isEmpty() || IsNumberText(word))
+            continue;
+        QString alternatives = topmost ? synonyms : word + QLatin1Char(',') + synonyms;
+        QString recordLine;
+        if (alternatives.contains(QLatin1Char(','))) {
+            alternatives.replace(QLatin1Char(','), markers.separator);
+            alternatives = markers.begin + alternatives + markers.end;
+            recordLine = alternatives + QLatin1Char('=') + word + kCrLf;
+        } else {
+            recordLine = QLatin1Char('[') + alternatives + QStringLiteral("]=") + word + kCrLf;
+        }
+        article.replace(start, end - start, alternatives);
+        outcome.record += recordLine;
+        if (++outcome.replaced % 9 == 0) {
+            if (replacedCount)
+                replacedCount(outcome.replaced - reported);
+            reported = outcome.replaced;
+        }
+    }
+    outcome.unreported = outcome.replaced - reported;
+    return outcome;
+}
+
+QString OriginalWordFrom(const QString& token, const QString& record, const SpinMarkers& markers)
+{
+    if (token.isEmpty())
+        return {};
+    if (record.isEmpty())
+        return token;
+    const bool group = token.startsWith(markers.begin);
+    const QString needle = group ? token : QLatin1Char('[') + token + QLatin1Char(']');
+    const qsizetype at = record.indexOf(needle);
+    if (at >= 0) {
+        if (const auto word = wordBehindEquals(record, at + needle.size()))
+            return *word;
+    }
+    if (!group)
+        return token;
+    const qsizetype separator = token.indexOf(markers.separator);
+    return separator < 0 ? QString() : token.mid(1, separator - 1);
+}
+
+int CountItems(QChar separator, const QString& text)
+{
+    return text.isEmpty() ? 0 : 1 + int(text.count(separator));
+}
+
+bool IsNumberText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < u'/' || c > u'9')
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// Selection indexes of the replace-rate combo box.
+enum ReplaceRate : int {
+    RATE_TOPMOST = 0,
+    RATE_VERY_HIGH = 1,
+    RATE_HIGH = 2,
+    RATE_GENERAL = 3,
+    RATE_LOW = 4,
+    RATE_VERY_LOW = 5,
+};
+
+// Synonyms kept per entry at a rate index: every one at "Topmost"
+// (nullopt), 5 down to 1 from "Very High" to "Very Low", 1 when no rate is
+// selected (any other index).
+std::optional<int> SynonymCountForRate(int rateIndex);
+
+// Keeps the first count (1 or more) comma-separated items of list.
+void TrimSynonymList(int count, QString& list);
+
+// What the fill asks of the synonym library and the form converters.
+struct SynonymFillHooks
+{
+    // The SynonymRecord of a word ("<noun>a,b<verb>c"), empty when unknown.
+    std::function<QString(const QString& word)> getSynonyms;
+    // Takes "(" tag ":" base ")" + record, drops the prefix and converts
+    // the synonyms to that form.
+    std::function<void(QString& record)> inflectSynonyms;
+    // Turns a record into a plain comma list.
+    std::function<void(QString& record)> stripTypeTags;
+    // Upper-cases the first letter of every item of a plain comma list.
+    std::function<void(QString& list)> capitalizeSynonyms;
+};
+
+// Writes the synonyms of every replaceable line behind its lookup: not for
+// reserved, ignored and unknown words, nor for lines filled before. A word
+// form is trimmed while its record still holds the annotation and the part-
+// of-speech tags (a tag boundary is no comma, so it may keep more), a plain
+// word after the tags became commas. abort is polled before each line;
+// false when it was set (the list is then not to be written).
+bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillHooks& hooks,
+                     const std::atomic<bool>& abort);

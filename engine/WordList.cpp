@@ -1,0 +1,60 @@
+#include "engine/WordList.h"
+
+#include "engine/ScrambleText.h"
+#include "engine/WordTokenizer.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString lineHead(int start, int end, const QString& word)
+{
+    // Built from pieces: the word may hold '%'.
+    return QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(end)
+        + QLatin1Char(']') + word;
+}
+
+} // namespace
+
+std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
+                                         const WordFormAnalyzer& analyzeWordForm,
+                                         const std::atomic<bool>& abort)
+{
+    const QString ignoreList = QLatin1Char(',') + ignoreWords + QLatin1Char(',');
+    // Tail ("(" lookup ")" CR LF) of the first line of every word listed so
+    // far: the same answer as searching the list for "]" word "(", since a
+    // word holds neither bracket and a lookup holds no "]".
+    QHash<QString, QString> tails;
+    QString list;
+    for (WordToken token = GetNextToken(0, text); !token.strWord.isEmpty();
+         token = GetNextToken(token.nEnd, text)) {
+        if (abort.load())
+            return std::nullopt;
+        list += lineHead(token.nStart, token.nEnd, token.strWord);
+        if (ignoreList.contains(QLatin1Char(',') + token.strWord + QLatin1Char(','))) {
+            list += QStringLiteral("(ignore_words)") + kCrLf;
+            continue;
+        }
+        auto known = tails.constFind(token.strWord);
+        if (known == tails.constEnd()) {
+            QString lookup = analyzeWordForm(token.strWord);
+            if (lookup.endsWith(QLatin1Char('|')))
+                lookup.chop(1);
+            known = tails.insert(token.strWord, QLatin1Char('(') + lookup + QLatin1Char(')') + kCrLf);
+        }
+        list += *known;
+    }
+    return list;
+}
+
+QString TempDatFileText(const QString& list, bool scramble)
+{
+    return scramble ? ScrambleText(list) : list;
+}
+
+QString WordListFromTempDat(const QString& fileText, bool scramble)
+{
+    return scramble ? ScrambleText(fileText) : fileText;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// The word list of a run (the content of temp.dat): one line per word,
+// "[" start "," end "]" word "(" lookup ")" synonyms CR LF.
+
+// The lookup text of a word ("sp:be", "not_exist", empty ...).
+using WordFormAnalyzer = std::function<QString(const QString& word)>;
+
+// The word list of text (the article after blank normalisation and the
+// reserved-word placeholders). ignoreWords is the comma list of ignore words,
+// items taken verbatim (blanks included). A word listed before copies the
+// lookup of its first line (same case), so each distinct word is analysed
+// once. abort is polled before each word; nullopt when it was set.
+std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
+                                         const WordFormAnalyzer& analyzeWordForm,
+                                         const std::atomic<bool>& abort);
+
+// The text of temp.dat for a word list, and the word list of temp.dat's text:
+// scrambled as a whole from the file's first unit while scramble is set.
+QString TempDatFileText(const QString& list, bool scramble);
+QString WordListFromTempDat(const QString& fileText, bool scramble);

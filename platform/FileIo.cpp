@@ -1,0 +1,92 @@
+#include "platform/FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <QtEndian>
+
+namespace {
+
+constexpr char16_t kBom = 0xFEFF;
+
+void setError(QString* error, const QString& path, const QString& reason)
+{
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+QString Utf16LeToString(const QByteArray& bytes)
+{
+    const qsizetype units = bytes.size() / 2;
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < units; ++i)
+        out[i] = qFromLittleEndian<quint16>(bytes.constData() + 2 * i);
+    return text;
+}
+
+QByteArray StringToUtf16Le(const QString& text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        qToLittleEndian<quint16>(text.at(i).unicode(), bytes.data() + 2 * i);
+    return bytes;
+}
+
+QString WithoutBom(const QString& text)
+{
+    return text.startsWith(QChar(kBom)) ? text.mid(1) : text;
+}
+
+bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    if (bytes)
+        *bytes = std::move(data);
+    return true;
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ReadUtf16File(const QString& path, QString* text, QString* error)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(path, &bytes, error))
+        return false;
+    if (text)
+        *text = Utf16LeToString(bytes);
+    return true;
+}
+
+bool WriteUtf16File(const QString& path, const QString& text, Utf16Bom bom, QString* error)
+{
+    QByteArray bytes;
+    if (bom == Utf16Bom::Ensure && !text.startsWith(QChar(kBom)))
+        bytes = StringToUtf16Le(QString(QChar(kBom)));
+    bytes += StringToUtf16Le(text);
+    return WriteFileBytes(path, bytes, error);
+}
