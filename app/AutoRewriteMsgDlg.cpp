@@ -1,5 +1,6 @@
 #include "app/AutoRewriteMsgDlg.h"
 
+#include "app/LanguageText.h"
 #include "platform/UiThread.h"
 
 #include <QCloseEvent>
@@ -64,6 +65,16 @@ void CAutoRewriteMsgDlg::CloseFromRun()
 
 bool CAutoRewriteMsgDlg::OnInitDialog()
 {
+    // Texts missing from the language file leave the template's.
+    const QString language = LoadLanguageText(g_strLanguage);
+    const QString message = GetLanguageValue(language, QStringLiteral("\r\nMessageBox_27="));
+    if (!message.isEmpty())
+        m_stcMessage->setText(message);
+    // The first "Cancel" of the file, the progress dialog's "Abort".
+    const QString abort = GetLanguageValue(language, QStringLiteral("\r\nCancel="));
+    if (!abort.isEmpty())
+        m_btnAbort->setText(abort);
+
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     font.setBold(true);

@@ -1,9 +1,10 @@
 #include "engine/ArticleFiles.h"
 
+#include "platform/FileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 QString ArticleFilePath(const QString& name, const QString& extension)
 {
@@ -12,22 +13,13 @@ QString ArticleFilePath(const QString& name, const QString& extension)
 
 bool WriteArticleFile(const QString& path, const QString& rtf)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray bytes(rtf.size() * 2, Qt::Uninitialized);
-    qToLittleEndian<char16_t>(rtf.utf16(), rtf.size(), bytes.data());
-    return file.write(bytes) == bytes.size();
+    return WriteUtf16File(path, rtf, Utf16Bom::AsInText);
 }
 
 QString ReadArticleFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QString text(bytes.size() / 2, Qt::Uninitialized);
-    qFromLittleEndian<char16_t>(bytes.constData(), text.size(), text.data());
+    QString text;
+    ReadUtf16File(path, &text);
     return text;
 }
 

@@ -1,35 +1,9 @@
 #include "engine/ArticleGeneration.h"
 
 #include "engine/CrtRandom.h"
+#include "engine/TextNumbers.h"
 
-#include <limits>
-
-namespace {
-
-// The decimal number at the start of text (after white space and an
-// optional sign); 0 when there is none. Saturates instead of overflowing.
-int leadingNumber(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > std::numeric_limits<int>::max())
-            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
-} // namespace
-
-int CountCombinations(const QString& record, const GroupMarkers& markers)
+int CountCombinations(const QString& record, const SpinMarkers& markers)
 {
     // 64-bit product: a single group with a huge number of alternatives must
     // not wrap the count back below the limit.
@@ -53,11 +27,6 @@ int ArticleAmountFor(int combinations, int requested)
     return (combinations == -1 || combinations > requested) ? requested : combinations;
 }
 
-int CountAlternatives(const QString& inner, QChar separator)
-{
-    return inner.isEmpty() ? 0 : 1 + static_cast<int>(inner.count(separator));
-}
-
 QString GetNthAlternative(int k, const QString& inner, QChar separator)
 {
     qsizetype start = 0;
@@ -74,7 +43,7 @@ QString GetNthAlternative(int k, const QString& inner, QChar separator)
 }
 
 std::optional<QString> RecordedWordOf(const QString& record, const QString& inner,
-                                      const GroupMarkers& markers)
+                                      const SpinMarkers& markers)
 {
     const QString group = markers.begin + inner + markers.end;
     const qsizetype at = record.indexOf(group);
@@ -88,7 +57,7 @@ std::optional<QString> RecordedWordOf(const QString& record, const QString& inne
 }
 
 bool IsOriginalChoice(const QString& record, const QString& inner, const QString& choice,
-                      const GroupMarkers& markers)
+                      const SpinMarkers& markers)
 {
     const std::optional<QString> word = RecordedWordOf(record, inner, markers);
     return word && *word == choice;
@@ -108,7 +77,7 @@ std::optional<int> WordTotalFromLabel(const QString& labelText)
     const qsizetype colon = labelText.indexOf(u':');
     if (colon >= 0 && colon == labelText.size() - 1)
         return std::nullopt;
-    return leadingNumber(QStringView(labelText).sliced(colon + 1));
+    return StringToInt(labelText.mid(colon + 1));
 }
 
 QString ReplaceRateText(int changedGroups, int wordTotal)

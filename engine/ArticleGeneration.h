@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QChar>
+#include "engine/SpinText.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,29 +10,16 @@
 // groups, the replacement record (replacedtemp.dat) and the texts shown for
 // each generated article.
 
-// The characters that open a spin group, separate its alternatives and
-// close it; the main dialog holds them.
-struct GroupMarkers
-{
-    QChar begin = u'{';
-    QChar separator = u'|';
-    QChar end = u'}';
-};
-
 // Above this the number of combinations is not counted exactly.
 inline constexpr int kMaxCountedCombinations = 0xFFFF;
 
 // The number of different articles the groups of the record allow: the
 // product of their alternative counts, 1 without groups, -1 above 65535.
-int CountCombinations(const QString& record, const GroupMarkers& markers);
+int CountCombinations(const QString& record, const SpinMarkers& markers);
 
 // The number of articles to generate: the requested amount, or the number of
 // combinations when that is known and smaller.
 int ArticleAmountFor(int combinations, int requested);
-
-// Number of alternatives in a group's inner text: one more than its
-// separators, 0 for an empty text.
-int CountAlternatives(const QString& inner, QChar separator);
 
 // Alternative k (from 1) of a group's inner text; empty when k is out of range.
 QString GetNthAlternative(int k, const QString& inner, QChar separator);
@@ -39,11 +27,11 @@ QString GetNthAlternative(int k, const QString& inner, QChar separator);
 // The word the record gives for the group with this inner text (the first
 // such group in the record), or nothing when it holds no such group.
 std::optional<QString> RecordedWordOf(const QString& record, const QString& inner,
-                                      const GroupMarkers& markers);
+                                      const SpinMarkers& markers);
 
 // Whether choice is exactly the word the group replaced.
 bool IsOriginalChoice(const QString& record, const QString& inner, const QString& choice,
-                      const GroupMarkers& markers);
+                      const SpinMarkers& markers);
 
 // One draw for a group of `alternatives` in article `article`: advances the
 // seed counter, seeds with tick + counter + article (wrapping) and returns a

@@ -22,7 +22,7 @@ void appendChoice(QByteArray& key, int choice)
 } // namespace
 
 ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& record,
-                                   GroupMarkers markers, TickSource tickCount)
+                                   SpinMarkers markers, TickSource tickCount)
     : m_markers(markers)
     , m_tickCount(std::move(tickCount))
 {
@@ -44,7 +44,7 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
             known = recordedWords.insert(inner, RecordedWordOf(record, inner, markers));
         Group group;
         group.before = spinText.mid(pos, begin - pos);
-        const int count = qMax(CountAlternatives(inner, markers.separator), 1);
+        const int count = qMax(CountItems(markers.separator, inner), 1);
         for (int k = 1; k <= count; ++k) {
             Alternative alternative;
             alternative.text = GetNthAlternative(k, inner, markers.separator);

@@ -38,7 +38,7 @@ public:
     // the run must end on its own once they are used up.
     static constexpr qint64 kMaxFruitlessDraws = qint64(1) << 23;
 
-    ArticleGenerator(const QString& spinText, const QString& record, GroupMarkers markers,
+    ArticleGenerator(const QString& spinText, const QString& record, SpinMarkers markers,
                      TickSource tickCount);
 
     // Draws article number `article` until its choices differ from those of
@@ -63,7 +63,7 @@ private:
     QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
     Article assemble(const QList<int>& choices) const;
 
-    GroupMarkers m_markers;
+    SpinMarkers m_markers;
     TickSource m_tickCount;
     QList<Group> m_groups;
     QString m_tail; // spin text behind the last group

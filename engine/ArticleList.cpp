@@ -1,5 +1,7 @@
 #include "engine/ArticleList.h"
 
+#include "engine/TextNumbers.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -8,10 +10,9 @@
 
 namespace {
 
-// The number at the start of text as the C library reads it (white space,
-// an optional sign, then digits), independent of the locale.
-template <typename Number>
-Number leadingNumber(const QString& text)
+// The number at the start of text as the C library's atof reads it (white
+// space, an optional sign, then the number), independent of the locale.
+double leadingDouble(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
     const char* begin = bytes.constData();
@@ -23,10 +24,8 @@ Number leadingNumber(const QString& text)
         negative = *begin == '-';
         ++begin;
     }
-    Number value{};
-    const std::from_chars_result parsed = std::from_chars(begin, end, value);
-    if (parsed.ec == std::errc::result_out_of_range)
-        value = std::numeric_limits<Number>::max();
+    double value = 0;
+    std::from_chars(begin, end, value); // out of range leaves 0
     return negative ? -value : value;
 }
 
@@ -46,11 +45,11 @@ int CompareArticleTexts(const QString& a, const QString& b, int column, bool asc
     const QString& second = ascending ? b : a;
     switch (column) {
     case 0:
-        return clampToInt(double(leadingNumber<qint64>(first)) - double(leadingNumber<qint64>(second)));
+        return clampToInt(double(StringToInt(first)) - double(StringToInt(second)));
     case 1:
         // Truncated toward zero, as the difference in hundredths.
-        return clampToInt((leadingNumber<double>(first.chopped(qMin<qsizetype>(1, first.size())))
-                           - leadingNumber<double>(second.chopped(qMin<qsizetype>(1, second.size()))))
+        return clampToInt((leadingDouble(first.chopped(qMin<qsizetype>(1, first.size())))
+                           - leadingDouble(second.chopped(qMin<qsizetype>(1, second.size()))))
                           * 100.0);
     default:
         return 0;

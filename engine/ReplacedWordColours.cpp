@@ -1,6 +1,6 @@
 #include "engine/ReplacedWordColours.h"
 
-ReplacedWordColours ColourReplacedWords(const QString& markedText, const GroupMarkers& markers)
+ReplacedWordColours ColourReplacedWords(const QString& markedText, const SpinMarkers& markers)
 {
     ReplacedWordColours result;
     result.text.reserve(markedText.size());

@@ -27,4 +27,4 @@ struct ReplacedWordColours
 
 // Every begin marker opens a replaced word that runs to the next end marker
 // (or the end of the text); both markers go. Empty words get no range.
-ReplacedWordColours ColourReplacedWords(const QString& markedText, const GroupMarkers& markers);
+ReplacedWordColours ColourReplacedWords(const QString& markedText, const SpinMarkers& markers);

@@ -1,4 +1,7 @@
 #include "app/AutoRewriteMsgDlg.h"
+#include "app/LanguageText.h"
+
+#include "TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,26 @@ TEST_F(WaitBox, ShowsItsTextsWithoutACloseBox)
     EXPECT_EQ(box.abortButton()->text(), QStringLiteral("Abort"));
     EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(WaitBox, TakesItsTextsFromTheCurrentLanguage)
+{
+    TempProgramFolder folder;
+    const QString previous = g_strLanguage;
+    g_strLanguage = QStringLiteral("Deutsch -- German");
+    folder.writeUtf16(QStringLiteral("Language/German.ini"),
+                      QStringLiteral("\uFEFF[Progress Dialog]\r\nCancel=Abbrechen\r\n"
+                                     "[Config Dialog]\r\nCancel=Nein\r\n"
+                                     "[MessageBox]\r\nMessageBox_27=Bitte warten\r\n"));
+    QString shownMessage, shownButton;
+    runWith([&] {
+        shownMessage = box.messageText()->text();
+        shownButton = box.abortButton()->text();
+        box.CloseFromRun();
+    });
+    g_strLanguage = previous;
+    EXPECT_EQ(shownMessage, QStringLiteral("Bitte warten"));
+    EXPECT_EQ(shownButton, QStringLiteral("Abbrechen"));
 }
 
 TEST_F(WaitBox, AbortSetsTheFlagAndClosesAtOnce)

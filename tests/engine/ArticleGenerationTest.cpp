@@ -9,7 +9,7 @@
 
 namespace {
 
-const GroupMarkers kMarkers;
+const SpinMarkers kMarkers;
 
 // A record line for a group of `count` alternatives.
 QString groupLine(int count, const QString& word = QStringLiteral("w"))
@@ -75,7 +75,7 @@ TEST(CountCombinations, HugeGroupAfterALargeProductDoesNotWrap)
 
 TEST(CountCombinations, UsesTheGivenMarkers)
 {
-    const GroupMarkers angle{u'<', u'/', u'>'};
+    const SpinMarkers angle{u'<', u'/', u'>'};
     EXPECT_EQ(CountCombinations(QStringLiteral("<a/b/c>=a\r\n{x|y}=x\r\n"), angle), 3);
 }
 
@@ -101,13 +101,6 @@ TEST(GetNthAlternative, PiecesBetweenSeparators)
     EXPECT_TRUE(GetNthAlternative(1, QStringLiteral("|a"), u'|').isEmpty());
     EXPECT_EQ(GetNthAlternative(2, QStringLiteral("|a"), u'|'), QStringLiteral("a"));
     EXPECT_EQ(GetNthAlternative(2, QStringLiteral("a/b"), u'/'), QStringLiteral("b"));
-}
-
-TEST(CountAlternatives, OneMoreThanTheSeparators)
-{
-    EXPECT_EQ(CountAlternatives(QStringLiteral("a|b|c"), u'|'), 3);
-    EXPECT_EQ(CountAlternatives(QStringLiteral("abc"), u'|'), 1);
-    EXPECT_EQ(CountAlternatives(QString(), u'|'), 0);
 }
 
 TEST(IsOriginalChoice, ExactWordOfTheFirstMatchingGroup)

@@ -6,7 +6,7 @@
 
 namespace {
 
-const GroupMarkers kMarkers;
+const SpinMarkers kMarkers;
 const std::atomic<bool> kNoAbort{false};
 
 ArticleGenerator::TickSource fixedTick(quint32 tick = 1000)

@@ -34,7 +34,7 @@ TEST(ColourReplacedWords, RangesInEditorPositions)
         {"adjacent groups", QStringLiteral("{a}{b c}"), QStringLiteral("ab c"), {{0, 1, false}, {1, 4, true}}},
     };
     for (const Case& c : cases) {
-        const ReplacedWordColours result = ColourReplacedWords(c.marked, GroupMarkers{});
+        const ReplacedWordColours result = ColourReplacedWords(c.marked, SpinMarkers{});
         EXPECT_EQ(result.text, c.text) << c.name;
         EXPECT_EQ(result.ranges, c.ranges) << c.name;
     }
@@ -43,7 +43,7 @@ TEST(ColourReplacedWords, RangesInEditorPositions)
 TEST(ColourReplacedWords, UsesTheGivenMarkers)
 {
     const ReplacedWordColours result =
-        ColourReplacedWords(QStringLiteral("{a} <b>"), GroupMarkers{u'<', u'/', u'>'});
+        ColourReplacedWords(QStringLiteral("{a} <b>"), SpinMarkers{u'<', u'/', u'>'});
     EXPECT_EQ(result.text, QStringLiteral("{a} b"));
     EXPECT_EQ(result.ranges, (QList<ReplacedWordRange>{{4, 5, false}}));
 }
