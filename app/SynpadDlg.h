@@ -69,6 +69,26 @@ public:
     // A message box (MessageBox_2) with the provider's text; any thread.
     void ReportDatabaseError(const DbError& error);
 
+    // ---- Word forms -----------------------------------------------------------
+    // Which base and inflection a word stands for, one form of a base, and
+    // synonym records converted to a word's form (the rules live in the
+    // engine). A failed library look-up is reported and gives the empty
+    // answer; an in-place record is emptied.
+    QString QueryIrregularBase(const QString& word);
+    QString AnalyzeWordForm(const QString& word);
+    QString MakePastTense(const QString& base);
+    QString MakePastParticiple(const QString& base);
+    QString MakeIngForm(const QString& base);
+    QString MakePluralForm(const QString& base) const;
+    QString MakeWordForm(const QString& base, const QString& tag);
+    void InflectSynonyms(QString& record);
+    void ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag);
+    QString AgreePhrase(const QString& phrase, const QString& tag);
+    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag,
+                              const QString& partOfSpeech);
+    QString GetSynonymsOfForm(const QString& word);
+    QString GetSynonymsOfBases(const QString& answer);
+
     // ---- Controls of the main window ------------------------------------------
     // Created at their template-102 places (dialog units) by CreateControls.
     CMyRichEditCtrl m_editArticle;    // 1002: the working article

@@ -1,0 +1,114 @@
+#include "app/AutoRewriteMsgDlg.h"
+
+#include "app/LanguageText.h"
+#include "platform/UiThread.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+// Dialog units of the box's 8-point dialog font at 96 dpi.
+QRect fromDialogUnits(int x, int y, int width, int height)
+{
+    constexpr int baseX = 6;
+    constexpr int baseY = 13;
+    return QRect(x * baseX / 4, y * baseY / 8, width * baseX / 4, height * baseY / 8);
+}
+
+} // namespace
+
+CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_stcMessage(new QLabel(QStringLiteral("Auto-rewriting,Please wait..."), this))
+    , m_btnAbort(new QPushButton(QStringLiteral("Abort"), this))
+{
+    setWindowTitle(QStringLiteral("Quillora"));
+    setModal(true);
+    setFixedSize(fromDialogUnits(0, 0, 165, 63).size());
+    m_stcMessage->setGeometry(fromDialogUnits(0, 10, 165, 24));
+    m_stcMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_btnAbort->setGeometry(fromDialogUnits(54, 39, 59, 17));
+    // Enter must not press Abort.
+    m_btnAbort->setAutoDefault(false);
+    m_btnAbort->setDefault(false);
+
+    connect(m_btnAbort, &QPushButton::clicked, this, &CAutoRewriteMsgDlg::OnBnClickedCancel);
+}
+
+CAutoRewriteMsgDlg::~CAutoRewriteMsgDlg() = default;
+
+void CAutoRewriteMsgDlg::SetAbortTarget(std::atomic<bool>* abortFlag, std::function<void()> onAbort)
+{
+    m_pAbortFlag = abortFlag;
+    m_onAbort = std::move(onAbort);
+}
+
+int CAutoRewriteMsgDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+void CAutoRewriteMsgDlg::CloseFromRun()
+{
+    UiThread::call([this] {
+        if (isVisible())
+            done(IDCANCEL);
+    });
+}
+
+bool CAutoRewriteMsgDlg::OnInitDialog()
+{
+    // Texts missing from the language file leave the template's.
+    const QString language = LoadLanguageText(g_strLanguage);
+    const QString message = GetLanguageValue(language, QStringLiteral("\r\nMessageBox_27="));
+    if (!message.isEmpty())
+        m_stcMessage->setText(message);
+    // The first "Cancel" of the file, the progress dialog's "Abort".
+    const QString abort = GetLanguageValue(language, QStringLiteral("\r\nCancel="));
+    if (!abort.isEmpty())
+        m_btnAbort->setText(abort);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    font.setBold(true);
+    m_stcMessage->setFont(font);
+    QPalette palette = m_stcMessage->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_stcMessage->setPalette(palette);
+    return true;
+}
+
+void CAutoRewriteMsgDlg::OnBnClickedCancel()
+{
+    if (m_pAbortFlag)
+        m_pAbortFlag->store(true);
+    if (m_onAbort)
+        m_onAbort();
+    done(IDCANCEL);
+}
+
+void CAutoRewriteMsgDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CAutoRewriteMsgDlg::closeEvent(QCloseEvent* event)
+{
+    // The box offers no close box: only Abort or the run's ending close it.
+    event->ignore();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class SynonymStore;
+
+// Converts the synonyms of a SynonymRecord to the form of an article's word.
+// A record to inflect starts with "(" tag ":" base ")" or "()". Single words
+// take the form whole; a phrase (an inner blank after trimming) takes it on
+// the one word that carries the inflection. Store failures pass to the
+// caller as DbError.
+
+// Whether text, trimmed of blanks at both ends, is not empty and holds a blank.
+bool TrimAndTestPhrase(const QString& text);
+
+// The group markers converted for tag, in call order; each call moves its
+// groups to the front, so the last marker's groups end up first.
+QStringList InflectionMarkersFor(const QString& tag);
+
+// One try of the phrase agreement: the walk direction (0 from the front,
+// 1 from the back) and the part of speech of the word to inflect.
+struct PhraseWordTry
+{
+    int direction;
+    QString partOfSpeech;
+};
+QList<PhraseWordTry> PhraseWordTriesFor(const QString& tag);
+
+// The part-of-speech filter for the synonyms of an irregular form's base.
+QString IrregularBaseFilterFor(const QString& tag);
+
+// Converts every group of record with marker by convertItem, item by item,
+// and moves the converted groups to the front in their order. An empty item
+// (two commas in a row) ends its group.
+void ConvertGroupsWith(QString& record, const QString& marker,
+                       const std::function<QString(const QString& item)>& convertItem);
+
+// Removes the record's "(tag:base)" or "()" prefix and converts the groups of
+// that tag. A record without '(' and ')', or without ':' after the '(', stays.
+void InflectSynonymsFrom(SynonymStore& store, QString& record);
+void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
+                               const QString& tag);
+// The phrase with the word that carries the form converted (house cat: house
+// cats, move on: moved on).
+QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);
+// The phrase with its first word met of partOfSpeech converted; unchanged,
+// runs of blanks included, when no word matches.
+QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase,
+                              const QString& tag, const QString& partOfSpeech);
+
+// For the picker: "(tag:base)" + the synonyms found through a base form, or
+// "()" + the word's own; "()" alone or an empty text when nothing is found.
+QString GetSynonymsOfFormFrom(SynonymStore& store, const QString& word, bool scramble);
+// The converted synonyms of every reading of an IR answer "(tags:bases)",
+// comma-joined; empty when no base has synonyms.
+QString GetSynonymsOfBasesFrom(SynonymStore& store, const QString& answer, bool scramble);

@@ -1,0 +1,53 @@
+// Word forms read from the library the build put into the program folder.
+#include "app/SynpadDlg.h"
+
+#include "platform/MessageBox.h"
+#include "platform/db/DatabasePassword.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(QUILLORA_PROGRAM_DIR);
+
+// Whether a FormInfo "tags:bases" holds the reading tag:base.
+bool HasReading(const QString& formInfo, const QString& tag, const QString& base)
+{
+    const qsizetype colon = formInfo.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    const QStringList tags = formInfo.left(colon).split(QLatin1Char('|'));
+    const QStringList bases = formInfo.mid(colon + 1).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < std::min(tags.size(), bases.size()); ++i) {
+        if (tags[i] == tag && bases[i] == base)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(RealLibraryWordForms, ProgramFolderLibraryReadsTheWorkedForms)
+{
+    QStringList boxes;
+    MessageBox::setHandlerForTests([&boxes](const MessageBox::Request& request) {
+        boxes.append(request.text);
+        return QMessageBox::Ok;
+    });
+    const auto password = ReadDatabasePassword(DatabasePasswordFile(kProgramDir));
+    ASSERT_TRUE(password.has_value());
+    CSynpadDlg dialog;
+    ASSERT_TRUE(dialog.ConnectDatabase(
+        CSynpadDlg::BuildConnectionString(kProgramDir + QStringLiteral("/SysFuns.dll"), *password)));
+
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("was")).toStdString(), "sp:be");
+    const QString went = dialog.AnalyzeWordForm(QStringLiteral("went"));
+    EXPECT_TRUE(HasReading(went, QStringLiteral("sp"), QStringLiteral("go"))) << went.toStdString();
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("cities")).toStdString(), "pl:city");
+    // making is an entry of its own (a noun), and an entry stops before the
+    // suffix rules; raking is none and reads as rake + -ing.
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("making")).toStdString(), "");
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("raking")).toStdString(), "ip:rake");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    MessageBox::setHandlerForTests(nullptr);
+}
