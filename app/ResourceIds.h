@@ -10,6 +10,7 @@ enum : int {
     IDC_ARTICLE_AMOUNT = 1012,  // number of articles (editable drop-down)
     IDC_STATISTICS = 1015,      // word statistics (sorted drop-down list)
     IDC_WORD_AMOUNT = 1034,     // "Words Amount:" label
+    IDC_RESERVED_WORDS = 1040,  // reserved words (multiline edit)
     IDC_REPLACED = 1043,        // "Replaced:" label
     IDC_ARTICLE_AMOUNT_LABEL = 1044,
     IDC_SELECT_ALL = 1065,      // check all articles

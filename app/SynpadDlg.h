@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoRewriteMsgDlg.h"
 #include "app/DlgReplace.h"
 #include "controls/ComboBoxCtrl.h"
 #include "controls/MyRichEditCtrl.h"
@@ -7,12 +8,20 @@
 #include "controls/NCheckEx.h"
 #include "controls/NStaticEx.h"
 #include "controls/ReportListCtrl.h"
+#include "engine/SpinText.h"
 
 class DbError;
 class SynonymStore;
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+class QMenu;
 
 // The main window. Its members and methods serve the rewrite engine, the
 // main window's own commands and the online services; the methods are
@@ -112,10 +121,135 @@ public:
     CNStaticEx m_stcSaveArticle;      // 1167
     CNCheckEx m_chkSelectAll;         // 1065: check all articles
 
+
+    // ---- Auto-rewrite run and article list -----------------------------------
+    // The start of the dialog as far as a run needs it: the library, the
+    // article list's columns, the replace rates, the word formats and the
+    // article editor's notifications. DoModal runs OnInitDialog (which closes
+    // the dialog when the library cannot be opened), then the modal loop.
+    int DoModal();
+    bool OnInitDialog();
+    void InitControls();
+    void LoadSettings();
+    // The texts of a language on the controls the run and the list use: the
+    // replace rates, the list's headers and the labels' prefixes. Empty
+    // values leave a control's text.
+    void ApplyLanguage(const QString& language);
+    // Controls into members: the article, the article amount, the reserved
+    // words and the replace rate (the only direction the program uses).
+    void UpdateData(bool saveAndValidate = true);
+
+    ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
+    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg;           // the wait box of a run
+
+    QString m_strSource;        // data exchange of 1003
+    QString m_strArticle;       // data exchange of 1002; the run's working text
+    QString m_strReservedWords; // data exchange of 1040
+    QString m_strArticleAmount; // data exchange of 1012
+    QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
+    CHARFORMATW m_cfDefault;    // format of the article text
+    CHARFORMATW m_cfReplaced;   // format of replaced words
+    QChar m_chGroupBegin = QLatin1Char('{'); // spin group markers
+    QChar m_chGroupSep = QLatin1Char('|');
+    QChar m_chGroupEnd = QLatin1Char('}');
+    int m_nSeedCounter = 0;  // mixed into every seed; grows for the program's life
+    int m_nArticleCount = 0; // articles of the current run
+    int m_nTotalWords = 0;   // words of the last statistics
+    // Read and written by the run's thread and the UI thread.
+    std::atomic<bool> m_bListReady{true};   // the list's handlers act on changes
+    std::atomic<bool> m_bGenerated{false};  // edits go back to the shown article's file
+    std::atomic<bool> m_bGenerating{false}; // a run's thread works
+
+    SpinMarkers spinMarkers() const { return {m_chGroupBegin, m_chGroupSep, m_chGroupEnd}; }
+
+    // The Auto-rewrite button: refuses while a run is under way, without an
+    // article or without an amount; otherwise starts the run's thread and
+    // shows the wait box until the run or Abort closes it.
+    void OnBnClickedAutoRewrite();
+    // The steps of a run, on its thread; the ending leaves the flags, the
+    // working files and the editors as the endings say.
+    void RunAutoRewrite();
+    // Waits (serving the UI thread's events) until the last run's thread has
+    // ended and joins it: the thread works the controls through the UI
+    // thread up to its last step.
+    void JoinAutoRewriteThread();
+    // The number of articles replacedtemp.dat's groups allow; -1 above 65535.
+    int CountCombinations();
+    // Whether choice is the word replacedtemp.dat records for the group.
+    bool IsOriginalChoice(const QString& inner, const QString& choice);
+    // Colours the replaced words of the scratch editor (phrases also
+    // underlined) and removes the group markers there.
+    void ColourReplacedWords();
+
+    // The article list's handlers.
+    void OnLvnItemchangedArticles(int row, std::uint32_t newState, std::uint32_t oldState);
+    void OnEnChangeArticle();
+    void OnNMRclickArticles(int row, const QPoint& globalPos);
+    void OnDeleteArticle();
+    void OnLvnKeydownArticles(int key);
+    void OnLvnColumnclickArticles(int column);
+    void OnNMClickArticles(int row, bool onCheckBox);
+    void OnBnClickedSelectAll();
+    // The list's context menu (menu 109: Delete, Save, Save All) with the
+    // current language's texts; its commands go to OnCommand.
+    QMenu* CreateArticleListMenu();
+    // Menu commands by id.
+    void OnCommand(int id);
+
+private:
+    // How a run's thread ends.
+    enum class RunEnding {
+        Finished, // the normal ending follows
+        Aborted,  // the abort ending follows
+        Failed,   // reported; the abort ending follows
+        Ended,    // an "Error" ending has run
+    };
+
+    RunEnding RunAutoRewriteSteps();
+    // Word list, statistics, phrases, synonyms and spin text into m_strArticle.
+    RunEnding BuildRunSpinText();
+    RunEnding GenerateArticles(const QString& spinText, int wordTotal);
+    // One article into the scratch editor, coloured; its RTF (UI thread).
+    QString RenderArticle(const QString& markedText);
+    void ApplyReplacedColours(const QString& markedText);
+    void FinishRun();
+    void FinishAbortedRun(bool duringGeneration);
+    void FinishRunWithError(bool malformed);
+    // A failure the run cannot go on from: reported once, then the run ends
+    // as an abort does.
+    RunEnding FailRun(const QString& message);
+    void ReportRunFailure(const QString& message);
+    bool TruncateWorkingFiles(QString* error);
+    void ShowSelectAllIfLong();
+
+    std::thread m_autoRewriteThread;
+    std::atomic<bool> m_bRunThreadDone{true};
+    bool m_bGenerationStarted = false; // the run's thread reached the article loop
+
+public:
+
 private:
     void CreateControls();
+    void ConnectMessageMap();
     template <typename Result, typename Query>
     Result guardedLookUp(Query query);
 
     SynonymStore* m_pStore = nullptr;
 };
+
+// The article list's sort: the list, the clicked column and the texts of that
+// column by item data (a row's index before the sort), taken before the rows
+// move.
+struct ArticleSortInfo
+{
+    CReportListCtrl* pList = nullptr;
+    int nColumn = 0;
+    QStringList texts;
+};
+int CompareArticleItems(quintptr a, quintptr b, const ArticleSortInfo* info);
+// The order of the next sort; toggled before every sort, so the first
+// sorts ascending.
+extern bool g_bSortAscending;
+
+// The run's thread routine; returns 0.
+unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);

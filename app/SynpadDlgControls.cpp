@@ -59,4 +59,23 @@ void CSynpadDlg::CreateControls()
     place(m_stcReplaceRate, this, IDC_REPLACE_RATE_LABEL, 17, 170, 56, kStaticHeight,
           QStringLiteral("Replace Degree:"));
     place(m_stcSaveArticle, this, IDC_SAVE_ARTICLE_LABEL, 434, 383, 75, kStaticHeight, QStringLiteral("Save Article:"));
+    place(m_editReserved, this, IDC_RESERVED_WORDS, 17, 117, 99, 33);
+}
+
+// The message map: the controls' notifications to their handlers, in the
+// map's order.
+void CSynpadDlg::ConnectMessageMap()
+{
+    connect(&m_editArticle, &CMyRichEditCtrl::change, this, &CSynpadDlg::OnEnChangeArticle);
+    connect(&m_listArticles, &CReportListCtrl::itemChanged, this, &CSynpadDlg::OnLvnItemchangedArticles);
+    connect(&m_btnAutoRewrite, &CNButtonEx::clicked, this, &CSynpadDlg::OnBnClickedAutoRewrite);
+    connect(&m_listArticles, &CReportListCtrl::rclick, this, &CSynpadDlg::OnNMRclickArticles);
+    connect(&m_listArticles, &CReportListCtrl::keydown, this, &CSynpadDlg::OnLvnKeydownArticles);
+    connect(&m_listArticles, &CReportListCtrl::columnClick, this, &CSynpadDlg::OnLvnColumnclickArticles);
+    connect(&m_listArticles, &CReportListCtrl::click, this, &CSynpadDlg::OnNMClickArticles);
+    connect(&m_chkSelectAll, &CNCheckEx::clicked, this, &CSynpadDlg::OnBnClickedSelectAll);
+    // Abort gives the article editor its selection notifications back at once.
+    m_dlgAutoRewriteMsg.SetAbortTarget(&m_bAbortAutoRewrite, [this] {
+        m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
+    });
 }
