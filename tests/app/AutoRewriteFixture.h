@@ -1,0 +1,175 @@
+#pragma once
+
+// A main dialog started on a small keyed library in a fresh working folder,
+// with the shipped English texts and the default Config.ini; message boxes
+// are recorded and answered with OK. run() presses Auto-rewrite and waits
+// until the run's thread has ended.
+#include "app/AutoRewriteState.h"
+#include "app/ConfigIni.h"
+#include "app/LanguageText.h"
+#include "app/SynpadDlg.h"
+
+#include "TempProgramFolder.h"
+#include "controls/rtf/RtfFile.h"
+#include "engine/SynonymStore.h"
+#include "platform/MessageBox.h"
+#include "tools/synlib/LibraryBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace autorewrite_test {
+
+inline const QString kKey = QStringLiteral("Fog Owl Mug Tern");
+
+// Replace rates by their combo index.
+enum Rate { Topmost = 0, VeryHigh = 1, High = 2, General = 3, Low = 4, VeryLow = 5 };
+
+struct Box
+{
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Forwards to the dialog's library and lets a test act when a word's
+// synonyms are looked up (on the run's thread).
+class ObservedStore : public SynonymStore
+{
+public:
+    explicit ObservedStore(SynonymStore& inner) : m_inner(inner) {}
+
+    std::function<void(const QString& word)> onRowsEqual;
+
+    QList<WordRow> rowsEqual(const QString& table, const QString& word) override
+    {
+        if (onRowsEqual)
+            onRowsEqual(word);
+        return m_inner.rowsEqual(table, word);
+    }
+    QStringList wordsLike(const QString& table, const QString& pattern) override
+    {
+        return m_inner.wordsLike(table, pattern);
+    }
+    bool containsExact(const QString& table, const QString& word) override
+    {
+        return m_inner.containsExact(table, word);
+    }
+    QList<IrregularRow> irregularRowsContaining(const QString& word) override
+    {
+        return m_inner.irregularRowsContaining(word);
+    }
+    std::optional<IrregularRow> irregularRowOf(const QString& base) override
+    {
+        return m_inner.irregularRowOf(base);
+    }
+
+private:
+    SynonymStore& m_inner;
+};
+
+class AutoRewriteFixture : public ::testing::Test
+{
+protected:
+    // The library of a test; the default has two replaceable words.
+    virtual QList<LibraryEntry> libraryEntries() const
+    {
+        return {
+            {QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
+            {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large,huge")},
+            {QStringLiteral("dog"), QStringLiteral("noun"), std::nullopt},
+            {QStringLiteral("fox"), QStringLiteral("noun"), std::nullopt},
+        };
+    }
+
+    void SetUp() override
+    {
+        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
+        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
+        QDir().mkpath(QStringLiteral("temp"));
+        folder.writeBytes(QStringLiteral("temp.dat"), {});
+        folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
+        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true, libraryEntries(), {});
+        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+        MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
+            boxes.append({request.text, request.icon});
+            return QMessageBox::Ok;
+        });
+        g_strLanguage = QStringLiteral("English");
+        g_bAutoRewriteBusy = false;
+        dialog = std::make_unique<CSynpadDlg>();
+        ASSERT_TRUE(dialog->OnInitDialog());
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        MessageBox::setHandlerForTests(nullptr);
+        g_bAutoRewriteBusy = false;
+    }
+
+    // Presses Auto-rewrite with the article, amount and rate, and waits for
+    // the run's end. A run that hangs is aborted after a while.
+    void run(const QString& article, const QString& amount, int rate = VeryHigh)
+    {
+        dialog->m_editArticle.SetWindowText(article);
+        dialog->m_cmbArticleAmount.SetWindowText(amount);
+        dialog->m_cmbReplaceRate.SetCurSel(rate);
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the run did not end";
+            dialog->m_dlgAutoRewriteMsg.abortButton()->click();
+        });
+        safety.start(20000);
+        dialog->m_btnAutoRewrite.click();
+        dialog->JoinAutoRewriteThread();
+    }
+
+    // Presses Abort on the wait box from the run's thread (as the user would
+    // while the run works).
+    void abortFromRun()
+    {
+        UiThread::call([this] { dialog->m_dlgAutoRewriteMsg.abortButton()->click(); });
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const Box& box : boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int row = 0; row < dialog->m_listArticles.GetItemCount(); ++row)
+            texts << dialog->m_listArticles.GetItemText(row, c);
+        return texts;
+    }
+
+    // The plain text of an article file as the editor shows it.
+    QString articleText(const QString& name) const
+    {
+        CMyRichEditCtrl editor;
+        editor.SetRTF(RtfFile::read(QStringLiteral("temp/") + name + QStringLiteral(".rtf")));
+        return editor.GetWindowText();
+    }
+
+    qint64 fileSize(const QString& name) const { return QFileInfo(name).size(); }
+
+    TempProgramFolder folder;
+    QList<Box> boxes;
+    std::unique_ptr<CSynpadDlg> dialog;
+};
+
+} // namespace autorewrite_test
