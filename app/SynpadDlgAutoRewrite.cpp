@@ -20,8 +20,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <exception>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -333,10 +336,30 @@ void CSynpadDlg::ApplyReplacedColours(const QString& markedText)
         CHARFORMATW phrase = word;
         phrase.dwMask |= CFM_UNDERLINE;
         phrase.dwEffects |= CFE_UNDERLINE;
+
+        // Moving the editor's selection lays the whole text out again, so
+        // only the first word and the first phrase go through it; the text
+        // is uniform before, so the others take the format those got.
+        QTextDocument* document = m_editSource.document();
+        std::optional<QTextCharFormat> wordFormat;
+        std::optional<QTextCharFormat> phraseFormat;
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
         for (const ReplacedWordRange& range : colours.ranges) {
+            std::optional<QTextCharFormat>& known = range.phrase ? phraseFormat : wordFormat;
+            if (known) {
+                cursor.setPosition(range.start);
+                cursor.setPosition(range.end, QTextCursor::KeepAnchor);
+                cursor.setCharFormat(*known);
+                continue;
+            }
             m_editSource.SetSel(range.start, range.end);
             m_editSource.SetSelectionCharFormat(range.phrase ? phrase : word);
+            QTextCursor applied(document);
+            applied.setPosition(range.start + 1);
+            known = applied.charFormat();
         }
+        cursor.endEditBlock();
         m_editSource.SetSel(0, 0);
     });
 }
