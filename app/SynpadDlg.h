@@ -122,16 +122,6 @@ public:
     CNCheckEx m_chkSelectAll;         // 1065: check all articles
 
 
-    // ---- Interim: the run's word-list steps and flags -------------------------
-    std::atomic<bool> m_bAbortAutoRewrite{false};
-    QString m_strIgnoreWords;
-    QString BuildWordList(QString text);
-    QString ComputeWordStatistics();
-    void FillStatistics(QString statistics);
-    void MergePhrases(QString& article, QString& list);
-    void FillSynonyms();
-    void BuildSpinText(QString& text);
-
     // ---- Auto-rewrite run and article list -----------------------------------
     // The start of the dialog as far as a run needs it: the library, the
     // article list's columns, the replace rates, the word formats and the
