@@ -174,8 +174,6 @@ public:
 
 private:
     void CreateControls();
-    template <typename Result, typename Query>
-    Result guardedLookUp(Query query);
 
     SynonymStore* m_pStore = nullptr;
 };
