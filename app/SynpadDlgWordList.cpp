@@ -19,7 +19,9 @@ std::optional<QString> CSynpadDlg::BuildWordList(const QString& text)
         m_bAbortAutoRewrite);
     if (!list) {
         // The run took the selection notification away; it is due back
-        // however the run ends.
+        // however the run ends. The busy flag stays for the run's abort
+        // ending to clear once the working files are emptied: cleared here,
+        // a new run could start and have its files emptied by this one.
         m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
         return std::nullopt;
     }

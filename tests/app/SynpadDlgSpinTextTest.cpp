@@ -9,8 +9,11 @@
 #include "engine/ScrambleText.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
+#include "platform/UiThread.h"
 #include "platform/db/DbError.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +21,7 @@
 
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -66,6 +70,51 @@ private:
     __user_cap_data_struct m_saved[2]{};
     bool m_dropped = false;
 };
+
+// Makes a folder read-only while alive.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : m_path(path)
+        , m_permissions(QFileInfo(path).permissions())
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~ReadOnlyFolder() { QFile::setPermissions(m_path, m_permissions); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_permissions;
+};
+
+// Runs work on a thread of its own, as the run does, while this (the UI)
+// thread serves the controls' calls; onUiCall sees each call arrive.
+void RunOffTheUiThread(const std::function<void()>& work, const std::function<void()>& onUiCall)
+{
+    struct CallWatcher : QObject
+    {
+        std::function<void()> onCall;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MetaCall && onCall)
+                onCall();
+            return false;
+        }
+    } watcher;
+    watcher.onCall = onUiCall;
+    qApp->installEventFilter(&watcher);
+    QEventLoop loop;
+    std::thread worker([&] {
+        work();
+        UiThread::post([&loop] { loop.quit(); });
+    });
+    loop.exec();
+    worker.join();
+    qApp->removeEventFilter(&watcher);
+}
 
 // A library that sets the run's abort flag at its n-th word-row query, as
 // the wait box's Abort button does while a step works.
@@ -284,8 +333,10 @@ TEST_F(SpinTextSteps, SpinTextAtHighWritesTheGroupAndItsRecord)
     folder.writeBytes(kTempDat, Utf16Bytes("[0,1]A(if:a)\r\n[2,5]big()large,huge,great,vast\r\n[6,9]dog()\r\n"));
     folder.writeBytes(kReplaced, Utf16Bytes("{old|record}=old\r\n"));
     dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/3=0.0%"));
+    dialog.m_stcReplaced.ShowWindow(SW_HIDE);
     QString article = QStringLiteral("A big dog.");
     ASSERT_TRUE(dialog.BuildSpinText(article));
+    EXPECT_FALSE(dialog.m_stcReplaced.isHidden());
     EXPECT_EQ(article, QStringLiteral("A {big|large|huge|great|vast} dog."));
     EXPECT_EQ(folder.readBytes(kReplaced), Utf16Bytes("{big|large|huge|great|vast}=big\r\n"));
     EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:1/3=33.33%"));
@@ -330,14 +381,11 @@ TEST_F(SpinTextSteps, ReadOnlyWorkingFolderIsReportedAndLeavesTheOldFiles)
     folder.writeBytes(kReplaced, Utf16Bytes("{old|record}=old\r\n"));
     const QByteArray oldRecord = folder.readBytes(kReplaced);
 
-    const QString dir = folder.path();
-    const QFileDevice::Permissions writable = QFileInfo(dir).permissions();
-    ASSERT_TRUE(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const ReadOnlyFolder readOnly(folder.path());
     {
         const WithoutPermissionOverrides asAnyUser;
         if (QFile probe(folder.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
             probe.remove();
-            QFile::setPermissions(dir, writable);
             GTEST_SKIP() << "this user writes into read-only folders";
         }
         QString spin = article;
@@ -361,7 +409,6 @@ TEST_F(SpinTextSteps, ReadOnlyWorkingFolderIsReportedAndLeavesTheOldFiles)
         }
         EXPECT_EQ(spin, article);
     }
-    QFile::setPermissions(dir, writable);
 }
 
 TEST_F(SpinTextSteps, MissingTempDatIsReportedByTheReadingSteps)
@@ -415,6 +462,82 @@ TEST_F(SpinTextSteps, AbortDuringTheFillLeavesTempDatAsTheWordListWroteIt)
     store.abortAtQuery = 2;
     EXPECT_FALSE(dialog.FillSynonyms());
     EXPECT_EQ(folder.readBytes(kTempDat), listed);
+}
+
+TEST_F(SpinTextSteps, AbortDuringTheSpinTextKeepsTheGroupsWrittenSoFar)
+{
+    QString list;
+    QString article;
+    for (int i = 0; i < 12; ++i) {
+        list += QStringLiteral("[%1,%2]big()large\r\n").arg(4 * i).arg(4 * i + 3);
+        article += QStringLiteral("big ");
+    }
+    folder.writeBytes(kTempDat, StringToUtf16Le(list));
+    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/12=0.0%"));
+    dialog.m_stcReplaced.ShowWindow(SW_HIDE);
+    // The step's first call on the controls reads the rate, the second is
+    // the count update after nine entries: Abort is pressed then.
+    int uiCalls = 0;
+    bool finished = true;
+    QString spin = article;
+    RunOffTheUiThread([&] { finished = dialog.BuildSpinText(spin); },
+                      [&] {
+                          if (++uiCalls == 2)
+                              dialog.m_bAbortAutoRewrite = true;
+                      });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(spin, QStringLiteral("big big big ") + QStringLiteral("{big|large} ").repeated(9));
+    EXPECT_EQ(folder.readBytes(kReplaced), Utf16Bytes("{big|large}=big\r\n").repeated(9));
+    EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:9/12=75.00%"));
+    EXPECT_TRUE(dialog.m_stcReplaced.isHidden());
+}
+
+TEST_F(SpinTextSteps, StepsRunOffTheUiThreadAsInTheRun)
+{
+    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/3=0.0%"));
+    QString article = QStringLiteral("A big dog.");
+    bool done = false;
+    RunOffTheUiThread(
+        [&] {
+            QString list = dialog.BuildWordList(article).value();
+            const QString statistics = dialog.ComputeWordStatistics().value();
+            done = dialog.MergePhrases(article, list) && dialog.FillSynonyms();
+            dialog.FillStatistics(statistics);
+            done = done && dialog.BuildSpinText(article);
+        },
+        {});
+    EXPECT_TRUE(done);
+    EXPECT_EQ(article, QStringLiteral("A {big|large|huge} {dog|hound}."));
+    EXPECT_EQ(dialog.m_cmbStatistics.GetCount(), 3);
+    EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:2/3=66.67%"));
+}
+
+TEST(CapitalizeSynonyms, PlainListDuringARunRecordOtherwiseNothingWithoutParent)
+{
+    QWidget parent;
+    CDlgReplace picker(&parent);
+    const struct {
+        bool busy;
+        const char* text;
+        const char* capitalised;
+    } cases[] = {
+        {true, "big,large,huge", "Big,Large,Huge"},
+        {false, "<adj>big,large<noun>size", "<adj>Big,Large<noun>Size"},
+        {false, "<adj>big,2nd,large", "<adj>Big,2nd,large"},
+        {true, "\xe9t\xe9,2nd", "\xe9t\xe9,2nd"},
+    };
+    for (const auto& c : cases) {
+        g_bAutoRewriteBusy = c.busy;
+        QString text = QString::fromLatin1(c.text);
+        picker.CapitalizeSynonyms(text);
+        EXPECT_EQ(text, QString::fromLatin1(c.capitalised)) << c.text;
+    }
+    g_bAutoRewriteBusy = true;
+    const CDlgReplace unparented;
+    QString text = QStringLiteral("big,large");
+    unparented.CapitalizeSynonyms(text);
+    EXPECT_EQ(text, QStringLiteral("big,large"));
+    g_bAutoRewriteBusy = false;
 }
 
 TEST_F(SpinTextSteps, LibraryFailuresPassOutOfTheSteps)
