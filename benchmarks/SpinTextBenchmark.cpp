@@ -70,7 +70,10 @@ QString makeArticle(const QStringList& content, int wordCount, unsigned seed)
             if (i == 0)
                 word[0] = word[0].toUpper();
             article += word;
-            article += (i + 1 == length) ? QStringLiteral(". ") : (pick(12) == 0 ? QStringLiteral(", ") : QStringLiteral(" "));
+            if (i + 1 == length)
+                article += QStringLiteral(". ");
+            else
+                article += pick(12) == 0 ? QStringLiteral(", ") : QStringLiteral(" ");
         }
         if (pick(6) == 0)
             article += QStringLiteral("\r\n");
@@ -92,10 +95,12 @@ std::vector<double> runSteps(CSynpadDlg& dialog, const QString& text)
             mark = now;
         };
         QString article = text;
-        QString list = dialog.BuildWordList(article).value();
+        QString list = dialog.BuildWordList(article).value_or(QString());
         lap(0);
-        const QString statistics = dialog.ComputeWordStatistics().value();
+        const QString statistics = dialog.ComputeWordStatistics().value_or(QString());
         lap(1);
+        if (list.isEmpty() || statistics.isEmpty())
+            std::fprintf(stderr, "word list or statistics missing\n");
         if (!dialog.MergePhrases(article, list))
             std::fprintf(stderr, "phrase merge stopped\n");
         lap(2);
