@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -21,4 +22,10 @@ public:
     // opens it) and the store that reads through it. Closed by the destructor.
     std::unique_ptr<Connection> m_pConnection;
     std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
+
+    // Upper-cases the synonyms of a capitalised word in place (letters a-z
+    // only): while an auto-rewrite runs the text is the run's plain comma
+    // list, otherwise a SynonymRecord. Nothing without a parent window.
+    // Any thread: it touches only the text.
+    void CapitalizeSynonyms(QString& text) const;
 };

@@ -19,6 +19,7 @@ class SynonymStore;
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <thread>
 
 class QMenu;
@@ -98,6 +99,63 @@ public:
     QString GetSynonymsOfForm(const QString& word);
     QString GetSynonymsOfBases(const QString& answer);
 
+    // ---- Word list, statistics, synonym fill and spin text --------------------
+    // The auto-rewrite run's steps on the working files temp.dat and
+    // replacedtemp.dat in the working directory (UTF-16LE without mark, read
+    // and written whole; temp.dat scrambled while m_bScrambleData is set).
+    //
+    // Failure contract, for the run that calls them on its thread:
+    // - A working file that cannot be read or written is reported in a
+    //   message box naming the file; the step then ends with nullopt or
+    //   false and leaves the file as it was (a write replaces the file only
+    //   when complete).
+    // - An abort (m_bAbortAutoRewrite, polled before every word, line or
+    //   entry) also ends the step with nullopt or false, without writing
+    //   temp.dat. The run tells the two apart by the flag.
+    // - Library failures are not caught: DbError passes out of these methods
+    //   to the run's top. Without a library (none opened or set) they throw
+    //   DbError as well.
+    QString m_strIgnoreWords; // comma list of ignore words, items verbatim
+    QChar m_chGroupBegin = QLatin1Char('{'); // the spin-group markers
+    QChar m_chGroupSep = QLatin1Char('|');
+    QChar m_chGroupEnd = QLatin1Char('}');
+    int m_nTotalWords = 0;                     // words of the last run's article
+    std::atomic<bool> m_bAbortAutoRewrite{false}; // set by the wait box's Abort
+
+    // Writes the word list of text to temp.dat and returns it unscrambled.
+    // nullopt on abort (temp.dat untouched, ENM_SELCHANGE given back to the
+    // article editor) or on a write failure.
+    [[nodiscard]] std::optional<QString> BuildWordList(const QString& text);
+    // The WordStatistics of temp.dat, empty for an empty file; nullopt when
+    // temp.dat cannot be read.
+    [[nodiscard]] std::optional<QString> ComputeWordStatistics();
+    // Adds one entry "word(12.5%)" per word to the statistics combo box; the
+    // caller empties it first.
+    void FillStatistics(const QString& statistics);
+    // Adds n to the counter of the "Replaced:" label and rewrites its rate;
+    // a label without a count stays as it is.
+    void UpdateReplacedCount(int n);
+    // The PhraseMatch bits of phrase in the library.
+    int TestPhrase(const QString& phrase);
+    // Joins the list's runs of words that the library holds as one entry
+    // and writes the list to temp.dat (an empty list is left alone: true).
+    // false on abort (the list may hold merged entries, temp.dat keeps what
+    // it held) or on a write failure.
+    [[nodiscard]] bool MergePhrases(const QString& article, QString& list);
+    // Fills temp.dat's entries with their synonyms at the rate of combo box
+    // 1075, in the word's form and case. false on abort or a file failure;
+    // temp.dat is then as before.
+    [[nodiscard]] bool FillSynonyms();
+    // Turns text into spin text from temp.dat, writes replacedtemp.dat and
+    // updates the "Replaced:" label. On abort text keeps the groups written
+    // so far, replacedtemp.dat their lines, and the result is false. false
+    // also when a working file fails; text and replacedtemp.dat then stay.
+    [[nodiscard]] bool BuildSpinText(QString& text);
+    // The word that a piece of the article replaced, from replacedtemp.dat
+    // (created empty when missing). For the UI thread; a file that cannot
+    // be read counts as an empty record, without a message.
+    QString GetOriginalWord(const QString& token);
+
     // ---- Controls of the main window ------------------------------------------
     // Created at their template-102 places (dialog units) by CreateControls.
     CMyRichEditCtrl m_editArticle;    // 1002: the working article
@@ -149,12 +207,8 @@ public:
     QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
     CHARFORMATW m_cfDefault;    // format of the article text
     CHARFORMATW m_cfReplaced;   // format of replaced words
-    QChar m_chGroupBegin = QLatin1Char('{'); // spin group markers
-    QChar m_chGroupSep = QLatin1Char('|');
-    QChar m_chGroupEnd = QLatin1Char('}');
     int m_nSeedCounter = 0;  // mixed into every seed; grows for the program's life
     int m_nArticleCount = 0; // articles of the current run
-    int m_nTotalWords = 0;   // words of the last statistics
     // Read and written by the run's thread and the UI thread.
     std::atomic<bool> m_bListReady{true};   // the list's handlers act on changes
     std::atomic<bool> m_bGenerated{false};  // edits go back to the shown article's file
@@ -231,8 +285,6 @@ public:
 private:
     void CreateControls();
     void ConnectMessageMap();
-    template <typename Result, typename Query>
-    Result guardedLookUp(Query query);
 
     SynonymStore* m_pStore = nullptr;
 };

@@ -134,7 +134,11 @@ void CSynpadDlg::RunAutoRewrite()
         FinishRun();
         break;
     case RunEnding::Aborted:
+        FinishAbortedRun(m_bGenerationStarted);
+        break;
     case RunEnding::Failed:
+        // Reported already; the box has no run left to wait for.
+        m_dlgAutoRewriteMsg.CloseFromRun();
         FinishAbortedRun(m_bGenerationStarted);
         break;
     case RunEnding::Ended:
@@ -216,21 +220,28 @@ CSynpadDlg::RunEnding CSynpadDlg::RunAutoRewriteSteps()
 CSynpadDlg::RunEnding CSynpadDlg::BuildRunSpinText()
 {
     const auto aborted = [this] { return m_bAbortAutoRewrite.load(); };
+    // A step that gives up has either seen the abort or reported its file.
+    const auto stopped = [this] { return m_bAbortAutoRewrite ? RunEnding::Aborted : RunEnding::Failed; };
 
     // 5-6. Word list (temp.dat) and statistics; the word total for the labels.
-    QString list = BuildWordList(m_strArticle);
+    std::optional<QString> list = BuildWordList(m_strArticle);
+    if (!list)
+        return stopped();
     if (aborted())
         return RunEnding::Aborted;
-    const QString statistics = ComputeWordStatistics();
-    const qsizetype blank = statistics.indexOf(u' ');
-    const QString total = blank < 0 ? QString() : statistics.left(blank);
+    const std::optional<QString> statistics = ComputeWordStatistics();
+    if (!statistics)
+        return stopped();
+    const qsizetype blank = statistics->indexOf(u' ');
+    const QString total = blank < 0 ? QString() : statistics->left(blank);
     const QString wordAmount = UpToFirstColon(m_stcWordAmount.GetWindowText()) + total;
     m_nTotalWords = StringToInt(total);
     if (aborted())
         return RunEnding::Aborted;
 
     // 7-8.
-    MergePhrases(m_strArticle, list);
+    if (!MergePhrases(m_strArticle, *list))
+        return stopped();
     QString error;
     if (!WriteFileBytes(kReplacedTempDat, QByteArray(), &error))
         return FailRun(error);
@@ -249,7 +260,7 @@ CSynpadDlg::RunEnding CSynpadDlg::BuildRunSpinText()
 
     // 10-11. Statistics and labels.
     m_cmbStatistics.ResetContent();
-    FillStatistics(statistics);
+    FillStatistics(*statistics);
     if (aborted())
         return RunEnding::Aborted;
     m_stcReplaced.SetText(UpToFirstColon(m_stcReplaced.GetWindowText()) + QStringLiteral("0/") + total
@@ -263,10 +274,12 @@ CSynpadDlg::RunEnding CSynpadDlg::BuildRunSpinText()
         return RunEnding::Aborted;
 
     // 12-14.
-    FillSynonyms();
+    if (!FillSynonyms())
+        return stopped();
     if (aborted())
         return RunEnding::Aborted;
-    BuildSpinText(m_strArticle);
+    if (!BuildSpinText(m_strArticle))
+        return stopped();
     if (aborted())
         return RunEnding::Aborted;
     RestoreReservedWords(m_strArticle, m_strReservedWords);

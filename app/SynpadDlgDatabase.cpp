@@ -2,6 +2,8 @@
 // look-ups for the UI thread.
 #include "app/SynpadDlg.h"
 
+#include "app/GuardedLookUp.h"
+
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "engine/DatabaseSynonymStore.h"
@@ -91,24 +93,9 @@ void CSynpadDlg::ReportDatabaseError(const DbError& error)
     LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
 }
 
-// Runs a look-up on the dialog's store; a database failure is reported and
-// gives the empty answer.
-template <typename Result, typename Query>
-Result CSynpadDlg::guardedLookUp(Query query)
-{
-    if (!m_pStore)
-        return Result();
-    try {
-        return query(*m_pStore);
-    } catch (const DbError& error) {
-        ReportDatabaseError(error);
-        return Result();
-    }
-}
-
 QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
 {
-    return guardedLookUp<QString>(
+    return GuardedLookUp(*this, 
         [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
 }
 
@@ -121,15 +108,15 @@ QString CSynpadDlg::GetSynonyms(QString word)
 
 QString CSynpadDlg::QueryPartOfSpeech(QString word)
 {
-    return guardedLookUp<QString>([&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
 }
 
 QString CSynpadDlg::QueryWordList(QString table, QString pattern)
 {
-    return guardedLookUp<QString>([&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
 }
 
 bool CSynpadDlg::WordExists(QString word, QString table)
 {
-    return guardedLookUp<bool>([&](SynonymStore& store) { return WordExistsIn(store, word, table); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return WordExistsIn(store, word, table); });
 }

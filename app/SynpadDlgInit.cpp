@@ -64,6 +64,7 @@ void CSynpadDlg::LoadSettings()
         m_strArticleAmount = QStringLiteral("2");
     m_cmbArticleAmount.SetWindowText(m_strArticleAmount);
 
+    m_strIgnoreWords = ReadSetting("Default Ignore Words=");
     m_strReservedWords = ReadSetting("Default Reserved Words=");
     UiThread::call([this] { m_editReserved.setPlainText(m_strReservedWords); });
 

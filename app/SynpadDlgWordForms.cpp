@@ -1,5 +1,7 @@
 #include "app/SynpadDlg.h"
 
+#include "app/GuardedLookUp.h"
+
 #include "engine/SynonymConversion.h"
 #include "engine/WordFormAnalysis.h"
 #include "engine/WordFormGeneration.h"
@@ -7,29 +9,12 @@
 
 namespace {
 
-// Runs one engine look-up on the dialog's library. Without a library the
-// answer is empty: opening the connection has already reported why.
-template <typename Lookup>
-auto askLibrary(CSynpadDlg& dialog, Lookup lookup) -> decltype(lookup(std::declval<SynonymStore&>()))
-{
-    using Answer = decltype(lookup(std::declval<SynonymStore&>()));
-    SynonymStore* store = dialog.synonymStore();
-    if (!store)
-        return Answer();
-    try {
-        return lookup(*store);
-    } catch (const DbError& error) {
-        dialog.ReportDatabaseError(error);
-        return Answer();
-    }
-}
-
 // An in-place conversion works on a copy, so that a failure half-way leaves
 // no half-converted record: the record is emptied instead.
 template <typename Conversion>
 void convertInPlace(CSynpadDlg& dialog, QString& record, Conversion conversion)
 {
-    record = askLibrary(dialog, [&record, &conversion](SynonymStore& store) {
+    record = GuardedLookUp(dialog, [&record, &conversion](SynonymStore& store) {
         QString converted = record;
         conversion(store, converted);
         return converted;
@@ -40,27 +25,27 @@ void convertInPlace(CSynpadDlg& dialog, QString& record, Conversion conversion)
 
 QString CSynpadDlg::QueryIrregularBase(const QString& word)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return QueryIrregularBaseFrom(store, word); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryIrregularBaseFrom(store, word); });
 }
 
 QString CSynpadDlg::AnalyzeWordForm(const QString& word)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return AnalyzeWordFormFrom(store, word); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return AnalyzeWordFormFrom(store, word); });
 }
 
 QString CSynpadDlg::MakePastTense(const QString& base)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return MakePastTenseFrom(store, base); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return MakePastTenseFrom(store, base); });
 }
 
 QString CSynpadDlg::MakePastParticiple(const QString& base)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return MakePastParticipleFrom(store, base); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return MakePastParticipleFrom(store, base); });
 }
 
 QString CSynpadDlg::MakeIngForm(const QString& base)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return MakeIngFormFrom(store, base); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return MakeIngFormFrom(store, base); });
 }
 
 QString CSynpadDlg::MakePluralForm(const QString& base) const
@@ -70,7 +55,7 @@ QString CSynpadDlg::MakePluralForm(const QString& base) const
 
 QString CSynpadDlg::MakeWordForm(const QString& base, const QString& tag)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return MakeWordFormFrom(store, base, tag); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return MakeWordFormFrom(store, base, tag); });
 }
 
 void CSynpadDlg::InflectSynonyms(QString& record)
@@ -87,24 +72,24 @@ void CSynpadDlg::ConvertSynonymsToForm(QString& record, const QString& marker, c
 
 QString CSynpadDlg::AgreePhrase(const QString& phrase, const QString& tag)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return AgreePhraseFrom(store, phrase, tag); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return AgreePhraseFrom(store, phrase, tag); });
 }
 
 QString CSynpadDlg::InflectPhraseWord(int direction, const QString& phrase, const QString& tag,
                                       const QString& partOfSpeech)
 {
-    return askLibrary(*this, [&](SynonymStore& store) {
+    return GuardedLookUp(*this, [&](SynonymStore& store) {
         return InflectPhraseWordFrom(store, direction, phrase, tag, partOfSpeech);
     });
 }
 
 QString CSynpadDlg::GetSynonymsOfForm(const QString& word)
 {
-    return askLibrary(*this, [&](SynonymStore& store) { return GetSynonymsOfFormFrom(store, word, m_bScrambleData); });
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return GetSynonymsOfFormFrom(store, word, m_bScrambleData); });
 }
 
 QString CSynpadDlg::GetSynonymsOfBases(const QString& answer)
 {
-    return askLibrary(*this,
+    return GuardedLookUp(*this,
                       [&](SynonymStore& store) { return GetSynonymsOfBasesFrom(store, answer, m_bScrambleData); });
 }

@@ -1,5 +1,7 @@
 #include "engine/SynonymFill.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -8,6 +10,15 @@ bool notReplaceable(const QString& lookup)
 {
     return lookup.contains(QLatin1String("reserved_words")) || lookup.contains(QLatin1String("ignore_words"))
         || lookup.contains(QLatin1String("not_exist"));
+}
+
+// A part of speech without synonyms ("<noun>a<pronoun>") leaves an empty
+// item after flattening; as an alternative it would make a generated article
+// lose the word, so empty items are dropped.
+void dropEmptyItems(QString& list)
+{
+    if (list.startsWith(QLatin1Char(',')) || list.endsWith(QLatin1Char(',')) || list.contains(QLatin1String(",,")))
+        list = list.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(','));
 }
 
 // The plain synonym list of an entry, trimmed, in the word's form and case.
@@ -22,9 +33,11 @@ QString synonymsFor(const QString& word, const QString& lookup, std::optional<in
             TrimSynonymList(*count, synonyms);
         hooks.inflectSynonyms(synonyms);
         hooks.stripTypeTags(synonyms);
+        dropEmptyItems(synonyms);
     } else {
         synonyms = hooks.getSynonyms(word);
         hooks.stripTypeTags(synonyms);
+        dropEmptyItems(synonyms);
         if (count)
             TrimSynonymList(*count, synonyms);
     }

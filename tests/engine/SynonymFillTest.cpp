@@ -57,6 +57,9 @@ protected:
                       QStringLiteral("quick,rapid,swift,speedy,brisk,hasty,fleet,nimble"));
         store.addWord(QStringLiteral("go"), QStringLiteral("noun"), QStringLiteral("a,b"));
         store.addWord(QStringLiteral("go"), QStringLiteral("verb"), QStringLiteral("c,d"));
+        store.addWord(QStringLiteral("he"), QStringLiteral("noun"), QStringLiteral("helium"));
+        store.addWord(QStringLiteral("he"), QStringLiteral("pronoun"), std::nullopt);
+        store.addWord(QStringLiteral("gone"), QStringLiteral("noun"), QStringLiteral(",departed,"));
         hooks.getSynonyms = [this](const QString& word) {
             ++lookups;
             return QuerySynonymsFrom(store, word, {}, false);
@@ -110,6 +113,10 @@ TEST_F(SynonymFilling, RateFormAndCapitals)
         // The walk ends at the first line without "]" and "(".
         {u"[0,3]big()\r\n[x,x]\r\n[4,7]big()\r\n", RATE_TOPMOST, u"[0,3]big()large,huge\r\n[x,x]\r\n[4,7]big()\r\n"},
         {u"", RATE_TOPMOST, u""},
+        // A part of speech without synonyms, or stray commas, leave no empty alternative.
+        {u"[0,2]he()\r\n", RATE_TOPMOST, u"[0,2]he()helium\r\n"},
+        {u"[0,2]He(if:he)\r\n", RATE_VERY_HIGH, u"[0,2]He(if:he)Helium\r\n"},
+        {u"[0,4]gone()\r\n", RATE_VERY_LOW, u"[0,4]gone()departed\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(filled(s(c.list), c.rate), s(c.filled)) << s(c.list).toStdString() << " rate " << c.rate;

@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 wanted=$(node -e 'const d=require("./package.json").dependencies; console.log(Object.entries(d).map(([k,v])=>k+"@"+v).join(" "))')
-for spec in $wanted; do
-  name=${spec%@*}; version=${spec##*@}
+for package in $wanted; do
+  name=${package%@*}; version=${package##*@}
   have=$(node -e "try{console.log(require('./node_modules/$name/package.json').version)}catch(e){}" 2>/dev/null || true)
   if [ "$have" != "$version" ]; then
     npm install --no-package-lock --no-audit --no-fund --silent

@@ -1,0 +1,3 @@
+#include "app/AutoRewriteState.h"
+
+std::atomic<bool> g_bAutoRewriteBusy{false};
