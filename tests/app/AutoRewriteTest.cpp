@@ -298,3 +298,27 @@ TEST_F(AutoRewrite, HugeAmountStaysOpenToAbort)
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
 }
+
+TEST_F(AutoRewrite, AmountThatIsNoNumberGeneratesNothing)
+{
+    run(kArticle, QStringLiteral("many"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
+    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("0"));
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+}
+
+TEST_F(AutoRewrite, GroupBeginInTheArticleEndsWithTheErrorBox)
+{
+    // The article's own "{" has no end behind it: the spin text is malformed.
+    run(QStringLiteral("A big dog. {"), QStringLiteral("3"));
+    ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Error")});
+    EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
+    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    // The working files keep the run's state.
+    EXPECT_GT(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+}
