@@ -322,3 +322,22 @@ TEST_F(AutoRewrite, GroupBeginInTheArticleEndsWithTheErrorBox)
     // The working files keep the run's state.
     EXPECT_GT(fileSize(QStringLiteral("replacedtemp.dat")), 0);
 }
+
+TEST_F(AutoRewrite, OriginalArticleKeepsItsFormatting)
+{
+    CMyRichEditCtrl source;
+    source.SetWindowText(QStringLiteral("A big dog."));
+    source.SetSel(2, 5);
+    CHARFORMATW italic; // the settings make the whole text bold
+    italic.dwMask = CFM_ITALIC;
+    italic.dwEffects = CFE_ITALIC;
+    source.SetSelectionCharFormat(italic);
+    run(source.GetRTF(), QStringLiteral("1"));
+
+    CMyRichEditCtrl saved;
+    saved.SetRTF(RtfFile::read(QStringLiteral("temp/original article.rtf")));
+    EXPECT_EQ(saved.GetWindowText(), QStringLiteral("A big dog."));
+    EXPECT_TRUE(FormatOf(saved, QStringLiteral("big")).dwEffects & CFE_ITALIC);
+    EXPECT_FALSE(FormatOf(saved, QStringLiteral("dog")).dwEffects & CFE_ITALIC);
+    EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("big")).dwEffects & CFE_ITALIC);
+}
