@@ -341,3 +341,20 @@ TEST_F(AutoRewrite, OriginalArticleKeepsItsFormatting)
     EXPECT_FALSE(FormatOf(saved, QStringLiteral("dog")).dwEffects & CFE_ITALIC);
     EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("big")).dwEffects & CFE_ITALIC);
 }
+
+TEST_F(AutoRewrite, GenerationWrappersReadTheRecordAndTheScratchEditor)
+{
+    folder.writeUtf16(QStringLiteral("replacedtemp.dat"),
+                      QStringLiteral("{big|large}=big\r\n[fast]=quick\r\n{a|b|c}=a\r\n"));
+    EXPECT_EQ(dialog->CountCombinations(), 6);
+    EXPECT_TRUE(dialog->IsOriginalChoice(QStringLiteral("big|large"), QStringLiteral("big")));
+    EXPECT_FALSE(dialog->IsOriginalChoice(QStringLiteral("big|large"), QStringLiteral("large")));
+    EXPECT_FALSE(dialog->IsOriginalChoice(QStringLiteral("x|y"), QStringLiteral("x")));
+
+    dialog->m_editSource.SetWindowText(QStringLiteral("A {very large}\r\n{fast} dog."));
+    dialog->ColourReplacedWords();
+    EXPECT_EQ(dialog->m_editSource.GetWindowText(), QStringLiteral("A very large\r\nfast dog."));
+    EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("fast")).crTextColor, dialog->m_cfReplaced.crTextColor);
+    EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("very large")).dwEffects & CFE_UNDERLINE);
+    EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("dog")).crTextColor, dialog->m_cfDefault.crTextColor);
+}
