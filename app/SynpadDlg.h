@@ -279,6 +279,7 @@ private:
     std::thread m_autoRewriteThread;
     std::atomic<bool> m_bRunThreadDone{true};
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
+    bool m_bWriteBackFailed = false;   // reported for the shown article already
 
 public:
 

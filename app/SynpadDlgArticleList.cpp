@@ -6,6 +6,7 @@
 #include "controls/rtf/RtfFile.h"
 #include "engine/ArticleFiles.h"
 #include "engine/ArticleList.h"
+#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t /*newState*/, s
     if (row < 0)
         return;
     m_bGenerated = false; // loading is no edit
+    m_bWriteBackFailed = false;
     const QString name = m_listArticles.GetItemText(row, 0);
     m_stcOperatingArticle.SetText(name + QStringLiteral(".rtf"));
     m_stcReplaced.SetText(UpToFirstColon(m_stcReplaced.GetWindowText()) + m_listArticles.GetItemText(row, 1));
@@ -60,8 +62,19 @@ void CSynpadDlg::OnEnChangeArticle()
     if (!m_bGenerated)
         return;
     const QString path = QLatin1String(kArticleFolder) + u'/' + m_stcOperatingArticle.GetWindowText();
-    if (QFileInfo::exists(path))
-        RtfFile::write(path, m_editArticle.GetRTF());
+    if (!QFileInfo::exists(path))
+        return;
+    QString error;
+    if (RtfFile::write(path, m_editArticle.GetRTF(), &error) || m_bWriteBackFailed)
+        return;
+    // Once per shown article, not at every keystroke.
+    m_bWriteBackFailed = true;
+    MessageBox::Request request;
+    request.text = QStringLiteral("The edit could not be saved to %1: %2").arg(path, error);
+    request.caption = QStringLiteral("Quillora");
+    request.icon = QMessageBox::Critical;
+    request.owner = this;
+    MessageBox::show(request);
 }
 
 QMenu* CSynpadDlg::CreateArticleListMenu()

@@ -169,3 +169,17 @@ TEST_F(ArticleList, MenuNamesItsCommandsFromTheLanguage)
     EXPECT_EQ(rowNamed(QStringLiteral("3")), -1);
     delete menu;
 }
+
+TEST_F(ArticleList, EditThatCannotBeSavedIsReportedOnce)
+{
+    select(2);
+    // A folder where the file was: it exists, but cannot be written.
+    QFile::remove(QStringLiteral("temp/2.rtf"));
+    QDir().mkpath(QStringLiteral("temp/2.rtf"));
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("b")}) {
+        dialog->m_editArticle.SetSel(-1, -1);
+        dialog->m_editArticle.ReplaceSel(typed);
+    }
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The edit could not be saved to temp/2.rtf")));
+}
