@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -182,7 +183,9 @@ CSynpadDlg::RunEnding CSynpadDlg::RunAutoRewriteSteps()
     m_listArticles.DeleteAllItems();
 
     // 16-17. The original article is row 0.
-    DeleteFolderContents(QLatin1String(kArticleFolder));
+    // A folder removed since the start would make every write fail.
+    if (!DeleteFolderContents(QLatin1String(kArticleFolder)))
+        QDir().mkpath(QLatin1String(kArticleFolder));
     QString error;
     if (!RtfFile::write(OriginalArticlePath(), m_editSource.GetRTF(), &error))
         return FailRun(error);

@@ -358,3 +358,11 @@ TEST_F(AutoRewrite, GenerationWrappersReadTheRecordAndTheScratchEditor)
     EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("very large")).dwEffects & CFE_UNDERLINE);
     EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("dog")).crTextColor, dialog->m_cfDefault.crTextColor);
 }
+
+TEST_F(AutoRewrite, MissingArticleFolderIsMadeAgain)
+{
+    QDir(QStringLiteral("temp")).removeRecursively();
+    run(QStringLiteral("A big dog."), QStringLiteral("1"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp/1.rtf")));
+}
