@@ -51,6 +51,9 @@ void CSynpadDlg::InitControls()
     m_chGroupSep = QLatin1Char('|');
     m_chGroupEnd = QLatin1Char('}');
     m_cmbReplaceRate.SetCurSel(3);
+    // The Manual and Auto panels share the buttons' place; until the panel
+    // switch exists the Auto panel's button lies on top, so a run can start.
+    UiThread::call([this] { m_btnAutoRewrite.raise(); });
     if (m_listArticles.columnCount() == 0) {
         m_listArticles.InsertColumn(0, QStringLiteral("Number#"), LVCFMT_LEFT, 50);
         m_listArticles.InsertColumn(1, QStringLiteral("Replaced"), LVCFMT_LEFT, 95);
