@@ -53,6 +53,9 @@ public:
     static QString DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder);
     // The connection string for path and password.
     static QString BuildConnectionString(const QString& path, const QString& password);
+    // The connection string of the keyed library in a program folder, with
+    // the password kept beside it.
+    static QString LibraryConnectionString(const QString& programFolder);
     // Opens the library for the dialog's initialisation, the mode and SourceDB
     // as Config.ini says ("Enable Optimization=1" anywhere; SourceDB of
     // "General Settings"). The password is the installation's (SysFuns.key in

@@ -43,6 +43,12 @@ QString CSynpadDlg::BuildConnectionString(const QString& path, const QString& pa
            + QStringLiteral(";Mode=Share Deny None");
 }
 
+QString CSynpadDlg::LibraryConnectionString(const QString& programFolder)
+{
+    const QString password = ReadDatabasePassword(DatabasePasswordFile(programFolder)).value_or(QString());
+    return BuildConnectionString(DatabasePathFor(false, QString(), programFolder), password);
+}
+
 bool CSynpadDlg::OpenDatabaseConnection()
 {
     const bool maintenanceMode = IsMaintenanceMode();
@@ -62,10 +68,8 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
         return false;
     }
     m_strDatabasePath = DatabasePathFor(maintenanceMode, sourceDb, GetProgramFolder());
-    const QString password = maintenanceMode
-                                 ? QString()
-                                 : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
-    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
+    return ConnectDatabase(maintenanceMode ? BuildConnectionString(m_strDatabasePath, QString())
+                                           : LibraryConnectionString(GetProgramFolder()));
 }
 
 bool CSynpadDlg::ConnectDatabase(const QString& connectionString)

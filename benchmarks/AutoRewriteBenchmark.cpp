@@ -7,7 +7,6 @@
 #include "app/SynpadDlg.h"
 
 #include "platform/MessageBox.h"
-#include "platform/db/DatabasePassword.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,8 +58,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUILLORA_PROGRAM_DIR);
-    const QString password = ReadDatabasePassword(DatabasePasswordFile(programFolder)).value_or(QString());
-
     // A working directory of its own with the working files and texts.
     QTemporaryDir work;
     QDir::setCurrent(work.path());
@@ -77,8 +74,7 @@ int main(int argc, char** argv)
     });
 
     CSynpadDlg dialog;
-    if (!dialog.ConnectDatabase(
-            CSynpadDlg::BuildConnectionString(programFolder + QStringLiteral("/SysFuns.dll"), password)))
+    if (!dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(programFolder)))
         return 1;
     dialog.InitControls();
     dialog.LoadSettings();

@@ -4,7 +4,6 @@
 
 #include "engine/SynonymQueries.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabasePassword.h"
 #include "platform/db/Recordset.h"
 
 #include <QApplication>
@@ -61,10 +60,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUILLORA_PROGRAM_DIR);
-    const QString password = ReadDatabasePassword(DatabasePasswordFile(folder)).value_or(QString());
-
     CSynpadDlg dialog;
-    if (!dialog.ConnectDatabase(CSynpadDlg::BuildConnectionString(folder + QStringLiteral("/SysFuns.dll"), password)))
+    if (!dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(folder)))
         return 1;
     const QStringList words = sampleEntries(*dialog.m_dlgReplace.m_pConnection, 50);
     QStringList prefixes;

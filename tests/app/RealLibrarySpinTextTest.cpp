@@ -6,7 +6,6 @@
 #include "TempProgramFolder.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
-#include "platform/db/DatabasePassword.h"
 
 #include <QRegularExpression>
 
@@ -25,12 +24,9 @@ TEST(RealLibrarySpinText, ArticleAtVeryHighBecomesGroupsWithTheWordFirst)
         boxes.append(request.text);
         return QMessageBox::Ok;
     });
-    const auto password = ReadDatabasePassword(DatabasePasswordFile(kProgramDir));
-    ASSERT_TRUE(password.has_value());
     const TempProgramFolder workingFolder;
     CSynpadDlg dialog;
-    ASSERT_TRUE(dialog.ConnectDatabase(
-        CSynpadDlg::BuildConnectionString(kProgramDir + QStringLiteral("/SysFuns.dll"), *password)));
+    ASSERT_TRUE(dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(kProgramDir)));
     for (const char* rate : {"Topmost", "Very High", "High", "General", "Low", "Very Low"})
         dialog.m_cmbReplaceRate.AddString(QString::fromLatin1(rate));
     dialog.m_cmbReplaceRate.SetCurSel(1);

@@ -2,7 +2,6 @@
 #include "app/SynpadDlg.h"
 
 #include "platform/MessageBox.h"
-#include "platform/db/DatabasePassword.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +33,8 @@ TEST(RealLibraryWordForms, ProgramFolderLibraryReadsTheWorkedForms)
         boxes.append(request.text);
         return QMessageBox::Ok;
     });
-    const auto password = ReadDatabasePassword(DatabasePasswordFile(kProgramDir));
-    ASSERT_TRUE(password.has_value());
     CSynpadDlg dialog;
-    ASSERT_TRUE(dialog.ConnectDatabase(
-        CSynpadDlg::BuildConnectionString(kProgramDir + QStringLiteral("/SysFuns.dll"), *password)));
+    ASSERT_TRUE(dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(kProgramDir)));
 
     EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("was")).toStdString(), "sp:be");
     const QString went = dialog.AnalyzeWordForm(QStringLiteral("went"));
