@@ -210,7 +210,7 @@ public:
     QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
     CHARFORMATW m_cfDefault;    // format of the article text
     CHARFORMATW m_cfReplaced;   // format of replaced words
-    int m_nSeedCounter = 0;  // mixed into every seed; grows for the program's life
+    int m_nSeedCounter = 0;  // mixed into every start value of the generator; grows for the program's life
     int m_nArticleCount = 0; // articles of the current run
     // Read and written by the run's thread and the UI thread.
     std::atomic<bool> m_bListReady{true};   // the list's handlers act on changes

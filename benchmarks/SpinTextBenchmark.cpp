@@ -49,14 +49,14 @@ QStringList contentWords(Connection& db, int step)
 
 // An article of about wordCount words: sentences of common words and
 // library words, some of them inflected, some capitalised.
-QString makeArticle(const QStringList& content, int wordCount, unsigned seed)
+QString makeArticle(const QStringList& content, int wordCount, unsigned variant)
 {
     static const QStringList common = QStringLiteral(
         "the a of to and in is was he it for on with as that by at from his they were be this have "
         "are not but had which one all their there been when who will more would can so if out about")
         .split(QLatin1Char(' '));
     static const QStringList endings = {QStringLiteral("s"), QStringLiteral("ed"), QStringLiteral("ing")};
-    std::mt19937 random(seed);
+    std::mt19937 random(variant);
     const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     QString article;
     int words = 0;

@@ -65,7 +65,7 @@ bool IsOriginalChoice(const QString& record, const QString& inner, const QString
 
 int DrawChoice(quint32 tickCount, int& seedCounter, int article, int alternatives)
 {
-    // The counter wraps like the 32-bit seed it feeds.
+    // The counter wraps like the 32-bit start value it feeds.
     seedCounter = static_cast<int>(static_cast<quint32>(seedCounter) + 1u);
     CrtRandom random(tickCount + static_cast<quint32>(seedCounter) + static_cast<quint32>(article));
     // An empty group "{}" has no alternative to pick; it keeps its one empty piece.

@@ -34,7 +34,7 @@ bool IsOriginalChoice(const QString& record, const QString& inner, const QString
                       const SpinMarkers& markers);
 
 // One draw for a group of `alternatives` in article `article`: advances the
-// seed counter, seeds with tick + counter + article (wrapping) and returns a
+// counter, restarts the generator at tick + counter + article (wrapping) and returns a
 // choice from 1 to alternatives (1 when the group has none).
 int DrawChoice(quint32 tickCount, int& seedCounter, int article, int alternatives);
 

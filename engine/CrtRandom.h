@@ -3,15 +3,16 @@
 #include <QtGlobal>
 
 // The linear congruential generator of the Microsoft C run-time (srand/rand).
-// Article generation reseeds it before every draw, so its choices depend
-// only on the seed; keeping the exact form keeps runs reproducible for a
-// given tick count.
+// Article generation restarts it before every draw, so its choices depend
+// only on the start value; keeping the exact form keeps runs reproducible
+// for a given tick count.
 class CrtRandom
 {
 public:
-    explicit CrtRandom(quint32 seed = 1) : m_state(seed) {}
+    explicit CrtRandom(quint32 start = 1) : m_state(start) {}
 
-    void seed(quint32 seed) { m_state = seed; }
+    // What srand does: restart the sequence from start.
+    void restart(quint32 start) { m_state = start; }
 
     // 0..32767.
     int next()

@@ -5,7 +5,7 @@
 #include <chrono>
 
 // Milliseconds since an arbitrary fixed point, wrapping at 2^32 like the
-// system tick count; used where a varying seed is wanted.
+// system tick count; used where a varying start value is wanted.
 inline quint32 TickCount()
 {
     const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();

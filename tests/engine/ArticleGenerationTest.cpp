@@ -35,11 +35,11 @@ TEST(CrtRandom, MatchesTheRunTimeSequences)
     CrtRandom random;
     for (int expected : {41, 18467, 6334, 26500, 19169})
         EXPECT_EQ(random.next(), expected);
-    random.seed(0);
+    random.restart(0);
     EXPECT_EQ(random.next(), 38);
-    random.seed(2);
+    random.restart(2);
     EXPECT_EQ(random.next(), 45);
-    random.seed(0xFFFFFFFFu); // the state wraps
+    random.restart(0xFFFFFFFFu); // the state wraps
     EXPECT_EQ(random.next(), 35);
 }
 
@@ -121,14 +121,14 @@ TEST(IsOriginalChoice, ExactWordOfTheFirstMatchingGroup)
 
 TEST(DrawChoice, SeedIsTickPlusCounterPlusArticle)
 {
-    // tick 0 + counter 1 + article 0 = seed 1, whose first value is 41.
+    // tick 0 + counter 1 + article 0 = start value 1, whose first value is 41.
     int counter = 0;
     EXPECT_EQ(DrawChoice(0, counter, 0, 100), 42);
     EXPECT_EQ(counter, 1);
-    // The same seed reached by other parts gives the same choice.
+    // The same start value reached by other parts gives the same choice.
     counter = 4;
     EXPECT_EQ(DrawChoice(0xFFFFFFF0u, counter, 12, 100), 42);
-    // seed 2 gives 45.
+    // start value 2 gives 45.
     counter = 0;
     EXPECT_EQ(DrawChoice(0, counter, 1, 10), 6);
     // A group without alternatives gets choice 1 and no division by zero.
@@ -140,7 +140,7 @@ TEST(DrawChoice, CounterWrapsAtTheIntLimit)
     int counter = INT_MAX;
     const int choice = DrawChoice(0x7FFFFFFFu, counter, 2, 1000);
     EXPECT_EQ(counter, INT_MIN);
-    // seed 0x7FFFFFFF + 0x80000000 + 2 wraps to 1: first value 41.
+    // start value 0x7FFFFFFF + 0x80000000 + 2 wraps to 1: first value 41.
     EXPECT_EQ(choice, 42);
 }
 
