@@ -215,9 +215,11 @@ TEST_F(AutoRewrite, DestroyingTheDialogStopsItsRun)
 {
     ObservedStore store(*dialog->synonymStore());
     dialog->setSynonymStore(&store);
-    // The dialog goes while its run still looks words up.
-    store.onRowsEqual = [this](const QString&) {
-        UiThread::call([this] { dialog->m_dlgAutoRewriteMsg.done(CAutoRewriteMsgDlg::IDCANCEL); });
+    // The dialog goes while its run still looks words up. The hook holds the
+    // dialog itself: while it is destroyed, the owning pointer is already null.
+    CSynpadDlg* const running = dialog.get();
+    store.onRowsEqual = [running](const QString&) {
+        UiThread::call([running] { running->m_dlgAutoRewriteMsg.done(CAutoRewriteMsgDlg::IDCANCEL); });
     };
     dialog->m_editArticle.SetWindowText(kArticle);
     dialog->m_btnAutoRewrite.click();
