@@ -1,6 +1,7 @@
 #include "app/AutoRewriteMsgDlg.h"
 
 #include "app/LanguageText.h"
+#include "platform/DialogUnits.h"
 #include "platform/UiThread.h"
 
 #include <QCloseEvent>
@@ -11,18 +12,6 @@
 
 #include <utility>
 
-namespace {
-
-// Dialog units of the box's 8-point dialog font at 96 dpi.
-QRect fromDialogUnits(int x, int y, int width, int height)
-{
-    constexpr int baseX = 6;
-    constexpr int baseY = 13;
-    return QRect(x * baseX / 4, y * baseY / 8, width * baseX / 4, height * baseY / 8);
-}
-
-} // namespace
-
 CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_stcMessage(new QLabel(QStringLiteral("Auto-rewriting,Please wait..."), this))
@@ -30,10 +19,12 @@ CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Quillora"));
     setModal(true);
-    setFixedSize(fromDialogUnits(0, 0, 165, 63).size());
-    m_stcMessage->setGeometry(fromDialogUnits(0, 10, 165, 24));
+    // The box's template uses the 8-point dialog font.
+    using DialogUnits::kShellDlg8;
+    setFixedSize(DialogUnits::toPixels(QSize(165, 63), kShellDlg8));
+    m_stcMessage->setGeometry(DialogUnits::toPixels(0, 10, 165, 24, kShellDlg8));
     m_stcMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_btnAbort->setGeometry(fromDialogUnits(54, 39, 59, 17));
+    m_btnAbort->setGeometry(DialogUnits::toPixels(54, 39, 59, 17, kShellDlg8));
     // Enter must not press Abort.
     m_btnAbort->setAutoDefault(false);
     m_btnAbort->setDefault(false);

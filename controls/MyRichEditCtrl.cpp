@@ -707,28 +707,27 @@ bool CMyRichEditCtrl::acceptsDroppedFiles(const QMimeData* data) const
     return std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
-void CMyRichEditCtrl::dragEnterEvent(QDragEnterEvent* event)
+bool CMyRichEditCtrl::answerFileDrag(QDragMoveEvent* event) const
 {
-    if (!acceptsDroppedFiles(event->mimeData())) {
-        QTextEdit::dragEnterEvent(event);
-        return;
-    }
+    if (!acceptsDroppedFiles(event->mimeData()))
+        return false;
     if (m_eventMask & ENM_DROPFILES)
         event->acceptProposedAction();
     else
         event->ignore();
+    return true;
+}
+
+void CMyRichEditCtrl::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!answerFileDrag(event))
+        QTextEdit::dragEnterEvent(event);
 }
 
 void CMyRichEditCtrl::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!acceptsDroppedFiles(event->mimeData())) {
+    if (!answerFileDrag(event))
         QTextEdit::dragMoveEvent(event);
-        return;
-    }
-    if (m_eventMask & ENM_DROPFILES)
-        event->acceptProposedAction();
-    else
-        event->ignore();
 }
 
 void CMyRichEditCtrl::dropEvent(QDropEvent* event)

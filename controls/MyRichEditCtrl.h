@@ -132,6 +132,9 @@ private:
     void onSelectionMaybeChanged();
     void onContentsChanged();
     bool acceptsDroppedFiles(const QMimeData* data) const;
+    // A drag of files is the owner's: the event mask says whether it may
+    // drop; false when the drag carries no files.
+    bool answerFileDrag(QDragMoveEvent* event) const;
 
     std::uint32_t m_eventMask = ENM_NONE;
     QTextCharFormat m_defaultFormat;

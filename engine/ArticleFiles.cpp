@@ -1,7 +1,5 @@
 #include "engine/ArticleFiles.h"
 
-#include "platform/FileIo.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,18 +7,6 @@
 QString ArticleFilePath(const QString& name, const QString& extension)
 {
     return QLatin1String(kArticleFolder) + u'/' + name + extension;
-}
-
-bool WriteArticleFile(const QString& path, const QString& rtf)
-{
-    return WriteUtf16File(path, rtf, Utf16Bom::AsInText);
-}
-
-QString ReadArticleFile(const QString& path)
-{
-    QString text;
-    ReadUtf16File(path, &text);
-    return text;
 }
 
 namespace {

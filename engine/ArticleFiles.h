@@ -4,7 +4,8 @@
 
 // The folder "temp" (in the working directory) holds the articles of the
 // last auto-rewrite: "original article.rtf" and "<number>.rtf", plus the .txt
-// copies made for Save all. A row of the article list finds its file from
+// copies made for Save all. The files are read and written with RtfFile of
+// the controls. A row of the article list finds its file from
 // its name (the first-column text).
 
 inline constexpr auto kArticleFolder = "temp";
@@ -12,14 +13,6 @@ inline constexpr auto kOriginalArticleName = "original article";
 
 // "temp/<name><extension>", extension with its dot.
 QString ArticleFilePath(const QString& name, const QString& extension = QStringLiteral(".rtf"));
-
-// Writes an article's RTF text as UTF-16LE without byte-order mark, every
-// unit as it is (the trailing NUL the editor hands out included); creates or
-// truncates the file.
-bool WriteArticleFile(const QString& path, const QString& rtf);
-
-// The whole file as UTF-16LE units; empty when it cannot be read.
-QString ReadArticleFile(const QString& path);
 
 // Deletes everything inside folder, subfolders included, and keeps the
 // folder. Entries whose name begins with "." stay. Links are removed, never

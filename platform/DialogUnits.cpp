@@ -15,26 +15,26 @@ int mulDiv(int a, int b, int c)
 
 } // namespace
 
-int toPixelsX(int dialogUnits)
+int toPixelsX(int dialogUnits, BaseUnits base)
 {
-    return mulDiv(dialogUnits, kBaseUnitX, 4);
+    return mulDiv(dialogUnits, base.x, 4);
 }
 
-int toPixelsY(int dialogUnits)
+int toPixelsY(int dialogUnits, BaseUnits base)
 {
-    return mulDiv(dialogUnits, kBaseUnitY, 8);
+    return mulDiv(dialogUnits, base.y, 8);
 }
 
-QRect toPixels(int x, int y, int width, int height)
+QRect toPixels(int x, int y, int width, int height, BaseUnits base)
 {
-    const int left = toPixelsX(x);
-    const int top = toPixelsY(y);
-    return QRect(left, top, toPixelsX(x + width) - left, toPixelsY(y + height) - top);
+    const int left = toPixelsX(x, base);
+    const int top = toPixelsY(y, base);
+    return QRect(left, top, toPixelsX(x + width, base) - left, toPixelsY(y + height, base) - top);
 }
 
-QSize toPixels(QSize dialogUnits)
+QSize toPixels(QSize dialogUnits, BaseUnits base)
 {
-    return QSize(toPixelsX(dialogUnits.width()), toPixelsY(dialogUnits.height()));
+    return QSize(toPixelsX(dialogUnits.width(), base), toPixelsY(dialogUnits.height(), base));
 }
 
 } // namespace DialogUnits

@@ -43,6 +43,20 @@ QByteArray Utf16Bytes(const char* ascii)
     return bytes;
 }
 
+// An article of `count` times "big " and its word list, every entry filled
+// with "large", written as temp.dat.
+QString WriteRepeatedBigList(const TempProgramFolder& folder, int count)
+{
+    QString list;
+    QString article;
+    for (int i = 0; i < count; ++i) {
+        list += QStringLiteral("[%1,%2]big()large\r\n").arg(4 * i).arg(4 * i + 3);
+        article += QStringLiteral("big ");
+    }
+    folder.writeBytes(kTempDat, StringToUtf16Le(list));
+    return article;
+}
+
 // While alive, this thread works without root's permission overrides, so
 // that a read-only folder refuses writes as it does for every other user.
 class WithoutPermissionOverrides
@@ -344,13 +358,7 @@ TEST_F(SpinTextSteps, SpinTextAtHighWritesTheGroupAndItsRecord)
 
 TEST_F(SpinTextSteps, TenReplacedEntriesAreAllCountedOnTheLabel)
 {
-    QString list;
-    QString article;
-    for (int i = 0; i < 10; ++i) {
-        list += QStringLiteral("[%1,%2]big()large\r\n").arg(4 * i).arg(4 * i + 3);
-        article += QStringLiteral("big ");
-    }
-    folder.writeBytes(kTempDat, StringToUtf16Le(list));
+    QString article = WriteRepeatedBigList(folder, 10);
     dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/10=0.0%"));
     ASSERT_TRUE(dialog.BuildSpinText(article));
     EXPECT_EQ(article.count(QStringLiteral("{big|large}")), 10);
@@ -466,13 +474,7 @@ TEST_F(SpinTextSteps, AbortDuringTheFillLeavesTempDatAsTheWordListWroteIt)
 
 TEST_F(SpinTextSteps, AbortDuringTheSpinTextKeepsTheGroupsWrittenSoFar)
 {
-    QString list;
-    QString article;
-    for (int i = 0; i < 12; ++i) {
-        list += QStringLiteral("[%1,%2]big()large\r\n").arg(4 * i).arg(4 * i + 3);
-        article += QStringLiteral("big ");
-    }
-    folder.writeBytes(kTempDat, StringToUtf16Le(list));
+    QString article = WriteRepeatedBigList(folder, 12);
     dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/12=0.0%"));
     dialog.m_stcReplaced.ShowWindow(SW_HIDE);
     // The step's first call on the controls reads the rate, the second is

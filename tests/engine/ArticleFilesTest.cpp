@@ -30,25 +30,6 @@ TEST(ArticleFilePath, NameInTheArticleFolder)
               QStringLiteral("temp/original article.txt"));
 }
 
-TEST(ArticleFile, WrittenAsLittleEndianUnitsAndReadBackWhole)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("1.rtf"));
-    const QString rtf = QStringLiteral("{\\rtf1 A\u00e9\u20ac}") + QChar(u'\0');
-    ASSERT_TRUE(WriteArticleFile(path, rtf));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    ASSERT_EQ(bytes.size(), rtf.size() * 2);
-    EXPECT_EQ(bytes.left(4), QByteArray("{\0\\\0", 4));
-    EXPECT_EQ(bytes.right(4), QByteArray("}\0\0\0", 4));
-    EXPECT_EQ(ReadArticleFile(path), rtf);
-
-    ASSERT_TRUE(WriteArticleFile(path, QStringLiteral("ab")));
-    EXPECT_EQ(ReadArticleFile(path), QStringLiteral("ab")); // truncated, not overlaid
-    EXPECT_TRUE(ReadArticleFile(dir.filePath(QStringLiteral("missing.rtf"))).isEmpty());
-}
-
 TEST(DeleteFolderContents, EmptiesNestedAndReadOnlyEntriesAndKeepsTheFolder)
 {
     QTemporaryDir dir;
