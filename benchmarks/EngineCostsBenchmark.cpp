@@ -7,6 +7,8 @@
 #include "engine/PhraseMerge.h"
 #include "engine/ReservedWords.h"
 #include "engine/SpinText.h"
+#include "engine/SynonymRecordMerge.h"
+#include "engine/WordList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -102,15 +104,18 @@ double hugeGroup(int alternatives, int articles)
     });
 }
 
-// Requests articles beyond what groups of two reach and times the request
+// Requests articles beyond what the groups reach and times the request
 // that finds none.
-double unreachableArticle(int groups)
+double unreachableArticle(int groups, int alternatives)
 {
     QString spin;
     QString record;
     for (int g = 0; g < groups; ++g) {
-        spin += QStringLiteral("{w%1|s%1} ").arg(g);
-        record += QStringLiteral("{w%1|s%1}=w%1\r\n").arg(g);
+        QStringList words;
+        for (int a = 0; a < alternatives; ++a)
+            words << QStringLiteral("w%1x%2").arg(g).arg(a);
+        spin += u'{' + words.join(u'|') + QStringLiteral("} ");
+        record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
     }
     ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 77u; });
     int counter = 0;
@@ -157,6 +162,26 @@ double phraseMerge(int words)
     });
 }
 
+double typeTags(int tags)
+{
+    QString record;
+    for (int i = 0; i < tags; ++i)
+        record += QStringLiteral("<noun>alpha,beta");
+    return milliseconds([&] { StripTypeTags(record); });
+}
+
+// The word list of an article of `words` words with an ignore list of
+// `items` words (none of them in the article).
+double ignoreWords(int words, int items)
+{
+    QStringList list;
+    for (int i = 0; i < items; ++i)
+        list << QStringLiteral("ignored%1").arg(i);
+    const QString text = article(words);
+    const QString ignore = list.join(u',');
+    return milliseconds([&] { BuildWordListText(text, ignore, [](const QString&) { return QString(); }, kNoAbort); });
+}
+
 // MB per second of RTF whose every line ends with \par (every fifth line
 // with a coloured word when coloured is set).
 double rtfMegabytesPerSecond(int lines, bool coloured)
@@ -184,9 +209,12 @@ int main(int argc, char** argv)
     report("reserved words, 25/100 items, 5,000 words", reservedWords(25), reservedWords(100));
     report("reserved words \"e,e,...\", 5/20 items, 5,000 words", hostileReservedWords(5), hostileReservedWords(20));
     report("one group, 10k/40k alternatives, 1,000 articles", hugeGroup(10000, 1000), hugeGroup(40000, 1000));
-    report("unreachable article, 10/40 groups of two", unreachableArticle(10), unreachableArticle(40));
+    report("unreachable article, 10/40 groups of two", unreachableArticle(10, 2), unreachableArticle(40, 2));
+    report("unreachable article, 3/12 groups of three", unreachableArticle(3, 3), unreachableArticle(12, 3));
     report("spin text, 50k/200k words", spinText(50000), spinText(200000));
     report("phrase merge, 50k/200k words", phraseMerge(50000), phraseMerge(200000));
+    report("type tags, 10k/40k tags", typeTags(10000), typeTags(40000));
+    report("ignore words, 5k words 9 KB list / 20k words 36 KB", ignoreWords(5000, 800), ignoreWords(20000, 3200));
     std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, \\par per line, ~1/~4 MB",
                 rtfMegabytesPerSecond(30000, false), rtfMegabytesPerSecond(120000, false));
     std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, the same with colours, ~1/~4 MB",
