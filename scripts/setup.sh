@@ -13,6 +13,9 @@ debian_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   wordnet-base
   xvfb xauth fonts-dejavu-core
+  # Magic Rewrite: the local machine translation service and its language pairs
+  # (no German pair exists; the translation page serves "de" through Catalan)
+  apertium-apy apertium-eng-spa apertium-fr-es apertium-eng-cat apertium-fra-cat apertium-spa-cat
 )
 
 missing=()
