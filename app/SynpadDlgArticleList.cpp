@@ -3,6 +3,7 @@
 #include "app/SynpadDlg.h"
 
 #include "app/LanguageText.h"
+#include "app/ResourceIds.h"
 #include "controls/rtf/RtfFile.h"
 #include "engine/ArticleFiles.h"
 #include "engine/ArticleList.h"
@@ -16,10 +17,6 @@ bool g_bSortAscending = false;
 
 namespace {
 
-constexpr int ID_EDIT_DELETE = 32799;
-constexpr int ID_FILE_SAVE = 1057;
-constexpr int ID_FILE_SAVEALL = 1004;
-
 // A label's text up to and including its first ":" (nothing without one).
 QString UpToFirstColon(const QString& text)
 {
@@ -28,13 +25,16 @@ QString UpToFirstColon(const QString& text)
 
 } // namespace
 
-void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t /*newState*/, std::uint32_t /*oldState*/)
+void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::uint32_t /*oldState*/)
 {
     if (!m_bListReady || m_bGenerating)
         return;
     m_stcWordAmount.ShowWindow(SW_HIDE);
     if (row < 0)
         return;
+    // Another row chosen: a missing file may be reported again.
+    if (row != m_nMissingArticleRow && (newState & LVIS_SELECTED))
+        m_nMissingArticleRow = -1;
     m_bGenerated = false; // loading is no edit
     m_bWriteBackFailed = false;
     const QString name = m_listArticles.GetItemText(row, 0);
@@ -49,7 +49,9 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t /*newState*/, s
         m_editArticle.SetSel(0, 0);
         m_editArticle.SetEventMask(mask);
         m_dlgReplace.hide();
-    } else {
+    } else if (row != m_nMissingArticleRow && (newState & (LVIS_SELECTED | LVIS_FOCUSED))) {
+        // Once per choice of the row, not for each of its notifications.
+        m_nMissingArticleRow = row;
         LanguageMessageBox(5, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
     }
     m_stcWordAmount.ShowWindow(SW_HIDE);
@@ -88,9 +90,9 @@ QMenu* CSynpadDlg::CreateArticleListMenu()
         const char16_t* key;
         const char16_t* text; // the menu template's
     } items[] = {
-        {ID_EDIT_DELETE, u"\r\nID_EDIT_DELETE=", u"&Delete"},
-        {ID_FILE_SAVE, u"\r\nID_FILE_SAVE=", u"&Save"},
-        {ID_FILE_SAVEALL, u"\r\nID_FILE_SAVEALL=", u"Save &All"},
+        {ID_ARTICLE_DELETE, u"\r\nID_EDIT_DELETE=", u"&Delete"},
+        {IDC_SAVE, u"\r\nID_FILE_SAVE=", u"&Save"},
+        {IDC_SAVE_ALL, u"\r\nID_FILE_SAVEALL=", u"Save &All"},
     };
     for (const auto& item : items) {
         const QString value = GetLanguageValue(language, QString::fromUtf16(item.key));
@@ -106,20 +108,6 @@ void CSynpadDlg::OnNMRclickArticles(int row, const QPoint& globalPos)
     if (row < 0)
         return;
     CreateArticleListMenu()->popup(globalPos);
-}
-
-void CSynpadDlg::OnCommand(int id)
-{
-    switch (id) {
-    case ID_EDIT_DELETE:
-        OnDeleteArticle();
-        break;
-    case ID_FILE_SAVEALL:
-        m_btnSaveAll.click(); // the button and the command are one
-        break;
-    default:
-        break;
-    }
 }
 
 void CSynpadDlg::OnDeleteArticle()
