@@ -12,6 +12,9 @@
 #include "controls/ReportListCtrl.h"
 #include "controls/WizFontsEnumerator.h"
 #include "engine/SpinText.h"
+#include "online/LocalTranslationService.h"
+#include "online/TraslateDlg.h"
+#include "platform/WindowTimers.h"
 
 class DbError;
 class SynonymStore;
@@ -84,7 +87,8 @@ public:
     CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
     CProgressNewDlg m_dlgProgress;          // progress box of Search phrase and Magic Rewrite
     std::atomic<bool> m_bGenerating{false}; // a run's thread works
-    // m_dlgTranslate1, m_dlgTranslate2 (CTraslateDlg): the translation pages (issue 15).
+    CTraslateDlg m_dlgTranslate1; // translation page 1
+    CTraslateDlg m_dlgTranslate2; // translation page 2
     QString m_strMagicText1; // state of the magic rewrite
     QString m_strLang1;
     QString m_strLang2;
@@ -235,6 +239,11 @@ public:
     // ---- Magic rewrite ---------------------------------------------------------------
     void OnBnClickedMagicRewrite();
     void OnTimer(int timerId);
+    // The stage timers by their ids, the page address of the current run and
+    // the translation service a run starts when the settings name none.
+    WindowTimers m_magicTimers{this};
+    QString m_strMagicPage;
+    LocalTranslationService m_translationService;
 
     // ---- Help and update ---------------------------------------------------------------
     void OnHomepage();
@@ -401,6 +410,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The magic rewrite's steps (SynpadDlgMagicRewrite.cpp).
+    bool PrepareTranslationService(QString* page);
+    void ReportServiceFailure(const QString& text);
+    void CreateTranslationPages();
+    void NavigateAwaiting(CTraslateDlg& page, const QString& address);
+    bool EndMagicStage(int stageTimer);
+    bool ReadMagicResult(CTraslateDlg& page);
+    void TakeMagicResult();
+    void MagicStage1();
+    void MagicStage2();
+    void MagicStage3();
+    void MagicStage4();
+    void MagicStage5();
+    void MagicStage6();
+    void CancelMagicRewrite();
+    void TimeOutMagicRewrite(const QString& message);
+    void EndMagicRun();
+    void RestoreOriginalArticle();
+
     // How a run's thread ends.
     enum class RunEnding {
         Finished, // the normal ending follows
