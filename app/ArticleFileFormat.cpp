@@ -3,6 +3,8 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/FileIo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -148,3 +150,11 @@ RtfState CheckRtf(const QString& rtf)
 }
 
 } // namespace ArticleFile
+
+bool DeleteFilesByPattern(const QString& folder, const QString& suffix)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+    return true;
+}

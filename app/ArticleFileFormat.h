@@ -73,3 +73,6 @@ enum class RtfState {
 RtfState CheckRtf(const QString& rtf);
 
 } // namespace ArticleFile
+
+// Deletes every file of folder whose name ends with suffix; true.
+bool DeleteFilesByPattern(const QString& folder, const QString& suffix);
