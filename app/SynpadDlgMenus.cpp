@@ -2,6 +2,7 @@
 // and the window's own title bar (minimise, close, dragging, system menu).
 #include "app/SynpadDlg.h"
 
+#include "app/ConfigDlg.h"
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "app/MenuIcons.h"
@@ -243,7 +244,8 @@ void CSynpadDlg::ApplyFindReplaceTexts()
 
 void CSynpadDlg::OnSettings()
 {
-    // Built by the settings dialog work.
+    CConfigDlg settings(this);
+    settings.DoModal();
 }
 
 void CSynpadDlg::OnBnClickedMinimize()

@@ -314,3 +314,18 @@ TEST(WordsOptimization, WithoutThePickerNothingReachesALibrary)
     EXPECT_FALSE(editor.SaveSynonyms());
     MessageBox::setHandlerForTests(nullptr);
 }
+
+TEST_F(WordsOptimizationTest, AddedPartOfSpeechLivesOnlyWithASynonymAndAnEmptyItemEndsTheList)
+{
+    Load(QStringLiteral("happy"), QStringLiteral("adjective"));
+    const int types = editor.m_cmbTypes.GetCount();
+    AddType(QStringLiteral("numeral"));
+    EXPECT_EQ(editor.m_cmbTypes.GetCount(), types + 1);
+    editor.m_editWord.setText(QStringLiteral("glad"));
+    editor.m_editWord.setText(QStringLiteral("happy"));
+    EXPECT_EQ(editor.m_cmbTypes.GetCount(), types) << "nothing was stored for it";
+
+    db().execute(QStringLiteral("UPDATE H SET Synonyms = 'merry,,hidden' WHERE Words = 'happy' AND Type = 'adjective'"));
+    Load(QStringLiteral("happy"), QStringLiteral("adjective"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("merry")});
+}
