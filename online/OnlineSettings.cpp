@@ -12,7 +12,18 @@ QString WithoutTrailingSlashes(QString address)
     return address;
 }
 
+QString& DefaultWebsiteForTests()
+{
+    static QString website;
+    return website;
+}
+
 } // namespace
+
+void OnlineSettings::SetDefaultWebsiteForTests(const QString& website)
+{
+    DefaultWebsiteForTests() = website;
+}
 
 OnlineSettings OnlineSettings::load()
 {
@@ -24,7 +35,10 @@ OnlineSettings OnlineSettings::load()
 OnlineSettings OnlineSettings::from(const QString& website, const QString& updateFolder)
 {
     OnlineSettings settings;
-    settings.website = WithoutTrailingSlashes(website.isEmpty() ? QLatin1String(kDefaultWebsite) : website);
+    QString chosen = website;
+    if (chosen.isEmpty())
+        chosen = DefaultWebsiteForTests().isEmpty() ? QLatin1String(kDefaultWebsite) : DefaultWebsiteForTests();
+    settings.website = WithoutTrailingSlashes(chosen);
     settings.updateFolder = updateFolder.isEmpty() ? settings.website + QLatin1String(kUpdateFolderPath)
                                                    : WithoutTrailingSlashes(updateFolder) + u'/';
     return settings;

@@ -16,6 +16,9 @@ struct OnlineSettings
 
     // The settings of the running installation.
     static OnlineSettings load();
+    // Test hook: while set (not empty), the web site a missing setting
+    // defaults to, so that no test reaches an outside address.
+    static void SetDefaultWebsiteForTests(const QString& website);
     // The defaults with website and update folder taken from the given texts
     // where they are not empty (the update folder then defaults below the site).
     static OnlineSettings from(const QString& website, const QString& updateFolder);

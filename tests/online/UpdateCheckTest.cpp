@@ -112,7 +112,10 @@ TEST_F(UpdateCheck, OpenUrlGivesTheCanonicalAddress)
 TEST(OnlineSettings, AddressesFromTheInstallationFile)
 {
     TempProgramFolder folder;
+    // The installation's default (tests otherwise default to a closed local port).
+    OnlineSettings::SetDefaultWebsiteForTests(QString());
     const OnlineSettings defaults = OnlineSettings::load();
+    OnlineSettings::SetDefaultWebsiteForTests(QStringLiteral("http://127.0.0.1:0"));
     EXPECT_EQ(defaults.website, QLatin1String(OnlineSettings::kDefaultWebsite));
     EXPECT_TRUE(defaults.website.startsWith(QLatin1String("https://")));
     EXPECT_EQ(defaults.updateFileAddress(), defaults.website + "/download/update/update.ini");
