@@ -3,11 +3,13 @@
 
 #include <QApplication>
 
+// The one application object.
+CSynpadApp theApp;
+
 int main(int argc, char** argv)
 {
     PrepareWebEngine();
     QApplication app(argc, argv);
-    CSynpadApp theApp;
     theApp.InitInstance();
     return 0;
 }
