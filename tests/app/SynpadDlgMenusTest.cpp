@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -118,6 +119,24 @@ TEST_F(SynpadDlgMenusTest, RightClickMenuOfTheActiveEditor)
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral(" two"));
     dialog->m_pActiveEdit = nullptr;
     EXPECT_FALSE(dialog->ShowEditMenu());
+}
+
+TEST_F(SynpadDlgMenusTest, RightClickOpensTheMenuOnlyOnTheActiveEditor)
+{
+    dialog->show();
+    dialog->m_editSource.show();
+    const auto rightClick = [](CMyRichEditCtrl& editor) {
+        return ProbePopup([&editor] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor.viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(editor.viewport(), &event);
+        });
+    };
+    dialog->m_pActiveEdit = &dialog->m_editArticle;
+    const PopupSnapshot onActive = rightClick(dialog->m_editArticle);
+    ASSERT_TRUE(onActive.opened);
+    EXPECT_EQ(onActive.items.size(), 10); // ours, not the editor's own
+    EXPECT_NE(onActive.item(ID_EDIT_FIND_REPLACE), nullptr);
+    EXPECT_FALSE(rightClick(dialog->m_editSource).opened);
 }
 
 TEST_F(SynpadDlgMenusTest, HelpMenuSendsItsCommands)
