@@ -173,7 +173,8 @@ namespace {
 // An address with every part decoded (a whole QUrl cannot be written so).
 QString DecodedAddress(const QUrl& url)
 {
-    QString text = url.scheme() + QStringLiteral("://") + url.authority(QUrl::FullyDecoded) + url.path(QUrl::FullyDecoded);
+    QString text = url.scheme() + QStringLiteral("://") + url.userName(QUrl::FullyDecoded) + u':' + url.password(QUrl::FullyDecoded) + u'@'
+                   + url.host(QUrl::FullyDecoded) + u':' + QString::number(url.port()) + url.path(QUrl::FullyDecoded);
     if (url.hasQuery())
         text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
     if (url.hasFragment())
