@@ -59,14 +59,14 @@ void CSynpadDlg::OnBnClickedClose()
     reject();
 }
 
-void CSynpadDlg::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, const QPoint& /*point*/)
+void CSynpadDlg::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, const QPoint& point)
 {
-    // Built by the menus work.
+    m_pBackGround->BeginDrag(point);
 }
 
 void CSynpadDlg::OnLButtonUp(Qt::KeyboardModifiers /*flags*/, const QPoint& /*point*/)
 {
-    // Built by the menus work.
+    m_pBackGround->EndDrag();
 }
 
 void CSynpadDlg::OnBnClickedMenuFile()

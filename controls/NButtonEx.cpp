@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Arial, the face the dialogs ask for, has a cell 1.15 times its em.
-constexpr double kCellToEm = 1.0 / 1.15;
-
-} // namespace
-
 void BlitBitmap(const SkinBitmap& bitmap, QPainter& dc, int left, int top, int right, int bottom)
 {
     if (bitmap.IsNull())
@@ -42,9 +35,14 @@ QFont MakeLogFont(const QFont& base, const QString& face, int height, int weight
     QFont font = base;
     if (!face.isEmpty())
         font.setFamily(face.left(LF_FACESIZE - 1));
-    if (height > 0)
-        font.setPixelSize(std::max(1, int(height * kCellToEm + 0.5)));
-    else if (height < 0)
+    if (height > 0) {
+        // A positive height is the character cell (ascent plus descent),
+        // not the em size: scale the em so that the cell fits.
+        font.setPixelSize(height);
+        const int cell = QFontMetrics(font).height();
+        if (cell > 0)
+            font.setPixelSize(std::max(1, height * height / cell));
+    } else if (height < 0)
         font.setPixelSize(-height);
     font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
     return font;

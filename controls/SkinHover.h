@@ -77,6 +77,8 @@ protected:
     {
         if (event->type() == QEvent::ToolTip)
             return true; // the skinned tooltip has its own delay
+        if (event->type() == QEvent::ToolTipChange)
+            SetTooltip(this->toolTip(), true); // a tooltip set on the control shows as the skinned one
         return ThreadSafeWindow<Widget>::event(event);
     }
     void mouseMoveEvent(QMouseEvent* event) override
