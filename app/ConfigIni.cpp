@@ -96,7 +96,10 @@ bool WriteConfigValue(const QString& key, const QString& value)
         const qsizetype end = ValueEnd(text, start, &lineEnded);
         text.replace(start, end - start, lineEnded ? value : value + QStringLiteral("\r\n"));
     } else {
-        text += key + value + QStringLiteral("\r\n");
+        // A last line without a line break would take the new key into its
+        // value: the new line starts a line of its own.
+        const bool lineOpen = !WithoutBom(text).isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r');
+        text += (lineOpen ? QStringLiteral("\r\n") : QString()) + key + value + QStringLiteral("\r\n");
     }
 
     QString error;

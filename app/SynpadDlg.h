@@ -5,6 +5,7 @@
 #include "app/ProgressNewDlg.h"
 #include "controls/BackGround.h"
 #include "controls/CheckButton.h"
+#include "controls/ColorButton.h"
 #include "controls/ComboBoxCtrl.h"
 #include "controls/MyRichEditCtrl.h"
 #include "controls/NButtonEx.h"
@@ -13,6 +14,7 @@
 #include "controls/NStaticEx.h"
 #include "controls/ReportListCtrl.h"
 #include "controls/SkinTab.h"
+#include "controls/WizFontsEnumerator.h"
 #include "engine/SpinText.h"
 
 class DbError;
@@ -125,11 +127,11 @@ public:
     CCheckButton m_btnItalic;         // 1132
     CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
     CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
-    // m_fontEnumerator (CWizFontsEnumerator): faces and sizes (issue 14).
+    CWizFontsEnumerator m_fontEnumerator; // the installed faces and their sizes
     bool m_bFontPanelOpen = false;    // the font panel is open
-    CNButtonEx m_btnDefaultColor;     // 1025 (colour swatches: issue 14)
-    CNButtonEx m_btnReplacedColor;    // 1026
-    CNButtonEx m_btnReservedColor;    // 1028
+    CColorButton m_btnDefaultColor;   // 1025: colour of the article text
+    CColorButton m_btnReplacedColor;  // 1026: colour of replaced words
+    CColorButton m_btnReservedColor;  // 1028: colour of reserved words
     CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
     int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
     // m_pMenuXP (CMenuXP*): owner-drawn popup menus (issue 13).
@@ -197,6 +199,9 @@ public:
     void OnEnSetfocusArticle();
     void OnEnScrollArticle();
     void OnBnClickedShowSource();
+    // Shows or hides the original-article pane; the article editor takes
+    // its place or ends 15 pixels above it.
+    void ShowSourceArticle(bool show);
 
     // ---- Menus, Edit commands and the window's title bar ------------------------
     void OnEditCopy();

@@ -207,16 +207,13 @@ void CSynpadDlg::BuildWordFormats()
 
 void CSynpadDlg::ShowWordColours()
 {
-    const auto show = [](CNButtonEx& button, COLORREF colour) {
-        const QColor color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-        button.setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(color.name()));
-        button.update();
+    const auto show = [](CColorButton& button, COLORREF colour) {
+        button.m_crColor = colour;
+        button.Invalidate();
     };
-    UiThread::call([&] {
-        show(m_btnDefaultColor, m_cfDefault.crTextColor);
-        show(m_btnReplacedColor, m_cfReplaced.crTextColor);
-        show(m_btnReservedColor, m_cfReserved.crTextColor);
-    });
+    show(m_btnDefaultColor, m_cfDefault.crTextColor);
+    show(m_btnReplacedColor, m_cfReplaced.crTextColor);
+    show(m_btnReservedColor, m_cfReserved.crTextColor);
 }
 
 void CSynpadDlg::ApplyLanguage(const QString& language)

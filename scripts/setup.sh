@@ -13,6 +13,8 @@ debian_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   wordnet-base
   xvfb xauth fonts-dejavu-core
+  # The font tests' faces: an italic-only family (Z003) and a bitmap family (Terminus).
+  fonts-urw-base35 xfonts-terminus
 )
 
 missing=()
