@@ -190,10 +190,10 @@ void CSynpadDlg::BuildWordFormats()
         m_cfDefault.dwEffects |= CFE_ITALIC;
     }
     UiThread::call([this, bold, italic] {
-        m_btnBold.m_bChecked = m_btnBold.m_bChecked || bold;
-        m_btnItalic.m_bChecked = m_btnItalic.m_bChecked || italic;
-        m_btnBold.update();
-        m_btnItalic.update();
+        if (bold)
+            m_btnBold.setChecked(true);
+        if (italic)
+            m_btnItalic.setChecked(true);
     });
     m_cfDefault.crTextColor = COLORREF(ReadSettingNumber("Default Words Color="));
 

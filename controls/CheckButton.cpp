@@ -8,6 +8,16 @@ CCheckButton::CCheckButton(QWidget* parent)
     : SkinHover<QPushButton>(parent)
 {
     setAutoDefault(false);
+    setCheckable(true);
+}
+
+void CCheckButton::EnableButton(bool enable)
+{
+    m_bEnabled = enable;
+    UiThread::call([this, enable] {
+        update();
+        setEnabled(enable);
+    });
 }
 
 void CCheckButton::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId)
@@ -35,7 +45,7 @@ void CCheckButton::DrawItem(QPainter& dc, bool pressed)
         const int r = width(), b = height();
         if (!m_bEnabled) {
             BlitBitmap(m_bmpDisabled, mem, 0, 0, r, b);
-        } else if (m_bChecked) {
+        } else if (isChecked()) {
             BlitBitmap(m_bmpHover, mem, 0, 0, r, b);
         } else {
             BlitBitmap(m_bmpNormal, mem, 0, 0, r, b);

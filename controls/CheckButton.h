@@ -5,9 +5,12 @@
 
 #include <QPushButton>
 
-// A bitmap toggle button (font bar, bold, italic): its owner switches it on
-// and off (m_bChecked) and repaints it; switched on it shows the hover
-// bitmap, with no pressed look.
+#include <atomic>
+
+// A bitmap toggle button (font bar, bold, italic): a click switches it on or
+// off before the owner's handler runs, and the owner may set the state
+// itself (setChecked); switched on it shows the hover bitmap, with no
+// pressed look.
 class CCheckButton : public SkinHover<QPushButton>
 {
     Q_OBJECT
@@ -17,14 +20,15 @@ public:
 
     void SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
     void SetTooltipText(const QString& text, bool enable) { SetTooltip(text, enable); }
+    // Sets the enabled flag, repaints and enables or disables the window.
+    void EnableButton(bool enable);
 
-    bool m_bChecked = false; // the owner toggles it
     SkinBitmap m_bmpNormal;
     SkinBitmap m_bmpHover;
     SkinBitmap m_bmpPressed;
     SkinBitmap m_bmpDisabled;
     QSize m_sizeButton;
-    bool m_bEnabled = true; // owner; false draws the disabled bitmap
+    std::atomic<bool> m_bEnabled = true; // false draws the disabled bitmap
 
     void DrawItem(QPainter& dc, bool pressed);
 

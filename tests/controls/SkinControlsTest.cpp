@@ -380,10 +380,10 @@ TEST_F(SkinControlsTest, ToggleButtonSwitchedOnShowsItsHoverBitmapAlone)
     };
     EXPECT_EQ(shown(false), kRed);
     EXPECT_EQ(shown(true), kBlue);
-    button.m_bChecked = true;
+    button.setChecked(true);
     EXPECT_EQ(shown(false), kGreen);
     EXPECT_EQ(shown(true), kGreen);
-    button.m_bEnabled = false;
+    button.EnableButton(false);
     EXPECT_EQ(shown(false), kGrey);
 }
 
