@@ -3,10 +3,13 @@
 #include "controls/BackGround.h"
 #include "platform/DialogUnits.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 CDlgWelcome::CDlgWelcome(QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -22,8 +25,15 @@ void CDlgWelcome::Create()
 {
     OnInitDialog();
     show();
+    // The start runs no message loop while the splash stands: let the
+    // window system show it, then paint it at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     update();
     repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool CDlgWelcome::OnInitDialog()

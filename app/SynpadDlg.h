@@ -443,6 +443,9 @@ private:
     std::atomic<bool> m_bRunThreadDone{true};
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already
+    // The row whose missing file was reported: the list reports one
+    // selection as several changes (focus, selection), the user hears once.
+    int m_nMissingArticleRow = -1;
 
     // ---- The window's controls and its message map ----------------------------------
     void CreateControls();
@@ -456,6 +459,8 @@ private:
     void ApplyMenuBarTexts(const QString& text);
     void ApplyMainDialogTexts(const QString& section);
     void ApplyTooltips(const QString& section);
+    // Every occurrence of one reserved item, between non-word characters.
+    void HighlightReservedItem(const QString& item);
 
     // One entry of the message map for a command id.
     struct CommandEntry

@@ -150,23 +150,22 @@ void CSynpadDlg::LoadSettings()
     m_editArticle.SetDefaultCharFormat(m_cfDefault);
     m_editSource.SetDefaultCharFormat(m_cfDefault);
     m_editArticle.SetEventMask(m_editArticle.GetEventMask() | kArticleEventMask);
-    // The editors never switch fonts by themselves: the chosen face holds
-    // for all text.
+    // Automatic font switching needs no switching off: these editors keep
+    // the chosen face for all text.
     ShowWordColours();
 }
 
 void CSynpadDlg::ShowSourceSetting(bool alwaysShown)
 {
-    UiThread::call([this, alwaysShown] {
-        m_chkShowSource.setChecked(alwaysShown);
-        m_chkShowSource.setEnabled(!alwaysShown); // the pane cannot be hidden then
-        m_stcSourceArticle.setVisible(alwaysShown);
-        m_editSource.setVisible(alwaysShown);
-        if (!alwaysShown) {
-            QRect article = m_editArticle.geometry();
-            article.setBottom(m_editSource.geometry().bottom());
-            m_editArticle.setGeometry(article);
-        }
+    if (!alwaysShown) {
+        ShowSourceArticle(false); // the article editor takes the pane's place
+        return;
+    }
+    UiThread::call([this] {
+        m_chkShowSource.setChecked(true);
+        m_chkShowSource.setEnabled(false); // the pane cannot be hidden then
+        m_stcSourceArticle.show();
+        m_editSource.show();
     });
 }
 
