@@ -167,6 +167,7 @@ void CSkinTab::mousePressEvent(QMouseEvent* event)
         QMetaObject::invokeMethod(this, [this, previous, tab] { emit selChange(previous, tab); }, Qt::QueuedConnection);
     }
     ThreadSafeWindow<QWidget>::mousePressEvent(event);
+    event->accept(); // the strip's own click: the window behind does not drag
     emit clicked();
 }
 
