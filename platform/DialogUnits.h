@@ -21,6 +21,8 @@ struct BaseUnits
 // main window is 931 pixels wide, as its skin pieces are.
 constexpr BaseUnits kShellDlg9{7, 14};
 constexpr BaseUnits kShellDlg8{6, 13};
+// "Verdana" 9 point, the updater's font.
+constexpr BaseUnits kVerdana9{7, 15};
 
 int toPixelsX(int dialogUnits, BaseUnits base = kShellDlg9);
 int toPixelsY(int dialogUnits, BaseUnits base = kShellDlg9);
