@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+// The one application object.
+CSynpadApp theApp;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    CSynpadApp theApp;
     theApp.InitInstance();
     return 0;
 }

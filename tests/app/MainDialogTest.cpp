@@ -3,6 +3,7 @@
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "app/ResourceIds.h"
+#include "app/SynpadApp.h"
 #include "app/SynpadDlg.h"
 
 #include "TempProgramFolder.h"
@@ -13,6 +14,7 @@
 #include "tools/synlib/LibraryBuilder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -374,4 +376,35 @@ TEST(WaitBoxText, LongTranslationsWrapInsideTheTextRectangle)
         EXPECT_LE(wrappedHeight, text->height());
     }
     g_strLanguage = QStringLiteral("English");
+}
+
+TEST(WorkingFiles, FreshFolderGetsTheDefaultsAndExistingFilesStay)
+{
+    TempProgramFolder folder;
+    CSynpadApp::CreateMissingWorkingFiles();
+    const QByteArray config = folder.readBytes(QStringLiteral("Config.ini"));
+    ASSERT_EQ(config.size(), 2 + 338 * 2);
+    EXPECT_EQ(config.left(2), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(config.constData() + 2), 338), DefaultConfigText());
+    for (const char* name : {"temp", "Language"})
+        EXPECT_TRUE(QFileInfo(folder.filePath(QLatin1String(name))).isDir()) << name;
+    for (const char* name : {"temp.dat", "replacedtemp.dat"}) {
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(QLatin1String(name)))) << name;
+        EXPECT_EQ(QFileInfo(folder.filePath(QLatin1String(name))).size(), 0) << name;
+    }
+
+    folder.writeBytes(QStringLiteral("temp.dat"), "words");
+    folder.writeBytes(QStringLiteral("Config.ini"), "mine");
+    CSynpadApp::CreateMissingWorkingFiles();
+    EXPECT_EQ(folder.readBytes(QStringLiteral("temp.dat")), QByteArray("words"));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("Config.ini")), QByteArray("mine"));
+}
+
+TEST(MainWindowTitle, ProductNameOrAFileNameBeforeIt)
+{
+    EXPECT_TRUE(CSynpadApp::IsMainWindowTitle(QStringLiteral("Quillora")));
+    EXPECT_TRUE(CSynpadApp::IsMainWindowTitle(QStringLiteral("notes.txt - Quillora")));
+    EXPECT_FALSE(CSynpadApp::IsMainWindowTitle(QStringLiteral(" - Quillora")));
+    EXPECT_FALSE(CSynpadApp::IsMainWindowTitle(QStringLiteral("Quillora Help")));
+    EXPECT_FALSE(CSynpadApp::IsMainWindowTitle(QStringLiteral("quillora")));
 }
