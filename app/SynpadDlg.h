@@ -2,6 +2,7 @@
 
 #include "app/AutoRewriteMsgDlg.h"
 #include "app/DlgReplace.h"
+#include "app/ProgressNewDlg.h"
 #include "controls/ComboBoxCtrl.h"
 #include "controls/MyRichEditCtrl.h"
 #include "controls/NButtonEx.h"
@@ -14,20 +15,29 @@ class DbError;
 class SynonymStore;
 
 #include <QDialog>
+#include <QIcon>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QString>
+#include <QTabBar>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class QMenu;
+class QShortcut;
 
 // The main window. Its members and methods serve the rewrite engine, the
 // main window's own commands and the online services; the methods are
 // spread over SynpadDlg*.cpp by topic. Background runs receive the dialog
 // and reach its controls only through the controls' thread-safe methods.
+//
+// The data members stand in the order the dialog has always declared them
+// (construction runs in that order, destruction in reverse).
 class CSynpadDlg : public QDialog
 {
     Q_OBJECT
@@ -36,13 +46,199 @@ public:
     explicit CSynpadDlg(QWidget* parent = nullptr);
     ~CSynpadDlg() override;
 
-    // ---- Settings and flags -------------------------------------------------
-    bool m_bScrambleData = true; // working text and synonyms are scrambled
-    QString m_strDatabasePath;   // full path of the synonym library
+    // ---- Data members, in declaration order ------------------------------------
+    // m_pBackGround (CBackGround*): the skin painter, added with the skins (issue 12).
+    QIcon m_hIcon;                 // window icon (resource 104), also drawn when minimised
+    CMyRichEditCtrl m_editArticle; // 1002: the working article
+    CMyRichEditCtrl m_editSource;  // 1003: original article, generator's scratch editor
+    CMyRichEditCtrl* m_pActiveEdit = &m_editArticle; // editor the Edit commands act on
+    QString m_strSource;     // data exchange of 1003
+    QString m_strArticle;    // data exchange of 1002; the run's working text
+    QString m_strOpenBuffer; // scratch of the Open command
+    CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
+    // m_dlgFindReplace (CFindAndReplaceDlg): find and replace, added with the menus (issue 13).
+    bool m_bBrowserChecked = false; // the browser was checked for the magic rewrite
+    CNButtonEx m_btnSearchPhrase;   // 1006
+    CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
+    CHARFORMATW m_cfDefault;  // format of the article text
+    CHARFORMATW m_cfReplaced; // format of replaced words
+    CHARFORMATW m_cfPhrase;   // underline: phrases found by Search phrase
+    CHARFORMATW m_cfReserved; // format of reserved words
+    int m_nSeedCounter = 0;   // mixed into every start value of the generator; grows for the program's life
+    COLORREF m_crBackground = RGB(239, 239, 239); // fill colour of the painted background
+    QString m_strReservedWords; // data exchange of 1040: comma list of reserved words
+    QString m_strArticleAmount; // data exchange of 1012
+    QChar m_chGroupBegin = QLatin1Char('{'); // the spin-group markers
+    QChar m_chGroupSep = QLatin1Char('|');
+    QChar m_chGroupEnd = QLatin1Char('}');
+    QString m_strIgnoreWords; // comma list of ignore words, items verbatim
+    int m_nTotalWords = 0;    // words of the last run's article
+    CReportListCtrl m_listArticles; // 1068: the article list
+    int m_nArticleCount = 0;  // articles of the current run
+    QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
+    // Read and written by the run's thread and the UI thread.
+    std::atomic<bool> m_bListReady{true};  // the list's handlers act on changes
+    std::atomic<bool> m_bGenerated{false}; // edits go back to the shown article's file
+    CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
+    CProgressNewDlg m_dlgProgress;          // progress box of Search phrase and Magic Rewrite
+    std::atomic<bool> m_bGenerating{false}; // a run's thread works
+    // m_dlgTranslate1, m_dlgTranslate2 (CTraslateDlg): the translation pages (issue 15).
+    QString m_strMagicText1; // state of the magic rewrite
+    QString m_strLang1;
+    QString m_strLang2;
+    QString m_strLang3;
+    QString m_strMagicSource;
+    QString m_strMagicText2;
+    bool m_bMagicRunning = false;   // a magic rewrite is under way
+    CNButtonEx m_btnMenuBar[5];     // 1108-1112: File, Edit, Settings, Help, Language
+    std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
+    std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
+    CNButtonEx m_btnClose;            // 1102
+    CNButtonEx m_btnMinimize;         // 1101
+    CNStaticEx m_stcReservedWords;    // 1078
+    CNStaticEx m_stcOperatingArticle; // 1073: file name of the shown article
+    CNStaticEx m_stcArticleAmount;    // 1044
+    CNStaticEx m_stcReplaceRate;      // 1082
+    CNStaticEx m_stcArticleList;      // 1079
+    CNStaticEx m_stcSourceArticle;    // 1069
+    CNStaticEx m_stcWordAmount;       // 1034: "Word Amount:" and the total
+    CNStaticEx m_stcReplaced;         // 1043: "Replaced:" counter and rate
+    CNStaticEx m_stcStatistics;       // 1083
+    CNButtonEx m_btnAutoRewrite;      // 1005
+    CNButtonEx m_btnMagicRewrite;     // 1100
+    CNButtonEx m_btnSave;             // 1057
+    CNButtonEx m_btnSaveAll;          // 1004
+    int m_nMagicTicks = 0;            // timer ticks of a magic-rewrite stage
+    CNCheckEx m_chkShowSource;        // 1074
+    ThreadSafeWindow<QTabBar> m_tabReplaceWay; // 1113: Manual and Auto (skinned tab strip: issue 12)
+    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
+    ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
+    int m_nSaveAllFormat = 0;         // 0: Save all writes .txt files, 1: a .zip archive
+    CNButtonEx m_btnFont;             // 1133: font bar toggle (toggle button: issue 12)
+    CNButtonEx m_btnBold;             // 1131
+    CNButtonEx m_btnItalic;           // 1132
+    CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
+    CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
+    // m_fontEnumerator (CWizFontsEnumerator): faces and sizes (issue 14).
+    bool m_bFontPanelOpen = false;    // the font panel is open
+    CNButtonEx m_btnDefaultColor;     // 1025 (colour swatches: issue 14)
+    CNButtonEx m_btnReplacedColor;    // 1026
+    CNButtonEx m_btnReservedColor;    // 1028
+    CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
+    int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
+    // m_pMenuXP (CMenuXP*): owner-drawn popup menus (issue 13).
+    CNStaticEx m_stcSaveArticle;      // 1167
+    bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
+    bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
+    bool m_bScrambleData = true;       // working text and synonyms are scrambled
+    QString m_strDatabasePath;         // full path of the synonym library
+    // Accelerator table 276: Ctrl+H, Ctrl+O and Ctrl+S, each raising its command.
+    std::vector<QShortcut*> m_hAccel;
+    std::atomic<bool> m_bAbortAutoRewrite{false}; // set by the wait box's Abort
+    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg;       // the wait box of a run
+    CNCheckEx m_chkSelectAll;                     // 1065: check all articles
+
+    // ---- Start and settings -----------------------------------------------------
+    // DoModal runs OnInitDialog (which closes the dialog when the library
+    // cannot be opened), then the modal loop.
+    int DoModal();
+    bool OnInitDialog();
+    void InitControls();
+    void LoadSettings();
+    // The texts of a language on the main window: menu-bar captions, system
+    // menu, captions, list items, column headers, tab texts and tooltips.
+    // Empty values leave a control's text (the column headers and tooltips
+    // excepted).
+    void ApplyLanguage(const QString& language);
+    // The find and replace dialog's texts in the current language.
+    void ApplyFindReplaceTexts();
+    // Controls into members: the article, the article amount, the reserved
+    // words and the replace rate (the only direction the program uses).
+    void UpdateData(bool saveAndValidate = true);
+    // The update check at start and by the Update command: 0 nothing newer,
+    // 1 the user took the update (the updater runs, the program quits),
+    // 2 no connection, 3 a newer version the user declined.
+    int CheckAndOfferUpdate();
+
+    // ---- Painted menu bar, left panel and library count --------------------------
+    void OnPaint(QPaintEvent* event);
+    QIcon OnQueryDragIcon() const;
+    void LayoutMenuBar();
+    // The library's entries (cached in Config.ini) on the word-count button;
+    // returns the count as text.
+    QString CountLibraryWords();
+    void OnStnClickedReplaceWay();
+
+    // ---- Reserved words and the search-phrase run -------------------------------
+    // Gives every whole-word occurrence of each item of the comma list the
+    // reserved format in the article editor. Any thread.
+    void HighlightReservedWords(QString list);
+    void OnBnClickedSearchPhrase();
+
+    // ---- Article editors and word navigation --------------------------------------
+    // Every event of the program while the dialog runs passes here first
+    // (keyboard shortcuts of the editors and the picker); true swallows it.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
+    void OnEnSelchangeArticle();
+    void OnEnSetfocusSource();
+    void OnEnSetfocusArticle();
+    void OnEnScrollArticle();
+    void OnBnClickedShowSource();
+
+    // ---- Menus, Edit commands and the window's title bar ------------------------
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditUndo();
+    void OnEditDelete();
+    void OnEditSelectAll();
+    void OnEditFindReplace();
+    void OnSettings();
+    void OnBnClickedMinimize();
+    void OnBnClickedClose();
+    void OnLButtonDown(Qt::KeyboardModifiers flags, const QPoint& point);
+    void OnLButtonUp(Qt::KeyboardModifiers flags, const QPoint& point);
+    void OnBnClickedMenuFile();
+    void OnBnClickedMenuEdit();
+    void OnBnClickedMenuSettings();
+    void OnBnClickedMenuHelp();
+    void OnBnClickedMenuLanguage();
+    void OnSysCommand(int id);
+
+    // ---- Open, save, new and Save all -----------------------------------------------
+    void OnFileOpen();
+    void OnFileNew();
+    void OnSaveArticle();
+    void OnEnDropfilesArticle(const QStringList& paths);
+    void OnBnClickedSaveAll();
+    void OnSaveAllAsTxt();
+    void OnSaveAllAsZip();
+
+    // ---- Font bar, colours and statistics -------------------------------------------
+    // Fills the face and size boxes (once, at start).
+    void InitFontBar();
+    void OnBnClickedDefaultColor();
+    void OnBnClickedReplacedColor();
+    void OnBnClickedReservedColor();
+    void OnCbnSelchangeStatistics();
+    void OnBnClickedFontBar();
+    void OnCbnSelchangeFontName();
+    void OnBnClickedBold();
+    void OnBnClickedItalic();
+    void OnCbnSelchangeFontSize();
+
+    // ---- Magic rewrite ---------------------------------------------------------------
+    void OnBnClickedMagicRewrite();
+    void OnTimer(int timerId);
+
+    // ---- Help and update ---------------------------------------------------------------
+    void OnHomepage();
+    void OnHandbook();
+    void OnTechnicalSupport();
+    void OnFaq();
+    void OnUpdate();
 
     // ---- Synonym library ------------------------------------------------------
-    CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
-
     // The library every query of the dialog reads: the picker's connection
     // once it is open, or a store that a test puts in its place (not owned).
     SynonymStore* synonymStore() const { return m_pStore; }
@@ -118,12 +314,6 @@ public:
     // - Library failures are not caught: DbError passes out of these methods
     //   to the run's top. Without a library (none opened or set) they throw
     //   DbError as well.
-    QString m_strIgnoreWords; // comma list of ignore words, items verbatim
-    QChar m_chGroupBegin = QLatin1Char('{'); // the spin-group markers
-    QChar m_chGroupSep = QLatin1Char('|');
-    QChar m_chGroupEnd = QLatin1Char('}');
-    int m_nTotalWords = 0;                     // words of the last run's article
-    std::atomic<bool> m_bAbortAutoRewrite{false}; // set by the wait box's Abort
 
     // Writes the word list of text to temp.dat and returns it unscrambled.
     // nullopt on abort (temp.dat untouched, ENM_SELCHANGE given back to the
@@ -159,64 +349,7 @@ public:
     // be read counts as an empty record, without a message.
     QString GetOriginalWord(const QString& token);
 
-    // ---- Controls of the main window ------------------------------------------
-    // Created at their template-102 places (dialog units) by CreateControls.
-    CMyRichEditCtrl m_editArticle;    // 1002: the working article
-    CMyRichEditCtrl m_editSource;     // 1003: original article, generator's scratch editor
-    CNButtonEx m_btnSearchPhrase;     // 1006
-    CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
-    CReportListCtrl m_listArticles;   // 1068: the article list
-    CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075
-    CNStaticEx m_stcReservedWords;    // 1078
-    CNStaticEx m_stcOperatingArticle; // 1073: file name of the shown article
-    CNStaticEx m_stcArticleAmount;    // 1044
-    CNStaticEx m_stcReplaceRate;      // 1082
-    CNStaticEx m_stcArticleList;      // 1079
-    CNStaticEx m_stcSourceArticle;    // 1069
-    CNStaticEx m_stcWordAmount;       // 1034: "Word Amount:" and the total
-    CNStaticEx m_stcReplaced;         // 1043: "Replaced:" counter and rate
-    CNStaticEx m_stcStatistics;       // 1083
-    CNButtonEx m_btnAutoRewrite;      // 1005
-    CNButtonEx m_btnSaveAll;          // 1004
-    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
-    CNStaticEx m_stcSaveArticle;      // 1167
-    CNCheckEx m_chkSelectAll;         // 1065: check all articles
-
-
     // ---- Auto-rewrite run and article list -----------------------------------
-    // The start of the dialog as far as a run needs it: the library, the
-    // article list's columns, the replace rates, the word formats and the
-    // article editor's notifications. DoModal runs OnInitDialog (which closes
-    // the dialog when the library cannot be opened), then the modal loop.
-    int DoModal();
-    bool OnInitDialog();
-    void InitControls();
-    void LoadSettings();
-    // The texts of a language on the controls the run and the list use: the
-    // replace rates, the list's headers and the labels' prefixes. Empty
-    // values leave a control's text.
-    void ApplyLanguage(const QString& language);
-    // Controls into members: the article, the article amount, the reserved
-    // words and the replace rate (the only direction the program uses).
-    void UpdateData(bool saveAndValidate = true);
-
-    ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
-    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg;           // the wait box of a run
-
-    QString m_strSource;        // data exchange of 1003
-    QString m_strArticle;       // data exchange of 1002; the run's working text
-    QString m_strReservedWords; // data exchange of 1040
-    QString m_strArticleAmount; // data exchange of 1012
-    QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
-    CHARFORMATW m_cfDefault;    // format of the article text
-    CHARFORMATW m_cfReplaced;   // format of replaced words
-    int m_nSeedCounter = 0;  // mixed into every start value of the generator; grows for the program's life
-    int m_nArticleCount = 0; // articles of the current run
-    // Read and written by the run's thread and the UI thread.
-    std::atomic<bool> m_bListReady{true};   // the list's handlers act on changes
-    std::atomic<bool> m_bGenerated{false};  // edits go back to the shown article's file
-    std::atomic<bool> m_bGenerating{false}; // a run's thread works
-
     SpinMarkers spinMarkers() const { return {m_chGroupBegin, m_chGroupSep, m_chGroupEnd}; }
 
     // The Auto-rewrite button: refuses while a run is under way, without an
@@ -250,8 +383,17 @@ public:
     // The list's context menu (menu 109: Delete, Save, Save All) with the
     // current language's texts; its commands go to OnCommand.
     QMenu* CreateArticleListMenu();
-    // Menu commands by id.
-    void OnCommand(int id);
+    // A command by id (a button, a menu item or a shortcut), to its handler
+    // of the message map; an id without a handler does nothing. Returns
+    // whether a handler ran.
+    bool OnCommand(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // How a run's thread ends.
@@ -284,11 +426,26 @@ private:
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already
 
-public:
-
-private:
+    // ---- The window's controls and its message map ----------------------------------
     void CreateControls();
     void ConnectMessageMap();
+    void LoadAccelerators();
+
+    // Steps of the settings load and the language texts.
+    void ShowSourceSetting(bool alwaysShown);
+    void BuildWordFormats();
+    void ShowWordColours();
+    void ApplyMenuBarTexts(const QString& text);
+    void ApplyMainDialogTexts(const QString& section);
+    void ApplyTooltips(const QString& section);
+
+    // One entry of the message map for a command id.
+    struct CommandEntry
+    {
+        int id;
+        void (CSynpadDlg::*handler)();
+    };
+    std::vector<CommandEntry> m_commandMap;
 
     SynonymStore* m_pStore = nullptr;
 };

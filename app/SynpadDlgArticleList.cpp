@@ -3,6 +3,7 @@
 #include "app/SynpadDlg.h"
 
 #include "app/LanguageText.h"
+#include "app/ResourceIds.h"
 #include "controls/rtf/RtfFile.h"
 #include "engine/ArticleFiles.h"
 #include "engine/ArticleList.h"
@@ -15,10 +16,6 @@
 bool g_bSortAscending = false;
 
 namespace {
-
-constexpr int ID_EDIT_DELETE = 32799;
-constexpr int ID_FILE_SAVE = 1057;
-constexpr int ID_FILE_SAVEALL = 1004;
 
 // A label's text up to and including its first ":" (nothing without one).
 QString UpToFirstColon(const QString& text)
@@ -88,9 +85,9 @@ QMenu* CSynpadDlg::CreateArticleListMenu()
         const char16_t* key;
         const char16_t* text; // the menu template's
     } items[] = {
-        {ID_EDIT_DELETE, u"\r\nID_EDIT_DELETE=", u"&Delete"},
-        {ID_FILE_SAVE, u"\r\nID_FILE_SAVE=", u"&Save"},
-        {ID_FILE_SAVEALL, u"\r\nID_FILE_SAVEALL=", u"Save &All"},
+        {ID_ARTICLE_DELETE, u"\r\nID_EDIT_DELETE=", u"&Delete"},
+        {IDC_SAVE, u"\r\nID_FILE_SAVE=", u"&Save"},
+        {IDC_SAVE_ALL, u"\r\nID_FILE_SAVEALL=", u"Save &All"},
     };
     for (const auto& item : items) {
         const QString value = GetLanguageValue(language, QString::fromUtf16(item.key));
@@ -106,20 +103,6 @@ void CSynpadDlg::OnNMRclickArticles(int row, const QPoint& globalPos)
     if (row < 0)
         return;
     CreateArticleListMenu()->popup(globalPos);
-}
-
-void CSynpadDlg::OnCommand(int id)
-{
-    switch (id) {
-    case ID_EDIT_DELETE:
-        OnDeleteArticle();
-        break;
-    case ID_FILE_SAVEALL:
-        m_btnSaveAll.click(); // the button and the command are one
-        break;
-    default:
-        break;
-    }
 }
 
 void CSynpadDlg::OnDeleteArticle()

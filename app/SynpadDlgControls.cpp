@@ -4,6 +4,9 @@
 #include "app/ResourceIds.h"
 #include "platform/DialogUnits.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 namespace {
 
 // The edit part of a drop-down; the template gives combo boxes no height.
@@ -24,25 +27,77 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
     }
 }
 
+// The window icon: a quill-green square with the initial, until the skins
+// bring the program's art.
+QIcon ProgramIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(80, 140, 11));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Q"));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 void CSynpadDlg::CreateControls()
 {
     setFixedSize(DialogUnits::toPixels(QSize(532, 398)));
+    m_hIcon = ProgramIcon();
+    setWindowIcon(m_hIcon);
 
     place(m_editArticle, this, IDC_ARTICLE, 129, 101, 392, 176);
     place(m_editSource, this, IDC_SOURCE, 129, 289, 392, 75);
     m_editSource.hide();
 
-    place(m_btnAutoRewrite, this, IDC_AUTO_REWRITE, 20, 185, 52, 20, QStringLiteral("Auto-rewrite"));
+    // The Manual and Auto panels share these places; the panel switch shows
+    // one set at a time.
     place(m_btnSearchPhrase, this, IDC_SEARCH_PHRASE, 20, 198, 52, 20, QStringLiteral("Search phrase"));
+    place(m_btnAutoRewrite, this, IDC_AUTO_REWRITE, 20, 185, 52, 20, QStringLiteral("Auto-rewrite"));
+    place(m_btnMagicRewrite, this, IDC_MAGIC_REWRITE, 20, 344, 52, 20, QStringLiteral("Magic rewriting"));
     place(m_btnSaveAll, this, IDC_SAVE_ALL, 56, 304, 52, 17, QStringLiteral("Save all"));
+    place(m_btnSave, this, IDC_SAVE, 510, 382, 10, 9, QStringLiteral("Save"));
+
+    place(m_btnDefaultColor, this, IDC_DEFAULT_COLOR, 485, 365, 12, 12);
+    place(m_btnReplacedColor, this, IDC_REPLACED_COLOR, 497, 365, 12, 12);
+    place(m_btnReservedColor, this, IDC_RESERVED_COLOR, 509, 365, 12, 12);
+    place(m_btnBold, this, IDC_BOLD, 447, 366, 12, 11, QStringLiteral("B"));
+    place(m_btnItalic, this, IDC_ITALIC, 464, 366, 12, 11, QStringLiteral("I"));
+    place(m_btnFont, this, IDC_FONT, 417, 381, 13, 12, QStringLiteral("F"));
+    for (CNButtonEx* toggle : {&m_btnBold, &m_btnItalic, &m_btnFont})
+        toggle->setCheckable(true);
+
+    place(m_btnMinimize, this, IDC_MINIMIZE, 495, 4, 12, 13, QStringLiteral("_"));
+    place(m_btnClose, this, IDC_CLOSE, 511, 4, 12, 13, QStringLiteral("x"));
+
+    const struct
+    {
+        int id;
+        int x;
+        const char* caption;
+    } menuBar[] = {
+        {IDC_MENU_FILE, 28, "File"},     {IDC_MENU_EDIT, 89, "Edit"},  {IDC_MENU_SETTINGS, 150, "Config"},
+        {IDC_MENU_HELP, 211, "Help"},    {IDC_MENU_LANGUAGE, 272, "Language"},
+    };
+    for (int i = 0; i < 5; ++i)
+        place(m_btnMenuBar[i], this, menuBar[i].id, menuBar[i].x, 3, 39, 16, QLatin1String(menuBar[i].caption));
+
+    place(m_btnWordsInfo, this, IDC_WORDS_INFO, 9, 293, 51, 20, QStringLiteral("Words:12345"));
+    place(m_chkShowSource, this, IDC_SHOW_SOURCE, 20, 232, 94, 10, QStringLiteral("Display Source Article"));
     place(m_chkSelectAll, this, IDC_SELECT_ALL, 21, 304, 8, 9);
 
     place(m_cmbStatistics, this, IDC_STATISTICS, 178, 380, 60, kComboHeight);
     place(m_cmbArticleAmount, this, IDC_ARTICLE_AMOUNT, 74, 152, 42, kComboHeight);
     place(m_cmbReplaceRate, this, IDC_REPLACE_RATE, 74, 167, 42, kComboHeight);
+    place(m_cmbFontName, this, IDC_FONT_NAME, 302, 365, 94, kComboHeight);
+    place(m_cmbFontSize, this, IDC_FONT_SIZE, 408, 365, 33, kComboHeight);
 
+    place(m_editReserved, this, IDC_RESERVED_WORDS, 17, 117, 99, 33);
     place(m_listArticles, this, IDC_ARTICLE_LIST, 17, 229, 99, 71);
 
     place(m_stcStatistics, this, IDC_STATISTICS_LABEL, 124, 384, 52, kStaticHeight, QStringLiteral("Statistics:"));
@@ -58,24 +113,6 @@ void CSynpadDlg::CreateControls()
     place(m_stcArticleList, this, IDC_ARTICLE_LIST_LABEL, 17, 220, 99, kStaticHeight, QStringLiteral("Articles List:"));
     place(m_stcReplaceRate, this, IDC_REPLACE_RATE_LABEL, 17, 170, 56, kStaticHeight,
           QStringLiteral("Replace Degree:"));
+    place(m_tabReplaceWay, this, IDC_REPLACE_WAY, 12, 93, 114, 14);
     place(m_stcSaveArticle, this, IDC_SAVE_ARTICLE_LABEL, 434, 383, 75, kStaticHeight, QStringLiteral("Save Article:"));
-    place(m_editReserved, this, IDC_RESERVED_WORDS, 17, 117, 99, 33);
-}
-
-// The message map: the controls' notifications to their handlers, in the
-// map's order.
-void CSynpadDlg::ConnectMessageMap()
-{
-    connect(&m_editArticle, &CMyRichEditCtrl::change, this, &CSynpadDlg::OnEnChangeArticle);
-    connect(&m_listArticles, &CReportListCtrl::itemChanged, this, &CSynpadDlg::OnLvnItemchangedArticles);
-    connect(&m_btnAutoRewrite, &CNButtonEx::clicked, this, &CSynpadDlg::OnBnClickedAutoRewrite);
-    connect(&m_listArticles, &CReportListCtrl::rclick, this, &CSynpadDlg::OnNMRclickArticles);
-    connect(&m_listArticles, &CReportListCtrl::keydown, this, &CSynpadDlg::OnLvnKeydownArticles);
-    connect(&m_listArticles, &CReportListCtrl::columnClick, this, &CSynpadDlg::OnLvnColumnclickArticles);
-    connect(&m_listArticles, &CReportListCtrl::click, this, &CSynpadDlg::OnNMClickArticles);
-    connect(&m_chkSelectAll, &CNCheckEx::clicked, this, &CSynpadDlg::OnBnClickedSelectAll);
-    // Abort gives the article editor its selection notifications back at once.
-    m_dlgAutoRewriteMsg.SetAbortTarget(&m_bAbortAutoRewrite, [this] {
-        m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
-    });
 }

@@ -1,10 +1,16 @@
-// The start of the main dialog: the library, the controls the runs use, the
+// The start of the main dialog: language, update check, library, controls,
 // settings and the language texts.
 #include "app/SynpadDlg.h"
 
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "engine/TextNumbers.h"
+#include "platform/UiLanguage.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QToolTip>
 
 namespace {
 
@@ -24,6 +30,22 @@ int ReadSettingNumber(const char* key)
     return StringToInt(ReadSetting(key));
 }
 
+// A font given as a Windows one: a positive height is the character cell
+// (ascent plus descent), not the em size; weight 100 to 900.
+QFont CellHeightFont(const QString& face, int cellHeight, int weight)
+{
+    QFont font(face);
+    font.setPixelSize(cellHeight);
+    const int cell = QFontMetrics(font).height();
+    if (cell > 0)
+        font.setPixelSize(std::max(1, cellHeight * cellHeight / cell));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    return font;
+}
+
+// The replace rates as the template lists them, before any language applies.
+const char* const kReplaceRates[] = {"Topmost", "Very High", "High", "General", "Low", "Very Low"};
+
 } // namespace
 
 int CSynpadDlg::DoModal()
@@ -35,12 +57,39 @@ int CSynpadDlg::DoModal()
 
 bool CSynpadDlg::OnInitDialog()
 {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    setWindowIcon(m_hIcon);
+
+    // The language: Config.ini's, else the system's UI language where its
+    // file is shipped; stored back either way.
+    if (QFileInfo::exists(kConfigIni)) {
+        g_strLanguage = ReadIniValue(kConfigIni, QStringLiteral("\r\nLanguage="));
+        if (g_strLanguage.isEmpty())
+            g_strLanguage = LanguageForUiLanguageId(GetSystemDefaultUILanguage());
+        WriteConfigValue(QStringLiteral("Language="), g_strLanguage);
+    }
+
+    // Its answer matters only when the user takes an update: the check then
+    // starts the updater and quits the program after this start.
+    CheckAndOfferUpdate();
+
     if (!OpenDatabaseConnection())
         return false;
+
+    for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo})
+        action->setFont(CellHeightFont(QStringLiteral("Arial"), 16, 700));
+    m_btnSaveAll.setFont(CellHeightFont(QStringLiteral("Arial"), 13, 15));
+
     InitControls();
     LoadSettings();
+    CountLibraryWords();
     m_chkSelectAll.ShowWindow(SW_HIDE);
     m_btnSaveAll.EnableButton(false); // until a run has listed the original article
+    LayoutMenuBar();
+    InitFontBar();
+    LoadAccelerators();
+    // Every event of the program passes the dialog first while it lives.
+    qApp->installEventFilter(this);
     return true;
 }
 
@@ -50,14 +99,51 @@ void CSynpadDlg::InitControls()
     m_chGroupBegin = QLatin1Char('{');
     m_chGroupSep = QLatin1Char('|');
     m_chGroupEnd = QLatin1Char('}');
+
+    if (m_cmbReplaceRate.GetCount() == 0) {
+        for (const char* rate : kReplaceRates)
+            m_cmbReplaceRate.AddString(QLatin1String(rate));
+    }
     m_cmbReplaceRate.SetCurSel(3);
-    // The Manual and Auto panels share the buttons' place; until the panel
-    // switch exists the Auto panel's button lies on top, so a run can start.
-    UiThread::call([this] { m_btnAutoRewrite.raise(); });
+
+    m_cfPhrase = CHARFORMATW();
+    m_cfPhrase.dwMask = CFM_UNDERLINE;
+    m_cfPhrase.dwEffects = CFE_UNDERLINE;
+
     if (m_listArticles.columnCount() == 0) {
         m_listArticles.InsertColumn(0, QStringLiteral("Number#"), LVCFMT_LEFT, 50);
         m_listArticles.InsertColumn(1, QStringLiteral("Replaced"), LVCFMT_LEFT, 95);
     }
+
+    UiThread::call([this] {
+        if (m_tabReplaceWay.count() == 0) {
+            m_tabReplaceWay.addTab(QStringLiteral("Manual"));
+            m_tabReplaceWay.addTab(QStringLiteral("Auto"));
+        }
+        m_tabReplaceWay.setCurrentIndex(0);
+        m_nCurrentPanel = 0;
+
+        // The Manual view of the left panel.
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 &m_stcArticleAmount, &m_stcReplaceRate, &m_cmbArticleAmount, &m_cmbReplaceRate,
+                 &m_btnAutoRewrite, &m_btnMagicRewrite, &m_stcArticleList, &m_listArticles, &m_btnSaveAll})
+            control->hide();
+        m_chkShowSource.show();
+        m_btnSearchPhrase.show();
+        QRect reserved = m_editReserved.geometry();
+        reserved.setBottom(m_btnSearchPhrase.geometry().top() - 5 - 1);
+        m_editReserved.setGeometry(reserved);
+
+        m_pActiveEdit = &m_editArticle;
+        for (CMyRichEditCtrl* editor : {&m_editArticle, &m_editSource}) {
+            QPalette palette = editor->palette();
+            palette.setColor(QPalette::Base, Qt::white);
+            editor->setPalette(palette);
+        }
+
+        m_dlgReplace.move(400, 300);
+        m_dlgReplace.hide();
+    });
 }
 
 void CSynpadDlg::LoadSettings()
@@ -73,9 +159,36 @@ void CSynpadDlg::LoadSettings()
 
     ApplyLanguage(ReadSetting("Language="));
     m_cmbReplaceRate.SetCurSel(ReadSettingNumber("Default Replace Degree="));
-
+    ShowSourceSetting(ReadSettingNumber("Always Display Source Article=") != 0);
+    m_nSaveAllFormat = ReadSettingNumber("Default Saveall Format=");
     m_bScrambleData = !IsMaintenanceMode();
 
+    BuildWordFormats();
+    m_editArticle.SetDefaultCharFormat(m_cfDefault);
+    m_editSource.SetDefaultCharFormat(m_cfDefault);
+    m_editArticle.SetEventMask(m_editArticle.GetEventMask() | kArticleEventMask);
+    // The editors never switch fonts by themselves: the chosen face holds
+    // for all text.
+    ShowWordColours();
+}
+
+void CSynpadDlg::ShowSourceSetting(bool alwaysShown)
+{
+    UiThread::call([this, alwaysShown] {
+        m_chkShowSource.setChecked(alwaysShown);
+        m_chkShowSource.setEnabled(!alwaysShown); // the pane cannot be hidden then
+        m_stcSourceArticle.setVisible(alwaysShown);
+        m_editSource.setVisible(alwaysShown);
+        if (!alwaysShown) {
+            QRect article = m_editArticle.geometry();
+            article.setBottom(m_editSource.geometry().bottom());
+            m_editArticle.setGeometry(article);
+        }
+    });
+}
+
+void CSynpadDlg::BuildWordFormats()
+{
     m_cfDefault = CHARFORMATW();
     m_cfDefault.dwMask = CFM_SIZE | CFM_COLOR | CFM_FACE;
     m_cfDefault.bPitchAndFamily = 0x40;
@@ -83,22 +196,44 @@ void CSynpadDlg::LoadSettings()
     m_cfDefault.setFaceName(face.isEmpty() ? QStringLiteral("Times New Roman") : face);
     const QString size = ReadSetting("Default Words Size=");
     m_cfDefault.yHeight = (size.isEmpty() ? 12 : StringToInt(size)) * 20;
-    if (ReadSettingNumber("Default Words Bold=") != 0) {
+    const bool bold = ReadSettingNumber("Default Words Bold=") != 0;
+    if (bold) {
         m_cfDefault.dwMask |= CFM_BOLD;
         m_cfDefault.dwEffects |= CFE_BOLD;
     }
-    if (ReadSettingNumber("Default Words Italic=") != 0) {
+    const bool italic = ReadSettingNumber("Default Words Italic=") != 0;
+    if (italic) {
         m_cfDefault.dwMask |= CFM_ITALIC;
         m_cfDefault.dwEffects |= CFE_ITALIC;
     }
+    UiThread::call([this, bold, italic] {
+        if (bold)
+            m_btnBold.setChecked(true);
+        if (italic)
+            m_btnItalic.setChecked(true);
+    });
     m_cfDefault.crTextColor = COLORREF(ReadSettingNumber("Default Words Color="));
+
     m_cfReplaced = m_cfDefault;
     const COLORREF replaced = COLORREF(ReadSettingNumber("Replaced Words Color="));
     m_cfReplaced.crTextColor = replaced == 0 ? RGB(0, 0, 255) : replaced;
+    m_cfReserved = m_cfDefault;
+    const COLORREF reserved = COLORREF(ReadSettingNumber("Reserved Words Color="));
+    m_cfReserved.crTextColor = reserved == 0 ? RGB(255, 0, 0) : reserved;
+}
 
-    m_editArticle.SetDefaultCharFormat(m_cfDefault);
-    m_editSource.SetDefaultCharFormat(m_cfDefault);
-    m_editArticle.SetEventMask(m_editArticle.GetEventMask() | kArticleEventMask);
+void CSynpadDlg::ShowWordColours()
+{
+    const auto show = [](CNButtonEx& button, COLORREF colour) {
+        const QColor color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        button.setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(color.name()));
+        button.update();
+    };
+    UiThread::call([&] {
+        show(m_btnDefaultColor, m_cfDefault.crTextColor);
+        show(m_btnReplacedColor, m_cfReplaced.crTextColor);
+        show(m_btnReservedColor, m_cfReserved.crTextColor);
+    });
 }
 
 void CSynpadDlg::ApplyLanguage(const QString& language)
@@ -106,27 +241,52 @@ void CSynpadDlg::ApplyLanguage(const QString& language)
     const QString text = LoadLanguageText(language);
     if (text.isEmpty())
         return;
-    const QString section = SectionText(text, QStringLiteral("[Main Dialog]"));
+    ApplyMenuBarTexts(text);
+    const qsizetype mainAt = text.indexOf(QStringLiteral("[Main Dialog]"));
+    ApplyMainDialogTexts(SectionText(text, QStringLiteral("[Main Dialog]")));
+
+    // The sections after "[Main Dialog]": find and replace, then tooltips.
+    const QString rest = mainAt < 0 ? text : text.mid(mainAt + 1);
+    const qsizetype findAt = rest.indexOf(QStringLiteral("[Find & Replace Dialog]"));
+    if (findAt >= 0)
+        ApplyFindReplaceTexts();
+    const QString fromFind = findAt < 0 ? rest : rest.mid(findAt);
+    const qsizetype tipsAt = fromFind.indexOf(QStringLiteral("[Tooltips]"));
+    ApplyTooltips(tipsAt < 0 ? QString() : fromFind.mid(tipsAt));
+}
+
+void CSynpadDlg::ApplyMenuBarTexts(const QString& text)
+{
+    const char* const keys[] = {"ID_FILE", "ID_EDIT", "ID_CONFIG", "ID_REGISTER"};
+    for (int i = 0; i < 4; ++i) {
+        const QString caption = GetLanguageValue(text, QStringLiteral("\r\n") + QLatin1String(keys[i]) + u'=');
+        if (!caption.isEmpty())
+            m_btnMenuBar[i].SetCaption(caption);
+    }
+    m_btnMenuBar[4].SetCaption(g_strLanguage);
+    LayoutMenuBar();
+    UiThread::call([this] { repaint(0, 0, 700, 50); });
+    // The system menu's items (SC_RESTORE ... SC_CLOSE): the window has no
+    // system menu of its own here, so there is nothing to rename.
+}
+
+void CSynpadDlg::ApplyMainDialogTexts(const QString& section)
+{
     const auto value = [&section](const char* key) {
         return GetLanguageValue(section, QStringLiteral("\r\n") + QLatin1String(key) + u'=');
     };
-    const auto apply = [&value](auto& control, const char* key) {
-        const QString v = value(key);
+    const auto apply = [](auto& control, const QString& v) {
         if (!v.isEmpty())
             control.SetWindowText(v);
     };
-    apply(m_stcArticleAmount, "Articles Number");
-    apply(m_stcReplaceRate, "Replace Degree");
-    apply(m_stcArticleList, "Articles List");
-    apply(m_stcStatistics, "Statistics");
-    apply(m_stcSourceArticle, "Source Article");
-    apply(m_stcSaveArticle, "Save Current Article");
-    const QString autoRewrite = value("Auto Generate");
-    if (!autoRewrite.isEmpty())
-        m_btnAutoRewrite.SetCaption(autoRewrite);
-    const QString saveAll = value("Save all");
-    if (!saveAll.isEmpty())
-        m_btnSaveAll.SetCaption(saveAll);
+    const auto caption = [](CNButtonEx& button, const QString& v) {
+        if (!v.isEmpty())
+            button.SetCaption(v);
+    };
+    // Without the line start, as it always was: the section's first line.
+    apply(m_stcReservedWords, GetLanguageValue(section, QStringLiteral("Reserved Words=")));
+    apply(m_stcArticleAmount, value("Articles Number"));
+    apply(m_stcReplaceRate, value("Replace Degree"));
 
     const int rate = m_cmbReplaceRate.GetCurSel();
     m_cmbReplaceRate.ResetContent();
@@ -137,25 +297,83 @@ void CSynpadDlg::ApplyLanguage(const QString& language)
     }
     m_cmbReplaceRate.SetCurSel(rate);
 
+    caption(m_btnSearchPhrase, value("Analyze"));
+    caption(m_btnAutoRewrite, value("Auto Generate"));
+    const QString showSource = value("Display Source Article");
+    if (!showSource.isEmpty())
+        m_chkShowSource.SetText(showSource);
+    apply(m_stcArticleList, value("Articles List"));
     // The headers follow the language even when it leaves them empty.
     UiThread::call([this, &value] {
         m_listArticles.headerItem()->setText(0, value("Articles List Column0"));
         m_listArticles.headerItem()->setText(1, value("Articles List Column1"));
     });
+    caption(m_btnMagicRewrite, value("Magic Generate"));
+    UiThread::call([this, &value] {
+        for (int tab = 0; tab < 2 && tab < m_tabReplaceWay.count(); ++tab) {
+            const QString v = value(tab == 0 ? "Replace Way0" : "Replace Way1");
+            if (!v.isEmpty())
+                m_tabReplaceWay.setTabText(tab, v);
+        }
+        m_tabReplaceWay.update();
+    });
+
+    const auto afterColon = [](const QString& label) {
+        const qsizetype colon = label.indexOf(u':');
+        return colon > 0 ? label.mid(colon + 1) : QString();
+    };
+    const QString wordsHeader = value("Btn WordsInfo Header");
+    const QString wordsCaption = m_btnWordsInfo.GetWindowText();
+    if (!wordsHeader.isEmpty() && wordsCaption.indexOf(u':') > 0)
+        m_btnWordsInfo.SetCaption(wordsHeader + afterColon(wordsCaption));
 
     // A label that shows a file name keeps it.
     const QString operating = value("Operating Article");
     if (!operating.isEmpty() && !m_stcOperatingArticle.GetWindowText().contains(u'.'))
         m_stcOperatingArticle.SetText(operating);
     // The labels keep their counts behind the new prefix.
-    const auto afterColon = [](const QString& label) {
-        const qsizetype colon = label.indexOf(u':');
-        return colon > 0 ? label.mid(colon + 1) : QString();
-    };
     m_stcWordAmount.SetText(value("Words Number") + afterColon(m_stcWordAmount.GetWindowText()));
+    apply(m_stcStatistics, value("Statistics"));
     const QString replaced = value("Replaced");
     if (!replaced.isEmpty())
         m_stcReplaced.SetText(replaced + afterColon(m_stcReplaced.GetWindowText()));
+    apply(m_stcSaveArticle, value("Save Current Article"));
+    apply(m_stcSourceArticle, value("Source Article"));
+    caption(m_btnSave, value("Save"));
+    caption(m_btnSaveAll, value("Save all"));
+}
+
+void CSynpadDlg::ApplyTooltips(const QString& section)
+{
+    const struct
+    {
+        QWidget* control;
+        const char* key;
+    } tips[] = {
+        {&m_btnSearchPhrase, "Tooltip_Main_Button_Search_Phrase"},
+        {&m_btnWordsInfo, "Tooltip_Main_Button_Words_Info"},
+        {&m_btnAutoRewrite, "Tooltip_Main_Button_Auto_Rewrite"},
+        {&m_btnSave, "Tooltip_Main_Button_Save"},
+        {&m_btnSaveAll, "Tooltip_Main_Button_Save_All"},
+        {&m_btnMagicRewrite, "Tooltip_Main_Button_Magic_Rewrite"},
+        {&m_btnFont, "Tooltip_Main_Button_Font"},
+        {&m_btnBold, "Tooltip_Main_Button_Font_Bold"},
+        {&m_btnItalic, "Tooltip_Main_Button_Font_Italic"},
+        {&m_btnDefaultColor, "Tooltip_Main_Button_Font_Default_Color"},
+        {&m_btnReplacedColor, "Tooltip_Main_Button_Font_Replaced_Color"},
+        {&m_btnReservedColor, "Tooltip_Main_Button_Font_Reserved_Color"},
+        {&m_chkSelectAll, "Tooltip_Check_Select_All_Article"},
+        {&m_btnClose, "Tooltip_Button_Close"},
+        {&m_btnMinimize, "Tooltip_Button_Minisize"},
+    };
+    UiThread::call([&] {
+        // Set also from an empty value: a button then shows its caption.
+        for (const auto& tip : tips) {
+            const QString v = GetLanguageValue(section, QStringLiteral("\r\n") + QLatin1String(tip.key) + u'=');
+            const auto* button = qobject_cast<const QAbstractButton*>(tip.control);
+            tip.control->setToolTip(v.isEmpty() && button ? button->text() : v);
+        }
+    });
 }
 
 void CSynpadDlg::UpdateData(bool saveAndValidate)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <QEvent>
+#include <QRect>
+
+#include <atomic>
+
+class QPushButton;
+
+// The small modal box shown while a long job runs: a bar of ten cells, a
+// Pause/Continue button and a Cancel button. The buttons only set flags that
+// the job reads; the job ends the box itself (CloseFromJob) when it has
+// finished or has seen the cancel flag. In cancel-only mode the Pause button
+// is hidden and Cancel sits in the middle.
+//
+// The search-phrase run posts its steps from its thread (PostProgressStep);
+// the magic rewrite sets them on the UI thread (SetProgress). A step posted
+// while the box has no window is lost.
+class CProgressNewDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IDD = 238;
+    static constexpr int IDC_PAUSE = 1106;
+    static constexpr int IDC_CANCEL = 1107;
+    static constexpr int kCells = 10;
+    // The step message: wParam is the new number of lit cells.
+    static constexpr int WM_PROGRESS_STEP = 0x0400 + 2;
+
+    explicit CProgressNewDlg(QWidget* parent = nullptr);
+    ~CProgressNewDlg() override;
+
+    // Shows the box modally until the job closes it (or Alt+F4 does);
+    // returns QDialog::Rejected as the box's IDCANCEL. The starter sets
+    // m_nProgress and m_bCancelOnly first.
+    int DoModal();
+    // Whether the box's window exists (between DoModal's start and end).
+    bool HasWindow() const { return m_bHasWindow.load(); }
+
+    // For callers on the UI thread.
+    void SetProgress(int n);
+    // Posts the step message from any thread; returns false (and the step is
+    // lost) when the box has no window.
+    bool PostProgressStep(int n);
+    // Ends the box from any thread as a sent WM_CLOSE does; returns when it
+    // has ended. Nothing happens while the box has no window.
+    void CloseFromJob();
+
+    QRect m_rcProgress;                 // the bar in client pixels: ten 24 x 11 cells
+    std::atomic<int> m_nProgress{0};    // lit cells, 0 to 10
+    std::atomic<int> m_bPaused{0};      // the job should wait
+    std::atomic<int> m_bCancel{0};      // the user asked to cancel
+    std::atomic<int> m_bCancelOnly{0};  // 1: only the Cancel button
+
+    QPushButton* pauseButton() const { return m_btnPause; }
+    QPushButton* cancelButton() const { return m_btnCancel; }
+    // The number of lit cells the bar shows (m_nProgress capped at ten).
+    int LitCells() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    class StepEvent;
+    static QEvent::Type stepEventType();
+
+    bool OnInitDialog();
+    void OnPaint();
+    void OnBnClickedPause();
+    void OnBnClickedCancel();
+    void OnLButtonDown(const QPoint& point);
+
+    QPushButton* m_btnPause;  // 1106
+    QPushButton* m_btnCancel; // 1107
+    std::atomic<bool> m_bHasWindow{false};
+};
