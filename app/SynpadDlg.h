@@ -10,6 +10,7 @@
 #include "controls/NStaticEx.h"
 #include "controls/ReportListCtrl.h"
 #include "engine/SpinText.h"
+#include "engine/WordToken.h"
 
 class DbError;
 class SynonymStore;
@@ -173,7 +174,22 @@ public:
     // Gives every whole-word occurrence of each item of the comma list the
     // reserved format in the article editor. Any thread.
     void HighlightReservedWords(QString list);
+    // Refuses while an auto-rewrite runs or without an article; otherwise
+    // starts the run's thread and shows the progress box until the run
+    // closes it.
     void OnBnClickedSearchPhrase();
+    // The run's steps, on its thread (SearchPhraseThreadProc).
+    void RunSearchPhrase();
+    // The word list of the article editor with each word's lookup, written
+    // to temp.dat; empty when the run is cancelled or the file fails.
+    QString BuildSearchWordList();
+    // The phrase merge on the editor's list: gaps from the editor, every
+    // merged phrase underlined there; waits out a pause before every line.
+    // false when cancelled (temp.dat untouched) or when temp.dat fails.
+    [[nodiscard]] bool MergePhrasesInEditor(QString& list);
+    // Waits (serving the UI thread's events) until the last run's thread
+    // has ended and joins it.
+    void JoinSearchPhraseThread();
 
     // ---- Article editors and word navigation --------------------------------------
     // Every event of the program while the dialog runs passes here first
@@ -184,6 +200,18 @@ public:
     void OnEnSetfocusArticle();
     void OnEnScrollArticle();
     void OnBnClickedShowSource();
+    // The word rule on the article editor (none: an empty strWord). The word
+    // iterators leave the caret and the selection as they are.
+    WordToken GetWordAtCaret();
+    // The word at the caret, widened to the underlined run around it.
+    WordToken GetPhraseAtCaret();
+    WordToken GetPrevWord();
+    WordToken GetNextWord();
+    // Puts the caret into the next word, so that the picker moves there.
+    void JumpToNextWord();
+    // Shows or hides the original-article pane; the article editor takes
+    // its place or gives it back.
+    void ShowSourceArticle(bool show);
 
     // ---- Menus, Edit commands and the window's title bar ------------------------
     void OnEditCopy();
@@ -421,6 +449,18 @@ private:
     bool TruncateWorkingFiles(QString* error);
     void ShowSelectAllIfLong();
 
+    // The search-phrase run: its thread, and whether the starter's progress
+    // box has not shown yet (0), is shown (1) or has ended (2).
+    std::thread m_searchPhraseThread;
+    std::atomic<bool> m_bSearchThreadDone{true};
+    std::atomic<int> m_nSearchBoxState{0};
+    bool SearchCancelled() const;
+    // The search run's check points: waits while the box is paused.
+    bool SearchWaitThenCancelled(bool readCancelWhilePaused);
+    void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
+    void CloseSearchProgressBox();
+    void PlacePicker(int start);
+
     std::thread m_autoRewriteThread;
     std::atomic<bool> m_bRunThreadDone{true};
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
@@ -466,3 +506,5 @@ extern bool g_bSortAscending;
 
 // The run's thread routine; returns 0.
 unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);
+// The search-phrase run's thread routine; returns 0.
+unsigned long SearchPhraseThreadProc(CSynpadDlg* dialog);
