@@ -2,7 +2,9 @@
 // synonym fill, spin text) on the program folder's library, for generated
 // articles of 1,000 and 5,000 words: spintext_benchmark [program folder]
 // The steps run on a worker thread, as in the run, while the UI thread
-// serves their control calls.
+// serves their control calls. Each step's time per word is also given as a
+// multiple of the median QuerySynonyms time of the same run (target: at most
+// 20 times).
 #include "app/AutoRewriteState.h"
 #include "app/SynpadDlg.h"
 
@@ -122,7 +124,24 @@ std::vector<double> runSteps(CSynpadDlg& dialog, const QString& text)
     return seconds;
 }
 
-void benchmark(CSynpadDlg& dialog, const QString& article, int words, double target)
+// The median time of one CSynpadDlg::QuerySynonyms call over the words.
+double medianQuerySynonymsSeconds(CSynpadDlg& dialog, const QStringList& words)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    times.reserve(size_t(words.size()));
+    for (const QString& word : words) {
+        const auto start = Clock::now();
+        const QString record = dialog.QuerySynonyms(word, QString());
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (record.isEmpty())
+            std::fprintf(stderr, "no record for %s\n", qPrintable(word));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void benchmark(CSynpadDlg& dialog, const QString& article, int words, double target, double querySeconds)
 {
     runSteps(dialog, article); // warm the page cache
     std::vector<std::vector<double>> runs;
@@ -139,7 +158,9 @@ void benchmark(CSynpadDlg& dialog, const QString& article, int words, double tar
         const double median = times[times.size() / 2];
         if (step < kTimedSteps)
             total += median;
-        std::printf("  %-16s %9.1f ms\n", kStepNames[step], median * 1000);
+        const double perWordRatio = median / words / querySeconds;
+        std::printf("  %-16s %9.1f ms  %6.2f x QuerySynonyms per word%s\n", kStepNames[step], median * 1000,
+                    perWordRatio, step < kTimedSteps && perWordRatio > 20 ? "  (above 20 x)" : "");
     }
     std::printf("  %-16s %9.1f ms   (target %.0f ms: %s)\n", "five steps", total * 1000, target * 1000,
                 total < target ? "met" : "MISSED");
@@ -166,9 +187,12 @@ int main(int argc, char** argv)
     const QStringList content = contentWords(*dialog.m_dlgReplace.m_pConnection, 7);
     std::printf("%lld content words sampled from the library\n", static_cast<long long>(content.size()));
 
+    const double querySeconds = medianQuerySynonymsSeconds(dialog, content.mid(0, 3000));
+    std::printf("median QuerySynonyms: %.1f us\n", querySeconds * 1e6);
+
     g_bAutoRewriteBusy = true;
-    benchmark(dialog, makeArticle(content, 1000, 1), 1000, 0.5);
-    benchmark(dialog, makeArticle(content, 5000, 2), 5000, 5.0);
+    benchmark(dialog, makeArticle(content, 1000, 1), 1000, 0.5, querySeconds);
+    benchmark(dialog, makeArticle(content, 5000, 2), 5000, 0.5, querySeconds);
     g_bAutoRewriteBusy = false;
     return 0;
 }

@@ -45,6 +45,34 @@ bool prefixRange(const QString& pattern, QString& low, QString& high)
     return true;
 }
 
+// The case folding of the library's comparisons: ASCII letters only.
+QString foldedAscii(const QString& text)
+{
+    QString folded = text;
+    for (QChar& c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return folded;
+}
+
+// Every whole form of a Regular value: the text behind each '=' or '|' up to
+// the next ';' or '|' (or the end).
+QStringList wholeFormsOf(const QString& regular)
+{
+    QStringList forms;
+    for (qsizetype at = 0; at < regular.size(); ++at) {
+        if (regular[at] != QLatin1Char('=') && regular[at] != QLatin1Char('|'))
+            continue;
+        qsizetype end = at + 1;
+        while (end < regular.size() && regular[end] != QLatin1Char(';') && regular[end] != QLatin1Char('|'))
+            ++end;
+        if (end > at + 1)
+            forms.append(regular.mid(at + 1, end - at - 1));
+    }
+    return forms;
+}
+
 QString quoted(const QString& table)
 {
     return QLatin1Char('"') + DatabaseSynonymStore::CheckedTableName(table) + QLatin1Char('"');
@@ -52,9 +80,48 @@ QString quoted(const QString& table)
 
 } // namespace
 
+// Table "IR" in row order, with what its look-ups search by.
+struct DatabaseSynonymStore::IrregularTable
+{
+    QList<IrregularRow> rows;
+    QStringList foldedRegular;                  // per row; empty for NULL
+    QHash<QString, QList<qsizetype>> rowsOfForm; // whole form -> rows, in row order
+    QHash<QString, qsizetype> firstRowOfBase;   // folded Words -> its first row
+};
+
 DatabaseSynonymStore::DatabaseSynonymStore(Connection& connection)
     : m_connection(connection)
 {
+}
+
+DatabaseSynonymStore::~DatabaseSynonymStore() = default;
+
+const DatabaseSynonymStore::IrregularTable& DatabaseSynonymStore::irregularTable()
+{
+    const QMutexLocker locker(&m_irregularLock);
+    if (m_irregular)
+        return *m_irregular;
+    auto table = std::make_unique<IrregularTable>();
+    for (Recordset rs(m_connection, QStringLiteral("SELECT Words, Regular FROM IR")); !rs.atEnd(); rs.moveNext()) {
+        const IrregularRow row{rs.text(QStringLiteral("Words")), rs.text(QStringLiteral("Regular"))};
+        const qsizetype index = table->rows.size();
+        table->rows.append(row);
+        table->foldedRegular.append(row.regular ? foldedAscii(*row.regular) : QString());
+        if (row.regular) {
+            for (const QString& form : wholeFormsOf(*row.regular)) {
+                QList<qsizetype>& rows = table->rowsOfForm[form];
+                if (rows.isEmpty() || rows.back() != index)
+                    rows.append(index);
+            }
+        }
+        if (row.words) {
+            const QString base = foldedAscii(*row.words);
+            if (!table->firstRowOfBase.contains(base))
+                table->firstRowOfBase.insert(base, index);
+        }
+    }
+    m_irregular = std::move(table);
+    return *m_irregular;
 }
 
 QString DatabaseSynonymStore::CheckedTableName(const QString& table)
@@ -114,18 +181,34 @@ bool DatabaseSynonymStore::containsExact(const QString& table, const QString& wo
 
 QList<IrregularRow> DatabaseSynonymStore::irregularRowsContaining(const QString& word)
 {
-    Recordset rs(m_connection, QStringLiteral("SELECT Words, Regular FROM IR WHERE Regular LIKE ?1 ESCAPE '\\'"),
-                 {QLatin1Char('%') + escapeLike(word, false) + QLatin1Char('%')});
+    // LIKE "%word%": the word anywhere, ASCII letters without regard to case.
+    const IrregularTable& table = irregularTable();
+    const QString folded = foldedAscii(word);
     QList<IrregularRow> rows;
-    for (; !rs.atEnd(); rs.moveNext())
-        rows.append(IrregularRow{rs.text(QStringLiteral("Words")), rs.text(QStringLiteral("Regular"))});
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        if (table.rows[i].regular && table.foldedRegular[i].contains(folded))
+            rows.append(table.rows[i]);
+    }
+    return rows;
+}
+
+QList<IrregularRow> DatabaseSynonymStore::irregularRowsWithForm(const QString& word)
+{
+    // A word holding a separator spans forms: the index cannot name its rows.
+    if (word.contains(QLatin1Char(';')) || word.contains(QLatin1Char('|')))
+        return SynonymStore::irregularRowsWithForm(word);
+    const IrregularTable& table = irregularTable();
+    QList<IrregularRow> rows;
+    for (const qsizetype index : table.rowsOfForm.value(word))
+        rows.append(table.rows[index]);
     return rows;
 }
 
 std::optional<IrregularRow> DatabaseSynonymStore::irregularRowOf(const QString& base)
 {
-    const Recordset rs(m_connection, QStringLiteral("SELECT Words, Regular FROM IR WHERE Words = ?1 LIMIT 1"), {base});
-    if (rs.atEnd())
+    const IrregularTable& table = irregularTable();
+    const auto found = table.firstRowOfBase.constFind(foldedAscii(base));
+    if (found == table.firstRowOfBase.cend())
         return std::nullopt;
-    return IrregularRow{rs.text(QStringLiteral("Words")), rs.text(QStringLiteral("Regular"))};
+    return table.rows[*found];
 }

@@ -14,6 +14,10 @@ struct WordRow
     std::optional<QString> synonyms; // as stored: scrambled in the keyed library
 };
 
+// Whether form stands in the Regular value as one whole form of a group:
+// behind '=' or '|' and before ';', '|' or the end, case included.
+bool RegularHoldsForm(const QString& regular, const QString& form);
+
 // One row of table "IR".
 struct IrregularRow
 {
@@ -39,6 +43,11 @@ public:
     virtual bool containsExact(const QString& table, const QString& word) = 0;
     // IR rows whose Regular contains word, without regard to case.
     virtual QList<IrregularRow> irregularRowsContaining(const QString& word) = 0;
+    // The IR rows, in row order, in which word stands as one whole form of a
+    // group (behind '=' or '|', before ';', '|' or the end), case included:
+    // the only rows that can read word. By default irregularRowsContaining
+    // filtered; a store may answer it from an index.
+    virtual QList<IrregularRow> irregularRowsWithForm(const QString& word);
     // The first IR row whose Words equals base without regard to case.
     virtual std::optional<IrregularRow> irregularRowOf(const QString& base) = 0;
 };

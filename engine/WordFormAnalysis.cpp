@@ -159,7 +159,7 @@ QString QueryIrregularBaseFrom(SynonymStore& store, const QString& word)
 {
     if (word.isEmpty() || word.contains(QLatin1Char('"')))
         return {};
-    return IrregularAnswerFrom(store.irregularRowsContaining(word), word);
+    return IrregularAnswerFrom(store.irregularRowsWithForm(word), word);
 }
 
 QString AnalyzeWordFormFrom(SynonymStore& store, const QString& word)

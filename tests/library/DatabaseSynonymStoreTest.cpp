@@ -1,5 +1,6 @@
 #include "engine/DatabaseSynonymStore.h"
 #include "engine/SynonymQueries.h"
+#include "engine/WordFormAnalysis.h"
 #include "platform/db/Connection.h"
 #include "tools/synlib/LibraryBuilder.h"
 
@@ -50,6 +51,8 @@ protected:
             {QStringLiteral("go"), QStringLiteral("sp=went;pp=gone")},
             {QStringLiteral("fifty"), QStringLiteral("pl=50%")},
             {QStringLiteral("fiftyish"), QStringLiteral("pl=50x")},
+            {QStringLiteral("half"), QStringLiteral("pl=halves")},
+            {QStringLiteral("halve"), QStringLiteral("sp=halved;tp=halves")},
         };
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("library.db"));
@@ -112,6 +115,37 @@ TEST_P(DatabaseStore, LikeTreatsOnlyPercentAsWildcard)
     EXPECT_EQ(store.irregularRowOf(QStringLiteral("Go")).value_or(IrregularRow{}).regular,
               QStringLiteral("sp=went;pp=gone"));
     EXPECT_FALSE(store.irregularRowOf(QStringLiteral("went")).has_value());
+}
+
+TEST_P(DatabaseStore, IrregularFormsComeFromTheTableReadOnce)
+{
+    struct Case
+    {
+        const char* word;
+        QStringList bases; // rows holding the word as one whole form, in row order
+    };
+    const Case cases[] = {
+        {"went", {QStringLiteral("go")}},
+        {"halves", {QStringLiteral("half"), QStringLiteral("halve")}},
+        {"WENT", {}},     // case included
+        {"halve", {}},    // only part of a form
+        {"gone;", {}},    // a separator in the word
+        {"50%", {QStringLiteral("fifty")}},
+    };
+    for (const Case& c : cases) {
+        QStringList bases;
+        for (const IrregularRow& row : store.irregularRowsWithForm(QString::fromUtf8(c.word)))
+            bases.append(row.words.value_or(QString()));
+        EXPECT_EQ(bases, c.bases) << c.word;
+    }
+    EXPECT_EQ(store.irregularRowsContaining(QStringLiteral("HALVE")).size(), 2);
+    EXPECT_EQ(QueryIrregularBaseFrom(store, QStringLiteral("halves")), QStringLiteral("(pl|tp:half|halve)"));
+    EXPECT_EQ(store.irregularRowOf(QStringLiteral("HALVE")).value_or(IrregularRow{}).regular,
+              QStringLiteral("sp=halved;tp=halves"));
+
+    const quint64 before = db.statementCount();
+    EXPECT_EQ(QueryIrregularBaseFrom(store, QStringLiteral("gone")), QStringLiteral("(pp:go)"));
+    EXPECT_EQ(db.statementCount(), before);
 }
 
 TEST_P(DatabaseStore, DoubleQuoteAndForeignTableNeverReachTheDatabase)
