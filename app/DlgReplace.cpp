@@ -36,8 +36,9 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
 } // namespace
 
 CDlgReplace::CDlgReplace(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
+    // The keyboard stays with the article editor while the picker shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
     CreateControls();
     ConnectMessageMap();
@@ -347,7 +348,7 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
         }
         m_bNotify = 1;
         dialog->UpdateReplacedCount(words);
-        article.SetFocus();
+        dialog->FocusArticle();
         return;
     }
     article.SetSel(start, article.GetSel().cpMax);
@@ -367,7 +368,7 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
         m_nLastItemCount = 1;
         dialog->JumpToNextWord();
     }
-    article.SetFocus();
+    dialog->FocusArticle();
     m_bNotify = 1;
 }
 

@@ -460,6 +460,9 @@ private:
     void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
     void CloseSearchProgressBox();
     void PlacePicker(int start);
+public:
+    void FocusArticle();
+private:
 
     std::thread m_autoRewriteThread;
     std::atomic<bool> m_bRunThreadDone{true};

@@ -153,11 +153,24 @@ void CSynpadDlg::OnEnSelchangeArticle()
     m_dlgReplace.UpdateData(false);
     m_dlgReplace.show();
     m_dlgReplace.OnEnChangeWord();
+    // A word passed over by the skip has had its own handler run, which
+    // ended by arming the picks: the selection below must not count as one.
+    m_dlgReplace.m_bNotify = 0;
     m_dlgReplace.SelectMatchingItems(m_editArticle.GetSelText());
 
     m_dlgReplace.m_bNotify = 1;
-    m_editArticle.SetFocus();
+    FocusArticle();
     m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
+}
+
+// The keyboard focus to the article editor, its window made the active one
+// again (showing the picker may have activated the picker).
+void CSynpadDlg::FocusArticle()
+{
+    UiThread::call([this] {
+        activateWindow();
+        m_editArticle.setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // Beside the word in screen pixels: below its line, at most 190 pixels from

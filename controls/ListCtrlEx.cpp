@@ -258,9 +258,11 @@ void CListCtrlEx::mousePressEvent(QMouseEvent* event)
     CReportListCtrl::mousePressEvent(event);
 }
 
+// A row is chosen by the press; what the view changes on the release or
+// while the button is held repeats the press and notifies nothing.
 void CListCtrlEx::mouseReleaseEvent(QMouseEvent* event)
 {
-    const NotificationBatch batch(*this);
+    const QSignalBlocker quiet(this);
     CReportListCtrl::mouseReleaseEvent(event);
 }
 
@@ -273,7 +275,7 @@ void CListCtrlEx::keyPressEvent(QKeyEvent* event)
 void CListCtrlEx::mouseMoveEvent(QMouseEvent* event)
 {
     {
-        const NotificationBatch batch(*this);
+        const QSignalBlocker quiet(this);
         CReportListCtrl::mouseMoveEvent(event);
     }
     updateTooltip(event->position().toPoint(), event->globalPosition().toPoint());

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -142,6 +143,10 @@ std::uint32_t CReportListCtrl::stateOf(const QTreeWidgetItem* item) const
 bool CReportListCtrl::SetItemState(int index, std::uint32_t state, std::uint32_t mask)
 {
     return UiThread::call([this, index, state, mask] {
+        // A change made by a caller notifies at once, also inside a user
+        // action's batch, as the list view's messages do.
+        const int batch = std::exchange(m_nBatch, 0);
+        const auto restore = qScopeGuard([this, batch] { m_nBatch = batch; });
         QTreeWidgetItem* item = row(index);
         if (item == nullptr)
             return false;
@@ -266,6 +271,12 @@ void CReportListCtrl::notifyItemChanged(int row, std::uint32_t newState, std::ui
         }
     }
     m_pending.push_back({row, {oldState, newState}});
+}
+
+void CReportListCtrl::rowsChanged()
+{
+    ++m_nRowsGeneration;
+    m_pending.clear(); // held back for rows that are gone
 }
 
 void CReportListCtrl::raisePending()

@@ -84,7 +84,7 @@ protected:
     void notifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState);
     // Counts every change of the rows (insertion, deletion, clearing).
     int rowsGeneration() const { return m_nRowsGeneration; }
-    void rowsChanged() { ++m_nRowsGeneration; }
+    void rowsChanged();
 
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
