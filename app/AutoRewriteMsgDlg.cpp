@@ -23,7 +23,9 @@ CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
     using DialogUnits::kShellDlg8;
     setFixedSize(DialogUnits::toPixels(QSize(165, 63), kShellDlg8));
     m_stcMessage->setGeometry(DialogUnits::toPixels(0, 10, 165, 24, kShellDlg8));
+    // Centred and wrapped inside its rectangle, as a centred static is.
     m_stcMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_stcMessage->setWordWrap(true);
     m_btnAbort->setGeometry(DialogUnits::toPixels(54, 39, 59, 17, kShellDlg8));
     // Enter must not press Abort.
     m_btnAbort->setAutoDefault(false);

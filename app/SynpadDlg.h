@@ -3,12 +3,14 @@
 #include "app/AutoRewriteMsgDlg.h"
 #include "app/DlgReplace.h"
 #include "app/ProgressNewDlg.h"
+#include "controls/ColorButton.h"
 #include "controls/ComboBoxCtrl.h"
 #include "controls/MyRichEditCtrl.h"
 #include "controls/NButtonEx.h"
 #include "controls/NCheckEx.h"
 #include "controls/NStaticEx.h"
 #include "controls/ReportListCtrl.h"
+#include "controls/WizFontsEnumerator.h"
 #include "engine/SpinText.h"
 #include "engine/WordToken.h"
 
@@ -120,11 +122,11 @@ public:
     CNButtonEx m_btnItalic;           // 1132
     CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
     CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
-    // m_fontEnumerator (CWizFontsEnumerator): faces and sizes (issue 14).
+    CWizFontsEnumerator m_fontEnumerator; // the installed faces and their sizes
     bool m_bFontPanelOpen = false;    // the font panel is open
-    CNButtonEx m_btnDefaultColor;     // 1025 (colour swatches: issue 14)
-    CNButtonEx m_btnReplacedColor;    // 1026
-    CNButtonEx m_btnReservedColor;    // 1028
+    CColorButton m_btnDefaultColor;   // 1025: colour of the article text
+    CColorButton m_btnReplacedColor;  // 1026: colour of replaced words
+    CColorButton m_btnReservedColor;  // 1028: colour of reserved words
     CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
     int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
     // m_pMenuXP (CMenuXP*): owner-drawn popup menus (issue 13).
@@ -210,7 +212,7 @@ public:
     // Puts the caret into the next word, so that the picker moves there.
     void JumpToNextWord();
     // Shows or hides the original-article pane; the article editor takes
-    // its place or gives it back.
+    // its place or ends 15 pixels above it.
     void ShowSourceArticle(bool show);
 
     // ---- Menus, Edit commands and the window's title bar ------------------------
@@ -468,6 +470,9 @@ private:
     std::atomic<bool> m_bRunThreadDone{true};
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already
+    // The row whose missing file was reported: the list reports one
+    // selection as several changes (focus, selection), the user hears once.
+    int m_nMissingArticleRow = -1;
 
     // ---- The window's controls and its message map ----------------------------------
     void CreateControls();
@@ -481,6 +486,8 @@ private:
     void ApplyMenuBarTexts(const QString& text);
     void ApplyMainDialogTexts(const QString& section);
     void ApplyTooltips(const QString& section);
+    // Every occurrence of one reserved item, between non-word characters.
+    void HighlightReservedItem(const QString& item);
 
     // One entry of the message map for a command id.
     struct CommandEntry

@@ -170,23 +170,22 @@ void CSynpadDlg::LoadSettings()
     m_editArticle.SetDefaultCharFormat(m_cfDefault);
     m_editSource.SetDefaultCharFormat(m_cfDefault);
     m_editArticle.SetEventMask(m_editArticle.GetEventMask() | kArticleEventMask);
-    // The editors never switch fonts by themselves: the chosen face holds
-    // for all text.
+    // Automatic font switching needs no switching off: these editors keep
+    // the chosen face for all text.
     ShowWordColours();
 }
 
 void CSynpadDlg::ShowSourceSetting(bool alwaysShown)
 {
-    UiThread::call([this, alwaysShown] {
-        m_chkShowSource.setChecked(alwaysShown);
-        m_chkShowSource.setEnabled(!alwaysShown); // the pane cannot be hidden then
-        m_stcSourceArticle.setVisible(alwaysShown);
-        m_editSource.setVisible(alwaysShown);
-        if (!alwaysShown) {
-            QRect article = m_editArticle.geometry();
-            article.setBottom(m_editSource.geometry().bottom());
-            m_editArticle.setGeometry(article);
-        }
+    if (!alwaysShown) {
+        ShowSourceArticle(false); // the article editor takes the pane's place
+        return;
+    }
+    UiThread::call([this] {
+        m_chkShowSource.setChecked(true);
+        m_chkShowSource.setEnabled(false); // the pane cannot be hidden then
+        m_stcSourceArticle.show();
+        m_editSource.show();
     });
 }
 
@@ -227,16 +226,13 @@ void CSynpadDlg::BuildWordFormats()
 
 void CSynpadDlg::ShowWordColours()
 {
-    const auto show = [](CNButtonEx& button, COLORREF colour) {
-        const QColor color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-        button.setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(color.name()));
-        button.update();
+    const auto show = [](CColorButton& button, COLORREF colour) {
+        button.m_crColor = colour;
+        button.Invalidate();
     };
-    UiThread::call([&] {
-        show(m_btnDefaultColor, m_cfDefault.crTextColor);
-        show(m_btnReplacedColor, m_cfReplaced.crTextColor);
-        show(m_btnReservedColor, m_cfReserved.crTextColor);
-    });
+    show(m_btnDefaultColor, m_cfDefault.crTextColor);
+    show(m_btnReplacedColor, m_cfReplaced.crTextColor);
+    show(m_btnReservedColor, m_cfReserved.crTextColor);
 }
 
 void CSynpadDlg::ApplyLanguage(const QString& language)

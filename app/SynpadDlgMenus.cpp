@@ -2,6 +2,8 @@
 // and the window's own title bar (minimise, close, dragging, system menu).
 #include "app/SynpadDlg.h"
 
+#include "app/ConfigDlg.h"
+
 void CSynpadDlg::OnEditCopy()
 {
     // Built by the menus work.
@@ -44,7 +46,8 @@ void CSynpadDlg::ApplyFindReplaceTexts()
 
 void CSynpadDlg::OnSettings()
 {
-    // Built by the menus work.
+    CConfigDlg settings(this);
+    settings.DoModal();
 }
 
 void CSynpadDlg::OnBnClickedMinimize()

@@ -223,20 +223,6 @@ void CSynpadDlg::OnBnClickedShowSource()
     ShowSourceArticle(m_chkShowSource.GetCheck() != 0);
 }
 
-void CSynpadDlg::ShowSourceArticle(bool show)
-{
-    m_chkShowSource.SetCheck(show ? 1 : 0);
-    m_chkShowSource.update();
-    const QRect article = m_editArticle.geometry();
-    const QRect source = m_editSource.geometry();
-    m_stcSourceArticle.setVisible(show);
-    m_editSource.setVisible(show);
-    const int height = show ? source.top() - 15 - article.top() : source.bottom() + 1 - article.top();
-    m_editArticle.setGeometry(article.left(), article.top(), article.width(), height);
-    if (show)
-        m_editArticle.repaint();
-}
-
 // ---- Keys and clicks -------------------------------------------------------------
 
 bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
@@ -304,4 +290,22 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
         OnEnSelchangeArticle();
     }
     return false;
+}
+
+void CSynpadDlg::ShowSourceArticle(bool show)
+{
+    UiThread::call([this, show] {
+        m_chkShowSource.setChecked(show);
+        m_chkShowSource.update();
+        QRect article = m_editArticle.geometry();
+        const QRect source = m_editSource.geometry();
+        m_stcSourceArticle.setVisible(show);
+        m_editSource.setVisible(show);
+        // Shown, the article ends 15 pixels above the pane; hidden, it takes
+        // the pane's place.
+        article.setHeight(show ? source.top() - 15 - article.top() : source.y() + source.height() - article.top());
+        m_editArticle.setGeometry(article);
+        if (show)
+            m_editArticle.repaint();
+    });
 }

@@ -2,32 +2,15 @@
 
 #include <QHash>
 
-#include <optional>
 #include <utility>
 
-namespace {
-
-// Packs a choice into the key: 7 bits a byte, so the common small choices
-// take one byte and an article's key stays short.
-void appendChoice(QByteArray& key, int choice)
-{
-    auto value = static_cast<quint32>(choice);
-    while (value >= 0x80) {
-        key.append(static_cast<char>((value & 0x7F) | 0x80));
-        value >>= 7;
-    }
-    key.append(static_cast<char>(value));
-}
-
-} // namespace
 
 ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& record,
                                    SpinMarkers markers, TickSource tickCount)
     : m_markers(markers)
     , m_tickCount(std::move(tickCount))
 {
-    // The record is searched once per distinct group, not once per draw.
-    QHash<QString, std::optional<QString>> recordedWords;
+    const QHash<QString, QString> recorded = recordedWords(record, markers);
     qsizetype pos = 0;
     for (;;) {
         const qsizetype begin = spinText.indexOf(markers.begin, pos);
@@ -39,16 +22,15 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
             break;
         }
         const QString inner = spinText.mid(begin + 1, end - begin - 1);
-        auto known = recordedWords.find(inner);
-        if (known == recordedWords.end())
-            known = recordedWords.insert(inner, RecordedWordOf(record, inner, markers));
+        const auto known = recorded.constFind(inner);
         Group group;
         group.before = spinText.mid(pos, begin - pos);
-        const int count = qMax(CountItems(markers.separator, inner), 1);
-        for (int k = 1; k <= count; ++k) {
+        // One split gives every alternative, as GetNthAlternative would one
+        // by one (an empty group keeps its one empty piece).
+        for (QString& text : inner.split(markers.separator)) {
             Alternative alternative;
-            alternative.text = GetNthAlternative(k, inner, markers.separator);
-            alternative.original = known->has_value() && **known == alternative.text;
+            alternative.original = known != recorded.constEnd() && *known == text;
+            alternative.text = std::move(text);
             group.alternatives.append(std::move(alternative));
         }
         m_groups.append(std::move(group));
@@ -81,7 +63,7 @@ ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCount
             return Outcome::Accepted;
         }
         fruitlessDraws += m_groups.size();
-        if (fruitlessDraws >= kMaxFruitlessDraws)
+        if (fruitlessDraws >= kMaxFruitlessDraws || !newArticleReachable())
             return Outcome::Exhausted;
     }
 }
@@ -94,9 +76,47 @@ QByteArray ArticleGenerator::drawChoices(int article, int& seedCounter, QList<in
     for (qsizetype g = 0; g < m_groups.size(); ++g) {
         choices[g] = DrawChoice(m_tickCount(), seedCounter, article,
                                 int(m_groups[g].alternatives.size()));
-        appendChoice(key, choices[g]);
+        AppendPackedChoice(key, choices[g]);
     }
     return key;
+}
+
+bool ArticleGenerator::newArticleReachable()
+{
+    if (!m_reachable) {
+        QList<int> alternatives;
+        alternatives.reserve(m_groups.size());
+        for (const Group& group : std::as_const(m_groups))
+            alternatives.append(int(group.alternatives.size()));
+        m_reachable = std::make_unique<ReachableArticles>(alternatives);
+    }
+    return m_reachable->anyNotIn(m_accepted);
+}
+
+QHash<QString, QString> ArticleGenerator::recordedWords(const QString& record, const SpinMarkers& markers)
+{
+    // What RecordedWordOf finds for each group, from one walk over the
+    // record's lines: a group's first line wins.
+    QHash<QString, QString> words;
+    const QStringView text(record);
+    for (qsizetype line = 0; line < text.size();) {
+        qsizetype lineEnd = text.indexOf(QStringLiteral("\r\n"), line);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        const QStringView content = text.sliced(line, lineEnd - line);
+        line = lineEnd + 2;
+        if (!content.startsWith(markers.begin))
+            continue;
+        const qsizetype groupEnd = content.indexOf(markers.end, 1);
+        if (groupEnd < 0)
+            continue;
+        const QString inner = content.sliced(1, groupEnd - 1).toString();
+        if (words.contains(inner))
+            continue;
+        const qsizetype equals = content.indexOf(u'=', groupEnd + 1);
+        words.insert(inner, equals < 0 ? QString() : content.sliced(equals + 1).toString());
+    }
+    return words;
 }
 
 ArticleGenerator::Article ArticleGenerator::assemble(const QList<int>& choices) const

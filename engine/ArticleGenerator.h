@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/ArticleGeneration.h"
+#include "engine/ReachableArticles.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // Generates the articles of one run from its spin text: one random
 // alternative per group, an alternative equal to the replaced word written
@@ -23,7 +26,8 @@ public:
         Accepted,  // out holds a new article
         Aborted,   // the abort flag was set before a draw
         Malformed, // a group begin marker has no end marker behind it
-        Exhausted, // no new article turned up in kMaxFruitlessDraws draws
+        Exhausted, // every reachable article is taken, or none new turned
+                   // up in kMaxFruitlessDraws draws
     };
 
     struct Article
@@ -62,6 +66,10 @@ private:
 
     QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
     Article assemble(const QList<int>& choices) const;
+    bool newArticleReachable();
+
+    // The words the record gives for the groups, by their inner text.
+    static QHash<QString, QString> recordedWords(const QString& record, const SpinMarkers& markers);
 
     SpinMarkers m_markers;
     TickSource m_tickCount;
@@ -69,4 +77,5 @@ private:
     QString m_tail; // spin text behind the last group
     bool m_malformed = false;
     QSet<QByteArray> m_accepted; // choice sequences, packed
+    std::unique_ptr<ReachableArticles> m_reachable; // made at the first repeat
 };

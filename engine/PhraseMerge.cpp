@@ -22,6 +22,9 @@ QString rangeOf(const QString& text, int from, int to)
 }
 
 // One merging scan over a word list; the candidate is the phrase being grown.
+// The scan reads the list as it was and writes the merged list once at its
+// end: merging in place searched the list from its start and moved its tail
+// at every merge.
 class PhraseScan
 {
 public:
@@ -30,30 +33,46 @@ public:
     PhraseScanResult run();
 
 private:
-    void startCandidate(const WordToken& token);
+    PhraseScanResult scan();
+    void startCandidate(const WordToken& token, qsizetype line);
     // Merges the lines of phrase [a, b) into one. endCrLf is the CR LF that
-    // ends the phrase's last line, or -1 to find it by b. Returns by how
-    // many units the list got longer (nullopt when the lines were not found).
-    std::optional<qsizetype> merge(const QString& phrase, int a, int b, qsizetype endCrLf);
+    // ends the phrase's last line, or -1 to find it by b.
+    void merge(const QString& phrase, int a, int b, qsizetype endCrLf);
+    // The candidate's first line, "[" a ","; -1 when the list has none.
+    qsizetype firstLineOf(int a) const;
 
     QString& m_list;
     const PhraseScanHooks& m_hooks;
-    QString m_phrase;   // P
-    int m_words = 0;    // n
-    int m_start = 0;    // ps
-    int m_end = 0;      // pe
-    int m_lastGrow = 0; // r_last
+    QString m_merged;       // the list up to m_copied, with its merges
+    qsizetype m_copied = 0; // lines before this are in m_merged
+    QString m_phrase;       // P
+    qsizetype m_line = 0;   // the candidate's first line in m_list
+    int m_words = 0;        // n
+    int m_start = 0;        // ps
+    int m_end = 0;          // pe
+    int m_lastGrow = 0;     // r_last
 };
 
-void PhraseScan::startCandidate(const WordToken& token)
+void PhraseScan::startCandidate(const WordToken& token, qsizetype line)
 {
     m_phrase = token.strWord;
+    m_line = line;
     m_words = 1;
     m_start = token.nStart;
     m_end = token.nEnd;
 }
 
 PhraseScanResult PhraseScan::run()
+{
+    const PhraseScanResult result = scan();
+    if (m_copied > 0) {
+        m_merged += QStringView(m_list).sliced(m_copied);
+        m_list = std::move(m_merged);
+    }
+    return result;
+}
+
+PhraseScanResult PhraseScan::scan()
 {
     if (m_list.isEmpty())
         return PhraseScanResult::EmptyList;
@@ -67,10 +86,10 @@ PhraseScanResult PhraseScan::run()
         const WordToken token = ParseEntryToken(m_list.mid(pos, crlf - pos));
         if (token.strWord.isEmpty())
             break;
-        const qsizetype next = crlf + 2;
+        const qsizetype line = pos;
+        pos = crlf + 2;
         if (m_words == 0) {
-            startCandidate(token);
-            pos = next;
+            startCandidate(token, line);
             continue;
         }
         const QString shorter = m_phrase;
@@ -81,16 +100,14 @@ PhraseScanResult PhraseScan::run()
             ++m_words;
             m_lastGrow = match;
             m_end = token.nEnd;
-            pos = next;
         } else if (match == PHRASE_EXACT) {
-            pos = next + merge(m_phrase, m_start, token.nEnd, crlf).value_or(0);
+            merge(m_phrase, m_start, token.nEnd, crlf);
             m_phrase.clear();
             m_words = 0;
         } else {
-            pos = next;
             if (m_words >= 2 && (m_lastGrow & PHRASE_EXACT))
-                pos += merge(shorter, m_start, shorterEnd, -1).value_or(0);
-            startCandidate(token);
+                merge(shorter, m_start, shorterEnd, -1);
+            startCandidate(token, line);
         }
     }
     if (m_words >= 2 && (m_lastGrow & PHRASE_EXACT))
@@ -98,33 +115,43 @@ PhraseScanResult PhraseScan::run()
     return PhraseScanResult::Finished;
 }
 
-std::optional<qsizetype> PhraseScan::merge(const QString& phrase, int a, int b, qsizetype endCrLf)
+qsizetype PhraseScan::firstLineOf(int a) const
 {
-    const qsizetype first = m_list.indexOf(QLatin1Char('[') + QString::number(a) + QLatin1Char(','));
+    // Starts are distinct and only line heads hold "[", so the candidate's
+    // own first line is the list's first "[" a ",".
+    const QString head = QLatin1Char('[') + QString::number(a) + QLatin1Char(',');
+    if (QStringView(m_list).sliced(m_line).startsWith(head))
+        return m_line;
+    return m_list.indexOf(head, m_copied);
+}
+
+void PhraseScan::merge(const QString& phrase, int a, int b, qsizetype endCrLf)
+{
+    const qsizetype first = firstLineOf(a);
     if (first < 0)
-        return std::nullopt;
+        return;
     if (endCrLf < 0) {
         const qsizetype tail =
             m_list.indexOf(QLatin1Char(',') + QString::number(b) + QLatin1Char(']'), first);
         endCrLf = tail < 0 ? -1 : m_list.indexOf(kCrLf, tail);
         if (endCrLf < 0)
-            return std::nullopt;
+            return;
     }
     // The form tag of the earliest word that carries one, with the keys as base.
-    const qsizetype colon = m_list.indexOf(QLatin1Char(':'), first);
+    const qsizetype colon = QStringView(m_list).sliced(first, endCrLf - first).indexOf(QLatin1Char(':'));
     QString lookup = QStringLiteral("()");
-    if (colon >= 0 && colon < endCrLf) {
-        const qsizetype tagFrom = qMax<qsizetype>(colon - 2, 0);
-        lookup = QLatin1Char('(') + m_list.mid(tagFrom, colon - tagFrom) + QLatin1Char(':') + phrase
+    if (colon >= 0) {
+        const qsizetype at = first + colon;
+        const qsizetype tagFrom = qMax<qsizetype>(at - 2, 0);
+        lookup = QLatin1Char('(') + m_list.mid(tagFrom, at - tagFrom) + QLatin1Char(':') + phrase
             + QLatin1Char(')');
     }
-    const QString entry = QLatin1Char('[') + QString::number(a) + QLatin1Char(',') + QString::number(b)
+    m_merged += QStringView(m_list).sliced(m_copied, first - m_copied);
+    m_merged += QLatin1Char('[') + QString::number(a) + QLatin1Char(',') + QString::number(b)
         + QLatin1Char(']') + m_hooks.articleText(a, b) + lookup;
-    const qsizetype replaced = endCrLf - first;
-    m_list.replace(first, replaced, entry);
+    m_copied = endCrLf;
     if (m_hooks.merged)
         m_hooks.merged(a, b);
-    return entry.size() - replaced;
 }
 
 } // namespace

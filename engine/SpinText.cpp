@@ -3,6 +3,7 @@
 #include "engine/TextNumbers.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,67 @@ qsizetype lastLineStart(QStringView lines)
     return lines.left(contentEnd).lastIndexOf(QLatin1Char('\n')) + 1;
 }
 
+// Replacements made from the end of a text towards its start, applied in one
+// pass at the end: replacing in place moved the whole tail every time. A
+// replacement that reaches into text already replaced (the list is not in
+// order) applies the pending ones first, so every answer is the one the
+// text replaced in place would give.
+class BackwardReplacements
+{
+public:
+    explicit BackwardReplacements(QString& text) : m_text(text), m_untouched(text.size()), m_size(text.size()) {}
+
+    qsizetype size() const { return m_size; }
+
+    QString mid(qsizetype start, qsizetype length)
+    {
+        if (start + length > m_untouched)
+            apply();
+        return m_text.mid(start, length);
+    }
+
+    void replace(qsizetype start, qsizetype length, const QString& with)
+    {
+        if (start + length > m_untouched)
+            apply();
+        m_pending.push_back({start, length, with});
+        m_untouched = start;
+        m_size += with.size() - length;
+    }
+
+    // Writes the pending replacements into the text.
+    void apply()
+    {
+        if (m_pending.empty())
+            return;
+        QString result;
+        result.reserve(m_size);
+        qsizetype pos = 0;
+        for (auto it = m_pending.rbegin(); it != m_pending.rend(); ++it) {
+            result += QStringView(m_text).sliced(pos, it->start - pos);
+            result += it->with;
+            pos = it->start + it->length;
+        }
+        result += QStringView(m_text).sliced(pos);
+        m_text = std::move(result);
+        m_pending.clear();
+        m_untouched = m_text.size();
+    }
+
+private:
+    struct Replacement
+    {
+        qsizetype start;
+        qsizetype length;
+        QString with;
+    };
+
+    QString& m_text;
+    std::vector<Replacement> m_pending; // by falling start
+    qsizetype m_untouched; // text before this is as it was
+    qsizetype m_size;      // the text's size with the pending replacements
+};
+
 } // namespace
 
 SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost,
@@ -34,6 +96,7 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
                                   const std::function<void(int n)>& replacedCount)
 {
     SpinTextOutcome outcome;
+    BackwardReplacements edits(article);
     int reported = 0;
     QStringView rest(list);
     for (;;) {
@@ -54,11 +117,11 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
         const int start = StringToInt((comma < 0 ? head : head.left(comma)).toString());
         const int end = comma < 0 ? 0 : StringToInt(head.mid(comma + 1).toString());
         const qsizetype lookupEnd = line.indexOf(QLatin1Char(')'), close - open);
-        if (lookupEnd < 0 || start < 0 || end < start || end > article.size())
+        if (lookupEnd < 0 || start < 0 || end < start || end > edits.size())
             continue;
         const qsizetype crlf = line.indexOf(kCrLf, lookupEnd);
         const QString synonyms = line.mid(lookupEnd + 1, crlf < 0 ? -1 : crlf - lookupEnd - 1).toString();
-        const QString word = article.mid(start, end - start);
+        const QString word = edits.mid(start, end - start);
         if (synonyms.isEmpty() || IsNumberText(word))
             continue;
         QString alternatives = topmost ? synonyms : word + QLatin1Char(',') + synonyms;
@@ -70,7 +133,7 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
         } else {
             recordLine = QLatin1Char('[') + alternatives + QStringLiteral("]=") + word + kCrLf;
         }
-        article.replace(start, end - start, alternatives);
+        edits.replace(start, end - start, alternatives);
         outcome.record += recordLine;
         if (++outcome.replaced % 9 == 0) {
             if (replacedCount)
@@ -78,6 +141,7 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
             reported = outcome.replaced;
         }
     }
+    edits.apply();
     outcome.unreported = outcome.replaced - reported;
     return outcome;
 }

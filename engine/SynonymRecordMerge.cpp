@@ -95,13 +95,22 @@ void MergeSynonymGroups(QString& record)
 
 void StripTypeTags(QString& record)
 {
+    // Each tag gives way to a comma, except a tag at the very start; a '<'
+    // without a '>' behind it ends the work and stays with what follows.
+    QString stripped;
+    qsizetype pos = 0;
     for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0;
-         open = record.indexOf(QLatin1Char('<'), open)) {
+         open = record.indexOf(QLatin1Char('<'), pos)) {
         const qsizetype close = record.indexOf(QLatin1Char('>'), open);
         if (close < 0)
-            return;
-        record.remove(open, close - open + 1);
-        if (open > 0)
-            record.insert(open, kComma);
+            break;
+        stripped += QStringView(record).sliced(pos, open - pos);
+        if (!stripped.isEmpty())
+            stripped += kComma;
+        pos = close + 1;
     }
+    if (pos == 0)
+        return;
+    stripped += QStringView(record).sliced(pos);
+    record = std::move(stripped);
 }

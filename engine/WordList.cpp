@@ -4,6 +4,8 @@
 #include "engine/WordTokenizer.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 namespace {
 
@@ -22,7 +24,10 @@ std::optional<QString> BuildWordListText(const QString& text, const QString& ign
                                          const WordFormAnalyzer& analyzeWordForm,
                                          const std::atomic<bool>& abort)
 {
-    const QString ignoreList = QLatin1Char(',') + ignoreWords + QLatin1Char(',');
+    // The items of the list: a word holds no comma, so it is one of them
+    // exactly when ",word," stands in "," list ",".
+    const QStringList ignoreItems = ignoreWords.split(QLatin1Char(','));
+    const QSet<QString> ignored(ignoreItems.begin(), ignoreItems.end());
     // Tail ("(" lookup ")" CR LF) of the first line of every word listed so
     // far: the same answer as searching the list for "]" word "(", since a
     // word holds neither bracket and a lookup holds no "]".
@@ -33,7 +38,7 @@ std::optional<QString> BuildWordListText(const QString& text, const QString& ign
         if (abort.load())
             return std::nullopt;
         list += lineHead(token.nStart, token.nEnd, token.strWord);
-        if (ignoreList.contains(QLatin1Char(',') + token.strWord + QLatin1Char(','))) {
+        if (ignored.contains(token.strWord)) {
             list += QStringLiteral("(ignore_words)") + kCrLf;
             continue;
         }

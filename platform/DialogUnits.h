@@ -19,6 +19,8 @@ struct BaseUnits
 // "MS Shell Dlg" (Tahoma) 9 point, the font of most templates, and 8 point.
 constexpr BaseUnits kShellDlg9{6, 14};
 constexpr BaseUnits kShellDlg8{6, 13};
+// "Verdana" 9 point, the updater's font.
+constexpr BaseUnits kVerdana9{7, 15};
 
 int toPixelsX(int dialogUnits, BaseUnits base = kShellDlg9);
 int toPixelsY(int dialogUnits, BaseUnits base = kShellDlg9);

@@ -13,6 +13,9 @@ debian_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   wordnet-base
   xvfb xauth fonts-dejavu-core
+  imagemagick xdotool # screenshots and driving the program under Xvfb by hand
+  # The font tests' faces: an italic-only family (Z003) and a bitmap family (Terminus).
+  fonts-urw-base35 xfonts-terminus
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,10 @@ public:
 
     void run()
     {
+        // Paragraph marks can ride in the text runs when the new blocks get
+        // the format that inserting a block would give them: one insertion
+        // per run instead of two per line.
+        m_paragraphsInRuns = m_cursor.blockFormat() == QTextBlockFormat();
         m_cursor.beginEditBlock();
         while (m_data < m_end) {
             const char c = *m_data++;
@@ -126,7 +131,7 @@ public:
             case '\\': controlSequence(); break;
             case '\r':
             case '\n': break;
-            default: textByte(c); break;
+            default: textBytes(c); break;
             }
         }
         flushBytes();
@@ -298,6 +303,7 @@ private:
             name.chop(1);
         m_font.name = name;
         m_fonts.insert(m_fontId, m_font);
+        ++m_fontsVersion;
         m_fontId = -1;
         m_font = FontEntry{};
     }
@@ -406,6 +412,23 @@ private:
         textByte(char(value));
     }
 
+    // Plain text from c on: the bytes up to the next special character go
+    // to the buffer at once while nothing can change how they are read.
+    void textBytes(char c)
+    {
+        if (m_skipCount > 0 || state().destination != Destination::Text) {
+            textByte(c);
+            return;
+        }
+        const char* const start = m_data - 1;
+        const char* end = m_data;
+        while (end < m_end && *end != '{' && *end != '}' && *end != '\\' && *end != '\r' && *end != '\n')
+            ++end;
+        textByte(c);
+        m_bytes.append(start + 1, end - start - 1);
+        m_data = end;
+    }
+
     // A byte of text in the current font's code page.
     void textByte(char c)
     {
@@ -442,10 +465,19 @@ private:
         m_bytes += c;
     }
 
-    int currentCodePage() const
+    int currentCodePage()
     {
-        const auto it = m_fonts.find(m_groups.back().chars.font);
-        return it == m_fonts.end() ? m_ansiCodePage : codePageOfCharSet(it->charSet, m_ansiCodePage);
+        // Looked up again only when the font, the font table or the file's
+        // code page changed: text bytes ask for it one by one.
+        const int font = m_groups.back().chars.font;
+        if (font != m_codePageFont || m_fontsVersion != m_codePageFontsVersion || m_ansiCodePage != m_codePageAnsi) {
+            const auto it = m_fonts.find(font);
+            m_codePage = it == m_fonts.end() ? m_ansiCodePage : codePageOfCharSet(it->charSet, m_ansiCodePage);
+            m_codePageFont = font;
+            m_codePageFontsVersion = m_fontsVersion;
+            m_codePageAnsi = m_ansiCodePage;
+        }
+        return m_codePage;
     }
 
     void flushBytes()
@@ -459,8 +491,7 @@ private:
             m_bytesForFontName = false;
             return;
         }
-        for (const QChar ch : text)
-            character(ch.unicode());
+        characters(text);
     }
 
     QString decode(const QByteArray& bytes, int codePage)
@@ -504,16 +535,49 @@ private:
         m_run += QChar(ch);
     }
 
+    // Text of one format: what character() does for each of its characters.
+    void characters(const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        const Destination destination = state().destination;
+        if (destination == Destination::FontTable) {
+            m_font.name += text;
+            return;
+        }
+        if (destination != Destination::Text)
+            return;
+        flushParagraphs();
+        const CharState& chars = state().chars;
+        if (!m_run.isEmpty() && !(chars == m_runState))
+            flushRun();
+        m_runState = chars;
+        m_run += text;
+    }
+
     void paragraph()
     {
         flushBytes();
-        flushRun();
+        if (!m_paragraphsInRuns)
+            flushRun();
         m_paragraphState = state().chars;
         ++m_pendingParagraphs;
     }
 
+    // The pending paragraph marks, all with the format of the last one.
     void flushParagraphs()
     {
+        if (m_pendingParagraphs == 0)
+            return;
+        if (m_paragraphsInRuns) {
+            if (!m_run.isEmpty() && !(m_runState == m_paragraphState))
+                flushRun();
+            if (m_run.isEmpty())
+                m_runState = m_paragraphState;
+            m_run += QString(m_pendingParagraphs, QChar::ParagraphSeparator);
+            m_pendingParagraphs = 0;
+            return;
+        }
         for (; m_pendingParagraphs > 0; --m_pendingParagraphs)
             m_cursor.insertBlock(QTextBlockFormat(), formatOf(m_paragraphState));
     }
@@ -526,7 +590,22 @@ private:
         m_run.clear();
     }
 
-    QTextCharFormat formatOf(const CharState& chars) const
+    // The format of chars, from a few kept formats: a document switches
+    // between a handful of them, and building one is costly.
+    QTextCharFormat formatOf(const CharState& chars)
+    {
+        for (const CachedFormat& cached : m_formats) {
+            if (cached.valid && cached.chars == chars && cached.fontsVersion == m_fontsVersion
+                && cached.colours == m_colours.size())
+                return cached.format;
+        }
+        CachedFormat& slot = m_formats[m_nextFormat];
+        m_nextFormat = (m_nextFormat + 1) % m_formats.size();
+        slot = {true, chars, m_fontsVersion, m_colours.size(), buildFormat(chars)};
+        return slot.format;
+    }
+
+    QTextCharFormat buildFormat(const CharState& chars) const
     {
         QTextCharFormat format;
         const auto font = m_fonts.find(chars.font);
@@ -552,6 +631,11 @@ private:
     int m_skipCount = 0;
 
     QHash<int, FontEntry> m_fonts;
+    int m_fontsVersion = 0; // counts the changes of m_fonts
+    int m_codePage = 1252;  // currentCodePage() for the three values below
+    int m_codePageFont = -2;
+    int m_codePageFontsVersion = -1;
+    int m_codePageAnsi = -1;
     FontEntry m_font;
     int m_fontId = -1;
     int m_defaultFont = -1;
@@ -565,10 +649,22 @@ private:
     bool m_bytesForFontName = false;
     QHash<int, std::shared_ptr<QStringDecoder>> m_decoders;
 
+    struct CachedFormat
+    {
+        bool valid = false;
+        CharState chars;
+        int fontsVersion = 0;
+        size_t colours = 0;
+        QTextCharFormat format;
+    };
+    std::array<CachedFormat, 4> m_formats;
+    size_t m_nextFormat = 0;
+
     QString m_run;
     CharState m_runState;
     CharState m_paragraphState;
     int m_pendingParagraphs = 0;
+    bool m_paragraphsInRuns = false;
 };
 
 } // namespace

@@ -224,3 +224,18 @@ TEST(RtfFile, SavedArticleOpensInTheOtherPaneWithItsFormatting)
     EXPECT_FALSE(ok);
     EXPECT_FALSE(RtfFile::write(dir.filePath(QStringLiteral("no/such/folder/x.rtf")), QString(), &error));
 }
+
+TEST(Rtf, ParagraphsKeepTheirTextAndFormatsAcrossFormatChanges)
+{
+    // Paragraph marks between runs of one format, and marks inside and
+    // behind a bold group.
+    CMyRichEditCtrl edit;
+    edit.SetRTF(QStringLiteral("{\\rtf1 one\\par two\\par{\\b three\\par}\\par four{\\b\\par} five\\par}"));
+    EXPECT_EQ(edit.GetWindowText(), QStringLiteral("one\r\ntwo\r\nthree\r\n\r\nfour\r\n five"));
+    const QString plain = QStringLiteral("one\ntwo\nthree\n\nfour\n five");
+    for (const char* word : {"one", "two", "three", "four", "five"}) {
+        const int at = int(plain.indexOf(QLatin1String(word)));
+        const bool bold = (formatAt(edit, at).dwEffects & CFE_BOLD) != 0;
+        EXPECT_EQ(bold, qstrcmp(word, "three") == 0) << word;
+    }
+}

@@ -1,4 +1,5 @@
 #include "engine/ArticleGenerator.h"
+#include "engine/CrtRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -152,21 +153,43 @@ TEST(ArticleGenerator, AbortStopsBeforeTheNextDraw)
 
 TEST(ArticleGenerator, AbortEndsTheSearchForAnArticleThatCannotBeFound)
 {
-    // One alternative: the second article is always a repeat. The flag, set
-    // while the generator keeps drawing, ends it.
+    // Two alternatives, and a clock that runs back as fast as the counter
+    // runs forward: every draw of article 2 restarts at the same value, so
+    // it repeats article 1's choice while the other choice stays possible.
+    // Only the flag, set while the generator keeps drawing, ends it.
+    quint32 base = 0;
+    const auto choiceAt = [](quint32 start) { return CrtRandom(start).next() % 2; };
+    while (choiceAt(base + 1) != choiceAt(base + 2))
+        ++base;
     std::atomic<bool> abort{false};
-    int calls = 0;
-    ArticleGenerator generator(QStringLiteral("{a}"), QStringLiteral("{a}=b\r\n"), kMarkers,
+    quint32 calls = 0;
+    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers,
                                [&] {
                                    if (++calls == 1000)
                                        abort = true;
-                                   return 0u;
+                                   return base - calls;
                                });
     int counter = 0;
     ArticleGenerator::Article article;
     ASSERT_EQ(generator.generate(1, counter, abort, article), ArticleGenerator::Outcome::Accepted);
     EXPECT_EQ(generator.generate(2, counter, abort, article), ArticleGenerator::Outcome::Aborted);
-    EXPECT_EQ(calls, 1000);
+    EXPECT_EQ(calls, 1000u);
+}
+
+TEST(ArticleGenerator, AnArticleNoDrawCanReachEndsAtOnce)
+{
+    // One alternative: every draw gives article 1 again, which is plain
+    // from the first repeat on.
+    int calls = 0;
+    ArticleGenerator generator(QStringLiteral("{a}"), QStringLiteral("{a}=b\r\n"), kMarkers, [&] {
+        ++calls;
+        return 0u;
+    });
+    int counter = 0;
+    ArticleGenerator::Article article;
+    ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted);
+    EXPECT_EQ(generator.generate(2, counter, kNoAbort, article), ArticleGenerator::Outcome::Exhausted);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(ArticleGenerator, MalformedSpinTextIsReportedAfterTheGroupsBeforeIt)

@@ -13,6 +13,8 @@ TEST(ReservedWords, PlaceholdersAndRoundTrip)
         {u"cat,,dog", u"The cat and the dog.", u"The reservedwords:1 and the reservedwords:3."},
         {u",cat,dog,", u"The cat and the dog.", u"The reservedwords:2 and the reservedwords:3."},
         {u"art", u"An article on art.", u"An reservedwords:1icle on reservedwords:1."},
+        {u"art,article", u"An article on art.", u"An reservedwords:1icle on reservedwords:1."},
+        {u"article,art", u"An article on art.", u"An reservedwords:1 on reservedwords:2."},
         {u"Apple", u"apple Apple", u"apple reservedwords:1"},
         {u" dog", u"a dog,dog", u"areservedwords:1,dog"},
         {u"", u"cat", u"cat"},

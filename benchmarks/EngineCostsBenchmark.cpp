@@ -1,0 +1,195 @@
+// The costs of the text steps on large and hostile inputs, each at a base
+// size and at four times it (the ratio shows how the cost grows): reserved
+// words, one huge spin group, an article the generator cannot reach, spin
+// text, phrase merging and RTF reading. Run by hand; prints milliseconds.
+#include "controls/rtf/RtfReader.h"
+#include "engine/ArticleGenerator.h"
+#include "engine/PhraseMerge.h"
+#include "engine/ReservedWords.h"
+#include "engine/SpinText.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const std::atomic<bool> kNoAbort{false};
+
+double milliseconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void report(const char* what, double base, double fourTimes)
+{
+    std::printf("%-52s %10.2f ms %10.2f ms   x%.2f\n", what, base, fourTimes, fourTimes / base);
+}
+
+QString article(int words)
+{
+    static const char* const vocabulary[] = {"the", "quick", "brown", "fox", "jumps", "over", "a",
+                                             "lazy", "dog", "in", "spite", "of", "everything"};
+    QString text;
+    for (int i = 0; i < words; ++i)
+        text += QLatin1String(vocabulary[i % 13]) + (i % 17 == 16 ? QStringLiteral(".\r\n") : QStringLiteral(" "));
+    return text;
+}
+
+// The filled word list of text: every word with two synonyms.
+QString filledList(const QString& text)
+{
+    QString list;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && !text[pos].isLetter())
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < text.size() && text[pos].isLetter())
+            ++pos;
+        if (pos > start)
+            list += QStringLiteral("[%1,%2]%3()alpha,beta\r\n").arg(start).arg(pos).arg(text.mid(start, pos - start));
+    }
+    return list;
+}
+
+double reservedWords(int items)
+{
+    QStringList list;
+    for (int i = 0; i < items; ++i)
+        list << QStringLiteral("word%1").arg(i);
+    list << QStringLiteral("fox") << QStringLiteral("dog");
+    const QString text = article(5000);
+    return milliseconds([&] {
+        QString t = text;
+        ReplaceReservedWords(t, list.join(u','));
+    });
+}
+
+double hostileReservedWords(int items)
+{
+    const QString list = QStringList(items, QStringLiteral("e")).join(u',');
+    const QString text = article(5000);
+    return milliseconds([&] {
+        QString t = text;
+        ReplaceReservedWords(t, list);
+    });
+}
+
+double hugeGroup(int alternatives, int articles)
+{
+    QStringList words;
+    for (int i = 0; i < alternatives; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    const QString inner = words.join(u'|');
+    return milliseconds([&] {
+        ArticleGenerator generator(u'{' + inner + u'}', u'{' + inner + QStringLiteral("}=w0\r\n"), SpinMarkers{},
+                                   [] { return 1234u; });
+        int counter = 0;
+        for (int a = 1; a <= articles; ++a) {
+            ArticleGenerator::Article out;
+            generator.generate(a, counter, kNoAbort, out);
+        }
+    });
+}
+
+// Requests articles beyond what groups of two reach and times the request
+// that finds none.
+double unreachableArticle(int groups)
+{
+    QString spin;
+    QString record;
+    for (int g = 0; g < groups; ++g) {
+        spin += QStringLiteral("{w%1|s%1} ").arg(g);
+        record += QStringLiteral("{w%1|s%1}=w%1\r\n").arg(g);
+    }
+    ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 77u; });
+    int counter = 0;
+    for (int a = 1;; ++a) {
+        ArticleGenerator::Article out;
+        ArticleGenerator::Outcome outcome = ArticleGenerator::Outcome::Accepted;
+        const double ms = milliseconds([&] { outcome = generator.generate(a, counter, kNoAbort, out); });
+        if (outcome != ArticleGenerator::Outcome::Accepted)
+            return ms;
+    }
+}
+
+double spinText(int words)
+{
+    const QString text = article(words);
+    const QString list = filledList(text);
+    return milliseconds([&] {
+        QString t = text;
+        BuildSpinTextFrom(t, list, false, SpinMarkers{}, kNoAbort, {});
+    });
+}
+
+double phraseMerge(int words)
+{
+    const QString text = article(words);
+    const QString filled = filledList(text);
+    const QSet<QString> entries = {QStringLiteral("in spite of"), QStringLiteral("lazy dog"),
+                                   QStringLiteral("quick brown fox")};
+    PhraseScanHooks hooks;
+    hooks.articleText = [&](int from, int to) { return from < 0 || to <= from ? QString() : text.mid(from, to - from); };
+    hooks.testPhrase = [&](const QString& phrase) {
+        int match = 0;
+        for (const QString& entry : entries) {
+            if (entry == phrase)
+                match |= PHRASE_EXACT;
+            else if (entry.startsWith(phrase + u' '))
+                match |= PHRASE_LONGER;
+        }
+        return match;
+    };
+    return milliseconds([&] {
+        QString list = filled;
+        MergePhraseList(list, hooks);
+    });
+}
+
+// MB per second of RTF whose every line ends with \par (every fifth line
+// with a coloured word when coloured is set).
+double rtfMegabytesPerSecond(int lines, bool coloured)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs20 ";
+    for (int i = 0; i < lines; ++i)
+        rtf += (coloured && i % 5 == 0) ? "A {\\cf1 coloured} line of the article\\par\r\n"
+                                        : "A plain line of the article text\\par\r\n";
+    rtf += "}";
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const double ms = milliseconds([&] { RtfReader::read(rtf, cursor); });
+    return (rtf.size() / 1e6) / (ms / 1e3);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::printf("%-52s %13s %13s   %s\n", "step", "1x", "4x", "ratio");
+    report("reserved words, 25/100 items, 5,000 words", reservedWords(25), reservedWords(100));
+    report("reserved words \"e,e,...\", 5/20 items, 5,000 words", hostileReservedWords(5), hostileReservedWords(20));
+    report("one group, 10k/40k alternatives, 1,000 articles", hugeGroup(10000, 1000), hugeGroup(40000, 1000));
+    report("unreachable article, 10/40 groups of two", unreachableArticle(10), unreachableArticle(40));
+    report("spin text, 50k/200k words", spinText(50000), spinText(200000));
+    report("phrase merge, 50k/200k words", phraseMerge(50000), phraseMerge(200000));
+    std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, \\par per line, ~1/~4 MB",
+                rtfMegabytesPerSecond(30000, false), rtfMegabytesPerSecond(120000, false));
+    std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, the same with colours, ~1/~4 MB",
+                rtfMegabytesPerSecond(30000, true), rtfMegabytesPerSecond(120000, true));
+    return 0;
+}
