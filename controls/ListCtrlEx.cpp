@@ -253,7 +253,11 @@ void CListCtrlEx::mousePressEvent(QMouseEvent* event)
         const QRect box = checkBoxRect(rowRect.adjusted(m_nMargin, 0, 0, 0));
         if (pos.x() - rowRect.left() > 3 && pos.x() - rowRect.left() <= m_sizeCheck.width() + 4
             && pos.y() >= box.top() && pos.y() <= box.bottom())
-            SetCheck(index.row(), !GetCheck(index.row()));
+        {
+            // Part of the click: notified with its selection, once.
+            QTreeWidgetItem* item = topLevelItem(index.row());
+            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
     }
     CReportListCtrl::mousePressEvent(event);
 }
