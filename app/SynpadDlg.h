@@ -2,9 +2,11 @@
 
 #include "app/AutoRewriteMsgDlg.h"
 #include "app/DlgReplace.h"
+#include "app/FindAndReplaceDlg.h"
 #include "app/ProgressNewDlg.h"
 #include "controls/ColorButton.h"
 #include "controls/ComboBoxCtrl.h"
+#include "controls/MenuXP.h"
 #include "controls/MyRichEditCtrl.h"
 #include "controls/NButtonEx.h"
 #include "controls/NCheckEx.h"
@@ -27,6 +29,7 @@ class SynonymStore;
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -59,7 +62,7 @@ public:
     QString m_strArticle;    // data exchange of 1002; the run's working text
     QString m_strOpenBuffer; // scratch of the Open command
     CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
-    // m_dlgFindReplace (CFindAndReplaceDlg): find and replace, added with the menus (issue 13).
+    CFindAndReplaceDlg m_dlgFindReplace; // find and replace; its window is made on first use
     bool m_bBrowserChecked = false; // the browser was checked for the magic rewrite
     CNButtonEx m_btnSearchPhrase;   // 1006
     CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
@@ -129,7 +132,7 @@ public:
     CColorButton m_btnReservedColor;  // 1028: colour of reserved words
     CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
     int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
-    // m_pMenuXP (CMenuXP*): owner-drawn popup menus (issue 13).
+    std::unique_ptr<CMenuXP> m_pMenuXP = std::make_unique<CMenuXP>(); // the menu bar's popup menus
     CNStaticEx m_stcSaveArticle;      // 1167
     bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
     bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
@@ -234,6 +237,13 @@ public:
     void OnBnClickedMenuHelp();
     void OnBnClickedMenuLanguage();
     void OnSysCommand(int id);
+    // The right-click Edit menu of the active editor, at the cursor; false
+    // when there is no active editor.
+    bool ShowEditMenu();
+    // A command chosen in one of the window's menus: the language commands
+    // (32800 to 32829) switch the language, any other goes to OnCommand.
+    void OnMenuCommand(int id);
+    void OnLanguageCommand(int id);
 
     // ---- Open, save, new and Save all -----------------------------------------------
     void OnFileOpen();
@@ -243,6 +253,12 @@ public:
     void OnBnClickedSaveAll();
     void OnSaveAllAsTxt();
     void OnSaveAllAsZip();
+    // The .txt copies of the checked articles in "temp"; false when one
+    // could not be made (reported).
+    bool WriteTextCopies();
+    // The checked articles' .txt copies as one archive at path; true when it
+    // was written (a failure is reported, an old archive stays as it was).
+    bool ExportArticlesToZip(const QString& path);
 
     // ---- Font bar, colours and statistics -------------------------------------------
     // Fills the face and size boxes (once, at start).

@@ -10,7 +10,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 

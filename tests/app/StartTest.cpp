@@ -56,6 +56,11 @@ protected:
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
         ASSERT_TRUE(QFile::link(kProgramDir + QStringLiteral("/SysFuns.dll"), folder.filePath(QStringLiteral("SysFuns.dll"))));
         ASSERT_TRUE(QFile::copy(kProgramDir + QStringLiteral("/SysFuns.key"), folder.filePath(QStringLiteral("SysFuns.key"))));
+        // The update check at start goes to a closed local port, never outside.
+        QFile online(folder.filePath(QStringLiteral("Online.ini")));
+        ASSERT_TRUE(online.open(QIODevice::WriteOnly));
+        online.write("[Online]\r\nWebsite=http://127.0.0.1:0\r\n");
+        online.close();
 
         m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());

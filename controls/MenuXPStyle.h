@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Hands the measuring and drawing of a CMenuXP's items to the menu itself,
+// the way Windows sends WM_MEASUREITEM and WM_DRAWITEM to an owner-drawn
+// menu's object. Everything else is the application style's.
+class CMenuXPStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    CMenuXPStyle();
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
