@@ -104,6 +104,15 @@ void CSynpadDlg::ConnectMessageMap()
     // WM_SYSCOMMAND: OnSysCommand.
     button(m_chkSelectAll, IDC_SELECT_ALL, &CSynpadDlg::OnBnClickedSelectAll);
 
+    // A right click on the active editor opens the Edit menu; on the other
+    // one, nothing.
+    for (CMyRichEditCtrl* editor : {&m_editArticle, &m_editSource}) {
+        connect(editor, &QWidget::customContextMenuRequested, this, [this, editor] {
+            if (m_pActiveEdit == editor)
+                ShowEditMenu();
+        });
+    }
+
     // Abort gives the article editor its selection notifications back at once.
     m_dlgAutoRewriteMsg.SetAbortTarget(&m_bAbortAutoRewrite, [this] {
         m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
