@@ -176,7 +176,7 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
                            dialog->m_stcStatistics.GetWindowText(), dialog->m_stcSaveArticle.GetWindowText(),
                            dialog->m_stcWordAmount.GetWindowText(), dialog->m_stcReplaced.GetWindowText(),
                            dialog->m_btnSearchPhrase.text(), dialog->m_chkShowSource.text(),
-                           dialog->m_tabReplaceWay.tabText(0), dialog->m_tabReplaceWay.tabText(1)};
+                           dialog->m_tabReplaceWay.m_strTabText[0], dialog->m_tabReplaceWay.m_strTabText[1]};
     };
     const QStringList english = texts();
     openMenu(4, 32802);
