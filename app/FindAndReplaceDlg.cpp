@@ -112,9 +112,14 @@ void CFindAndReplaceDlg::ConnectMessageMap()
 bool CFindAndReplaceDlg::OnInitDialog()
 {
     ApplyLanguageTexts(LoadLanguageText(g_strLanguage));
+    ShowCaptionsAsTooltips();
+    return true;
+}
+
+void CFindAndReplaceDlg::ShowCaptionsAsTooltips()
+{
     for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel})
         button->setToolTip(StaticText(button->text()));
-    return true;
 }
 
 bool CFindAndReplaceDlg::ApplyLanguageTexts(const QString& languageText)
