@@ -1,6 +1,7 @@
 #include "app/SynpadApp.h"
 
 #include "app/ConfigIni.h"
+#include "app/DlgWelcome.h"
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 #include "platform/SingleInstance.h"
@@ -40,7 +41,9 @@ void CSynpadApp::CreateMissingWorkingFiles()
 
 std::unique_ptr<QWidget> CSynpadApp::ShowSplash()
 {
-    return nullptr;
+    auto splash = std::make_unique<CDlgWelcome>();
+    splash->Create();
+    return splash;
 }
 
 bool CSynpadApp::InitInstance()

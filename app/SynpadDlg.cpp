@@ -12,6 +12,7 @@
 
 CSynpadDlg::CSynpadDlg(QWidget* parent)
     : QDialog(parent)
+    , m_pBackGround(std::make_unique<CBackGround>())
     , m_dlgReplace(this)
     , m_dlgProgress(this)
     , m_dlgAutoRewriteMsg(this)
@@ -84,7 +85,7 @@ void CSynpadDlg::ConnectMessageMap()
     button(m_btnMenuBar[2], IDC_MENU_SETTINGS, &CSynpadDlg::OnBnClickedMenuSettings);
     button(m_btnMenuBar[3], IDC_MENU_HELP, &CSynpadDlg::OnBnClickedMenuHelp);
     button(m_btnMenuBar[4], IDC_MENU_LANGUAGE, &CSynpadDlg::OnBnClickedMenuLanguage);
-    connect(&m_tabReplaceWay, &QTabBar::currentChanged, this, [this] { OnStnClickedReplaceWay(); });
+    connect(&m_tabReplaceWay, &CSkinTab::clicked, this, &CSynpadDlg::OnStnClickedReplaceWay);
     command(ID_SAVEAS_TXT, &CSynpadDlg::OnSaveAllAsTxt);
     command(ID_SAVEAS_ZIP, &CSynpadDlg::OnSaveAllAsZip);
     button(m_btnFont, IDC_FONT, &CSynpadDlg::OnBnClickedFontBar);

@@ -4,14 +4,18 @@
 #include "app/DlgReplace.h"
 #include "app/FindAndReplaceDlg.h"
 #include "app/ProgressNewDlg.h"
+#include "controls/BackGround.h"
+#include "controls/CheckButton.h"
 #include "controls/ColorButton.h"
 #include "controls/ComboBoxCtrl.h"
 #include "controls/MenuXP.h"
 #include "controls/MyRichEditCtrl.h"
 #include "controls/NButtonEx.h"
+#include "controls/NButtonExTran.h"
 #include "controls/NCheckEx.h"
 #include "controls/NStaticEx.h"
 #include "controls/ReportListCtrl.h"
+#include "controls/SkinTab.h"
 #include "controls/WizFontsEnumerator.h"
 #include "engine/SpinText.h"
 
@@ -27,6 +31,7 @@ class SynonymStore;
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +39,7 @@ class SynonymStore;
 #include <vector>
 
 class QMenu;
+class QPainter;
 class QShortcut;
 
 // The main window. Its members and methods serve the rewrite engine, the
@@ -52,7 +58,7 @@ public:
     ~CSynpadDlg() override;
 
     // ---- Data members, in declaration order ------------------------------------
-    // m_pBackGround (CBackGround*): the skin painter, added with the skins (issue 12).
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painter and window drag
     QIcon m_hIcon;                 // window icon (resource 104), also drawn when minimised
     CMyRichEditCtrl m_editArticle; // 1002: the working article
     CMyRichEditCtrl m_editSource;  // 1003: original article, generator's scratch editor
@@ -95,7 +101,7 @@ public:
     QString m_strMagicSource;
     QString m_strMagicText2;
     bool m_bMagicRunning = false;   // a magic rewrite is under way
-    CNButtonEx m_btnMenuBar[5];     // 1108-1112: File, Edit, Settings, Help, Language
+    CNButtonExTran m_btnMenuBar[5]; // 1108-1112: File, Edit, Settings, Help, Language
     std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
     std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
     CNButtonEx m_btnClose;            // 1102
@@ -115,13 +121,13 @@ public:
     CNButtonEx m_btnSaveAll;          // 1004
     int m_nMagicTicks = 0;            // timer ticks of a magic-rewrite stage
     CNCheckEx m_chkShowSource;        // 1074
-    ThreadSafeWindow<QTabBar> m_tabReplaceWay; // 1113: Manual and Auto (skinned tab strip: issue 12)
+    CSkinTab m_tabReplaceWay;         // 1113: Manual and Auto
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
     ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
     int m_nSaveAllFormat = 0;         // 0: Save all writes .txt files, 1: a .zip archive
-    CNButtonEx m_btnFont;             // 1133: font bar toggle (toggle button: issue 12)
-    CNButtonEx m_btnBold;             // 1131
-    CNButtonEx m_btnItalic;           // 1132
+    CCheckButton m_btnFont;           // 1133: font bar toggle
+    CCheckButton m_btnBold;           // 1131
+    CCheckButton m_btnItalic;         // 1132
     CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
     CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
     CWizFontsEnumerator m_fontEnumerator; // the installed faces and their sizes
@@ -173,6 +179,13 @@ public:
     // returns the count as text.
     QString CountLibraryWords();
     void OnStnClickedReplaceWay();
+    // The skin steps of the initialisation: the action buttons' skins and
+    // fonts, the background painter, the save and title-bar buttons, the
+    // tab strip.
+    void SkinActionButtons();
+    void SetUpBackground();
+    void SkinWindowButtons();
+    void SetUpReplaceWayTabs();
 
     // ---- Reserved words and the search-phrase run -------------------------------
     // Gives every whole-word occurrence of each item of the comma list the
@@ -489,6 +502,10 @@ int CompareArticleItems(quintptr a, quintptr b, const ArticleSortInfo* info);
 // The order of the next sort; toggled before every sort, so the first
 // sorts ascending.
 extern bool g_bSortAscending;
+
+// Draws a bitmap resource into the target rectangle of a paint context, its
+// magenta pixels leaving what is painted there.
+void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId);
 
 // The run's thread routine; returns 0.
 unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);

@@ -249,6 +249,8 @@ bool CSynpadDlg::ExportArticlesToZip(const QString& path)
         if (QFileInfo::exists(copy)) // the others were reported by WriteTextCopies
             entries.append({name + QStringLiteral(".txt"), QFileInfo(copy).absoluteFilePath()});
     }
+    if (entries.isEmpty())
+        return false; // no article could be converted: reported already
     QStringList skipped;
     QString error;
     if (!WriteZipArchive(path, entries, &skipped, &error)) {
@@ -286,6 +288,59 @@ int ShowSaveAllFormatMenu(CSynpadDlg& dialog, const QRect& button, const QString
 
 } // namespace
 
+namespace {
+
+// Save all as one archive: the checked articles' text copies, under a name
+// the user picks.
+void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
+{
+    QString path = FileDialog::getSaveFileName(&dialog, kZipFilter);
+    if (path.isEmpty())
+        return;
+    dialog.WriteTextCopies();
+    // The name is completed before the question, so that an archive the
+    // completed name stands for is never replaced unasked.
+    if (!path.contains(u'.'))
+        path += QStringLiteral(".zip");
+    if (QFileInfo::exists(path)
+        && LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                              QString(), &dialog)
+               != QMessageBox::Yes)
+        return;
+    if (dialog.ExportArticlesToZip(path))
+        LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+}
+
+// Save all into a folder: the checked articles' text copies move there; a
+// file of the same name already in the folder stays, and so does the copy.
+void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QStringList& checked)
+{
+    dialog.WriteTextCopies();
+    const QString folder = FileDialog::getExistingDirectory(&dialog);
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder)) {
+        Report(&dialog, QMessageBox::Critical, QStringLiteral("The folder %1 could not be created.").arg(Shown(folder)));
+        return;
+    }
+    QStringList kept;
+    for (const QString& name : checked) {
+        const QString source = QDir::current().filePath(ArticleFilePath(name, QStringLiteral(".txt")));
+        const QString target = QDir(folder).filePath(name + QStringLiteral(".txt"));
+        if (!QFileInfo::exists(source))
+            continue;
+        if (QFileInfo::exists(target) || !QFile::rename(source, target))
+            kept.append(name + QStringLiteral(".txt"));
+    }
+    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+    ReportNotSaved(&dialog,
+                   QStringLiteral("These files were not moved, because the folder already holds a file of the "
+                                  "same name (both were kept): %1"),
+                   kept);
+}
+
+} // namespace
+
 void CSynpadDlg::OnBnClickedSaveAll()
 {
     const QPoint cursor = QCursor::pos();
@@ -308,47 +363,10 @@ void CSynpadDlg::OnBnClickedSaveAll()
     }
     if (QFileInfo(QLatin1String(kArticleFolder)).isDir())
         DeleteFilesByPattern(QLatin1String(kArticleFolder), QStringLiteral(".txt"));
-
-    if (m_nSaveAllFormat == 1) {
-        QString path = FileDialog::getSaveFileName(this, kZipFilter);
-        if (path.isEmpty())
-            return;
-        WriteTextCopies();
-        // The name is completed before the question, so that an archive the
-        // completed name stands for is never replaced unasked.
-        if (!path.contains(u'.'))
-            path += QStringLiteral(".zip");
-        if (QFileInfo::exists(path)
-            && LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question,
-                                  QMessageBox::Yes | QMessageBox::No, QString(), this)
-                   != QMessageBox::Yes)
-            return;
-        if (ExportArticlesToZip(path))
-            LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), this);
-        return;
-    }
-
-    WriteTextCopies();
-    const QString folder = FileDialog::getExistingDirectory(this);
-    if (folder.isEmpty())
-        return;
-    if (!QDir().mkpath(folder)) {
-        Report(this, QMessageBox::Critical, QStringLiteral("The folder %1 could not be created.").arg(Shown(folder)));
-        return;
-    }
-    QStringList kept;
-    for (const QString& name : checked) {
-        const QString source = QDir::current().filePath(ArticleFilePath(name, QStringLiteral(".txt")));
-        const QString target = QDir(folder).filePath(name + QStringLiteral(".txt"));
-        if (!QFileInfo::exists(source))
-            continue;
-        if (QFileInfo::exists(target) || !QFile::rename(source, target))
-            kept.append(name + QStringLiteral(".txt"));
-    }
-    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), this);
-    ReportNotSaved(this, QStringLiteral("These files were not moved, because the folder already holds a file of the "
-                                        "same name (both were kept): %1"),
-                   kept);
+    if (m_nSaveAllFormat == 1)
+        SaveCheckedAsArchive(*this, language);
+    else
+        MoveCheckedIntoFolder(*this, language, checked);
 }
 
 void CSynpadDlg::OnSaveAllAsTxt()

@@ -31,19 +31,6 @@ int ReadSettingNumber(const char* key)
     return StringToInt(ReadSetting(key));
 }
 
-// A font given as a Windows one: a positive height is the character cell
-// (ascent plus descent), not the em size; weight 100 to 900.
-QFont CellHeightFont(const QString& face, int cellHeight, int weight)
-{
-    QFont font(face);
-    font.setPixelSize(cellHeight);
-    const int cell = QFontMetrics(font).height();
-    if (cell > 0)
-        font.setPixelSize(std::max(1, cellHeight * cellHeight / cell));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
-    return font;
-}
-
 // The replace rates as the template lists them, before any language applies.
 const char* const kReplaceRates[] = {"Topmost", "Very High", "High", "General", "Low", "Very Low"};
 
@@ -77,15 +64,15 @@ bool CSynpadDlg::OnInitDialog()
     if (!OpenDatabaseConnection())
         return false;
 
-    for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo})
-        action->setFont(CellHeightFont(QStringLiteral("Arial"), 16, 700));
-    m_btnSaveAll.setFont(CellHeightFont(QStringLiteral("Arial"), 13, 15));
-
+    SkinActionButtons();
     InitControls();
     LoadSettings();
     CountLibraryWords();
+    m_chkShowSource.SetStripBitmap(126);
+    m_chkSelectAll.SetStripBitmap(126);
     m_chkSelectAll.ShowWindow(SW_HIDE);
-    m_btnSaveAll.EnableButton(false); // until a run has listed the original article
+    SetUpBackground();
+    SkinWindowButtons(); // Save all stays disabled until a run has listed the original article
     LayoutMenuBar();
     InitFontBar();
     LoadAccelerators();
@@ -117,11 +104,7 @@ void CSynpadDlg::InitControls()
     }
 
     UiThread::call([this] {
-        if (m_tabReplaceWay.count() == 0) {
-            m_tabReplaceWay.addTab(QStringLiteral("Manual"));
-            m_tabReplaceWay.addTab(QStringLiteral("Auto"));
-        }
-        m_tabReplaceWay.setCurrentIndex(0);
+        SetUpReplaceWayTabs();
         m_nCurrentPanel = 0;
 
         // The Manual view of the left panel.
@@ -310,10 +293,10 @@ void CSynpadDlg::ApplyMainDialogTexts(const QString& section)
     });
     caption(m_btnMagicRewrite, value("Magic Generate"));
     UiThread::call([this, &value] {
-        for (int tab = 0; tab < 2 && tab < m_tabReplaceWay.count(); ++tab) {
+        for (int tab = 0; tab < 2 && tab < m_tabReplaceWay.m_nTabs; ++tab) {
             const QString v = value(tab == 0 ? "Replace Way0" : "Replace Way1");
             if (!v.isEmpty())
-                m_tabReplaceWay.setTabText(tab, v);
+                m_tabReplaceWay.SetTabText(tab, v);
         }
         m_tabReplaceWay.update();
     });

@@ -259,14 +259,14 @@ void CSynpadDlg::OnBnClickedClose()
     accept();
 }
 
-void CSynpadDlg::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, const QPoint& /*point*/)
+void CSynpadDlg::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, const QPoint& point)
 {
-    // Window dragging belongs to the skin painter, which comes with the skins.
+    m_pBackGround->BeginDrag(point);
 }
 
 void CSynpadDlg::OnLButtonUp(Qt::KeyboardModifiers /*flags*/, const QPoint& /*point*/)
 {
-    // Window dragging belongs to the skin painter, which comes with the skins.
+    m_pBackGround->EndDrag();
 }
 
 void CSynpadDlg::OnMenuCommand(int id)

@@ -34,5 +34,7 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Irregular-forms lists for the synonym library builder (exact versions, see package.json).
-"$here/tools/synlib/install-forms.sh"
+# Irregular-forms and commonness lists for the synonym library builder (exact versions, see package.json).
+"$here/scripts/install-npm-packages.sh" "$here/tools/synlib"
+# Tagger and frequency list of the rewrite-quality benchmark (run by hand).
+"$here/scripts/install-npm-packages.sh" "$here/benchmarks/quality"

@@ -149,8 +149,11 @@ void CUpdateDlg::StartDownload()
 {
     m_btnUpdate->setEnabled(false);
     m_btnCancel->setText(QLatin1String(UpdateTexts::kCancel));
-    // A cancelled run ends after its current read; the new one starts after it.
+    // A cancelled run ends after its current read; the new one starts after it,
+    // unless the user cancelled or left while waiting for it.
     WaitForRun();
+    if (m_bEnded || m_btnCancel->text() != QLatin1String(UpdateTexts::kCancel))
+        return;
     g_bCancelDownload = 0;
     m_thread.reset(QThread::create([] { DownloadThreadProc(); }));
     m_thread->start();

@@ -183,7 +183,7 @@ TEST_F(MainDialog, EnableOptimizationAnywhereTurnsScramblingOff)
 TEST_F(MainDialog, StartsInTheManualViewWithTheAutoViewOneTabAway)
 {
     startWith();
-    EXPECT_EQ(dialog->m_tabReplaceWay.currentIndex(), 0);
+    EXPECT_EQ(dialog->m_tabReplaceWay.m_nSelected, 0);
     EXPECT_FALSE(dialog->m_btnSearchPhrase.isHidden());
     EXPECT_FALSE(dialog->m_chkShowSource.isHidden());
     EXPECT_TRUE(dialog->m_btnAutoRewrite.isHidden());
@@ -192,7 +192,8 @@ TEST_F(MainDialog, StartsInTheManualViewWithTheAutoViewOneTabAway)
     EXPECT_FALSE(dialog->m_btnSaveAll.isEnabled());
     EXPECT_EQ(dialog->m_editReserved.geometry().bottom(), dialog->m_btnSearchPhrase.geometry().top() - 6);
 
-    dialog->m_tabReplaceWay.setCurrentIndex(1);
+    dialog->m_tabReplaceWay.m_nSelected = 1; // as a click on the Auto tab selects it
+    dialog->OnStnClickedReplaceWay();
     EXPECT_EQ(dialog->m_nCurrentPanel, 1);
     EXPECT_FALSE(dialog->m_btnAutoRewrite.isHidden());
     EXPECT_FALSE(dialog->m_listArticles.isHidden());
@@ -269,8 +270,8 @@ TEST_F(MainDialog, EnglishTextsReachEveryControlAndTooltip)
         {dialog->m_stcArticleList.GetWindowText(), QStringLiteral("Article List:")},
         {dialog->m_listArticles.headerItem()->text(1), QStringLiteral("Replace Rate")},
         {dialog->m_btnMagicRewrite.GetWindowText(), QStringLiteral("Magic Rewrite")},
-        {dialog->m_tabReplaceWay.tabText(0), QStringLiteral("Manual")},
-        {dialog->m_tabReplaceWay.tabText(1), QStringLiteral("Auto ")},
+        {dialog->m_tabReplaceWay.m_strTabText[0], QStringLiteral("Manual")},
+        {dialog->m_tabReplaceWay.m_strTabText[1], QStringLiteral("Auto ")},
         {dialog->m_btnWordsInfo.GetWindowText(), QStringLiteral("Words:3")},
         {dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("Operating Article")},
         {dialog->m_stcStatistics.GetWindowText(), QStringLiteral("Statistics:")},

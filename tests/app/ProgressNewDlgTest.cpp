@@ -1,5 +1,6 @@
 #include "app/LanguageText.h"
 #include "app/ProgressNewDlg.h"
+#include "controls/SkinResources.h"
 
 #include "TempProgramFolder.h"
 #include "platform/DialogUnits.h"
@@ -35,14 +36,15 @@ protected:
     }
 
     // The lit cells as painted: cell i is lit when its middle shows the
-    // colour of cell 0 of a full bar.
+    // middle of the skin's lit cell.
     QList<bool> paintedCells()
     {
         const QImage image = box.grab().toImage();
+        const QColor litColour = SkinResources::LoadBitmap(CProgressNewDlg::kCellsBitmap).pixelColor(12, 5);
         QList<bool> lit;
         for (int i = 0; i < CProgressNewDlg::kCells; ++i) {
             const QPoint middle(box.m_rcProgress.left() + 24 * i + 12, box.m_rcProgress.top() + 5);
-            lit << (image.pixelColor(middle) == QColor(80, 140, 11));
+            lit << (image.pixelColor(middle) == litColour);
         }
         return lit;
     }

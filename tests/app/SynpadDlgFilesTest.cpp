@@ -2,6 +2,7 @@
 
 #include "app/ArticleFileFormat.h"
 #include "app/ResourceIds.h"
+#include "platform/FileIo.h"
 #include "PopupMenuProbe.h"
 
 #include <QCursor>
@@ -196,6 +197,29 @@ TEST_F(SynpadDlgFilesTest, TextRoundTripAndTheTitle)
     // An empty article saved as text is the two bytes FF FE.
     save(path("empty.txt"));
     EXPECT_EQ(folder.readBytes("empty.txt"), QByteArray("\xFF\xFE", 2));
+}
+
+TEST_F(SynpadDlgFilesTest, OpenTakesEveryFormOfArticleFile)
+{
+    const QString rtfText = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Old form\\par}");
+    const struct
+    {
+        const char* file;
+        QByteArray bytes;
+        const char16_t* text;
+    } cases[] = {
+        {"X.RTF", ArticleFile::EncodeText(QStringLiteral("Taken as text")), u"Taken as text"},
+        {"old.rtf", StringToUtf16Le(rtfText + QChar(0)), u"Old form"},
+        {"new.rtf", rtfText.toLatin1(), u"Old form"},
+        {"ansi.txt", QByteArray("Caf\xE9 \x80 5"), u"Caf\u00E9 \u20AC 5"},
+        {"utf8.txt", QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9"), u"Caf\u00E9"},
+    };
+    for (const auto& c : cases) {
+        folder.writeBytes(QLatin1String(c.file), c.bytes);
+        open(path(QLatin1String(c.file)));
+        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(c.text)) << c.file;
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
 }
 
 TEST_F(SynpadDlgFilesTest, ExtensionAndOverwriteRules)

@@ -169,16 +169,24 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
     for (const PopupItem& item : menu.items)
         EXPECT_TRUE(item.hasIcon) << item.text.toStdString();
 
-    const QString englishSave = dialog->m_btnSave.text();
-    const QString englishFile = dialog->m_btnMenuBar[0].text();
-    const QString englishLabel = dialog->m_stcStatistics.GetWindowText();
+    const auto texts = [this] {
+        return QStringList{dialog->m_btnMenuBar[0].text(), dialog->m_btnMenuBar[1].text(),
+                           dialog->m_btnMenuBar[2].text(), dialog->m_btnMenuBar[3].text(),
+                           dialog->m_btnMenuBar[4].text(), dialog->m_stcReservedWords.GetWindowText(),
+                           dialog->m_stcStatistics.GetWindowText(), dialog->m_stcSaveArticle.GetWindowText(),
+                           dialog->m_stcWordAmount.GetWindowText(), dialog->m_stcReplaced.GetWindowText(),
+                           dialog->m_btnSearchPhrase.text(), dialog->m_chkShowSource.text(),
+                           dialog->m_tabReplaceWay.m_strTabText[0], dialog->m_tabReplaceWay.m_strTabText[1]};
+    };
+    const QStringList english = texts();
     openMenu(4, 32802);
     EXPECT_EQ(g_strLanguage, QStringLiteral("Deutsch -- German"));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")),
               QStringLiteral("Deutsch -- German"));
-    EXPECT_NE(dialog->m_btnMenuBar[0].text(), englishFile);
+    const QStringList german = texts();
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_NE(german[i], english[i]) << english[i].toStdString();
     EXPECT_EQ(dialog->m_btnMenuBar[4].text(), QStringLiteral("Deutsch -- German"));
-    EXPECT_NE(dialog->m_stcStatistics.GetWindowText(), englishLabel);
     // The menus follow at once.
     const PopupSnapshot file = openMenu(0);
     EXPECT_NE(file.item(ID_FILE_OPEN)->text, QStringLiteral("&Open"));
@@ -191,9 +199,23 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
     openMenu(4, 32800);
     EXPECT_EQ(g_strLanguage, QStringLiteral("English"));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")), QStringLiteral("English"));
-    EXPECT_EQ(dialog->m_btnMenuBar[0].text(), englishFile);
-    EXPECT_EQ(dialog->m_stcStatistics.GetWindowText(), englishLabel);
-    EXPECT_EQ(dialog->m_btnSave.text(), englishSave);
+    EXPECT_EQ(texts(), english);
+}
+
+TEST_F(SynpadDlgMenusTest, ExitEndsTheDialogAsOkAndSystemCommandsRoute)
+{
+    dialog->m_pActiveEdit = &dialog->m_editSource;
+    dialog->OnSysCommand(ID_EDIT_FIND_REPLACE);
+    EXPECT_EQ(dialog->m_pActiveEdit, &dialog->m_editArticle);
+    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+    dialog->OnSysCommand(0x10000 | ID_FILE_OPEN);
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_EQ(pickers.last().kind, FileDialog::Kind::Open);
+
+    dialog->show();
+    dialog->OnCommand(IDC_CLOSE);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(SynpadDlgMenusTest, NoLanguageFolderShowsOnlyAMessage)
