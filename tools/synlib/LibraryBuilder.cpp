@@ -297,30 +297,44 @@ void dropClosedClassEntries(QList<Candidate>& candidates)
     }
 }
 
-// An -ing or -ed word whose noun or adjective rows the corpus used less than
-// its verb reading loses those rows: the word-form rules then find the verb
-// and offer its synonyms in the word's form. The verb reading is the base's
-// verb count shared over its forms, and only counts where the rules would
-// find that base and make the word from it again.
-void dropLessUsedVerbFormRows(QList<Candidate>& candidates)
+// An inflected-looking word whose rows the corpus used less than the reading
+// the word-form rules give it loses those rows, so that the rules find the
+// base and offer its synonyms in the word's form: the noun and adjective
+// rows of an -ing or -ed word against its verb reading (the base's verb
+// count shared over its forms), the noun rows of an -s word against its
+// singular's noun rows. A reading counts only where the rules would find
+// that base and make the word from it again.
+void dropLessUsedFormRows(QList<Candidate>& candidates)
 {
     QSet<QString> spellings;
     QHash<QString, int> verbUses;
+    QHash<QString, int> nounUses;
     for (const Candidate& candidate : std::as_const(candidates)) {
         spellings.insert(candidate.entry.words);
         if (candidate.entry.type == QLatin1String("verb"))
             verbUses[candidate.entry.words] += candidate.count;
+        else if (candidate.entry.type == QLatin1String("noun"))
+            nounUses[candidate.entry.words] += candidate.count;
     }
     const auto isEntry = [&spellings](const QString& word) { return spellings.contains(word); };
     candidates.removeIf([&](const Candidate& candidate) {
         const QString& words = candidate.entry.words;
-        if (candidate.entry.type != QLatin1String("noun") && candidate.entry.type != QLatin1String("adjective"))
+        const bool noun = candidate.entry.type == QLatin1String("noun");
+        if ((!noun && candidate.entry.type != QLatin1String("adjective")) || words.contains(QLatin1Char(' '))
+            || hasUpper(words) || IsAuxiliaryWithRows(words))
             return false;
         const bool ing = words.endsWith(QLatin1String("ing"));
-        if ((!ing && !words.endsWith(QLatin1String("ed"))) || words.contains(QLatin1Char(' ')) || hasUpper(words))
+        const bool ed = words.endsWith(QLatin1String("ed"));
+        const bool plural = noun && words.endsWith(QLatin1Char('s'));
+        if (!ing && !ed && !plural)
             return false;
         const QString reading = RegularFormInfo(words, isEntry);
         const QString base = reading.mid(3);
+        if (plural) {
+            const auto singular = nounUses.constFind(base);
+            return reading.startsWith(QLatin1String("pl:")) && singular != nounUses.cend()
+                && PluralFormByRule(base) == words && candidate.count < *singular;
+        }
         const auto verb = verbUses.constFind(base);
         if (verb == verbUses.cend() || (ing ? IngFormByRule(base) : PastFormByRule(base)) != words)
             return false;
@@ -401,7 +415,7 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
         collectCandidates(lines, synsets, tagCounts, partIndex, commonness, candidates);
     }
     dropClosedClassEntries(candidates);
-    dropLessUsedVerbFormRows(candidates);
+    dropLessUsedFormRows(candidates);
     dropLessUsedCapitalisedRows(candidates);
 
     // Alphabetical, so that row keys follow the entries; a word's rows come
