@@ -104,7 +104,7 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"lead", "noun", nullptr},                         // no "Pb", no "atomic number 82"
         {"mercury", "noun", nullptr},                      // "Mercury" is used less
         {"run", "verb", "race,test"},
-        {"run", "noun", "score,test,tally"}, // the most common first, then by sense
+        {"run", "noun", "test,score,tally"}, // main sense or most common first, then the rest
         {"search", "verb", "look,seek"},
         {"slothful", "adjective", "lazy,indolent"},
         {"take on", "verb", "assume,take over"},

@@ -173,6 +173,7 @@ struct Candidate
     LibraryEntry entry;
     int count = 0;
     int partIndex = 0;
+    qsizetype mainSenseSynonyms = 0; // the leading synonyms that come from its first sense that has any
 };
 
 bool hasUpperOrDigit(const QString& text)
@@ -196,23 +197,32 @@ bool offerable(const QString& entry, const QString& synonym, const Commonness& c
     return hasUpper(synonym) || commonness.levelOf(synonym) <= kRarestSynonymLevel;
 }
 
-// The most common synonyms (kCommonSynonymLevel) go first, the others after
-// them, each part in the order it had.
-void putCommonSynonymsFirst(LibraryEntry& entry, const Commonness& commonness)
+// Being among the most common words (kCommonSynonymLevel) counts as much as
+// coming from the main sense: common synonyms of the main sense first, then
+// its other synonyms together with the common ones of other senses, then the
+// rest, each in the order it had.
+void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
 {
-    if (!entry.synonyms)
+    if (!candidate.entry.synonyms)
         return;
-    QStringList synonyms = entry.synonyms->split(QLatin1Char(','));
-    std::stable_partition(synonyms.begin(), synonyms.end(), [&commonness](const QString& synonym) {
-        return commonness.levelOf(synonym) <= kCommonSynonymLevel;
-    });
-    entry.synonyms = synonyms.join(QLatin1Char(','));
+    const QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
+    QList<std::pair<int, QString>> ranked;
+    for (qsizetype i = 0; i < synonyms.size(); ++i) {
+        const int rank = (i < candidate.mainSenseSynonyms ? 0 : 1)
+            + (commonness.levelOf(synonyms[i]) <= kCommonSynonymLevel ? 0 : 1);
+        ranked.append({rank, synonyms[i]});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList ordered;
+    for (const auto& [rank, synonym] : std::as_const(ranked))
+        ordered.append(synonym);
+    candidate.entry.synonyms = ordered.join(QLatin1Char(','));
 }
 
 // The entries of one part of speech: one per spelling of each index lemma.
 // A spelling's senses come most used first; inside a sense the other lemmas
 // come by how often the corpus used them in that sense, then by commonness;
-// then the most common synonyms are moved to the front.
+// then common synonyms move up (putCommonSynonymsFirst).
 void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, const TagCounts& tagCounts,
                        int partIndex, const Commonness& commonness, QList<Candidate>& candidates)
 {
@@ -275,10 +285,12 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                 }
                 if (!kept.isEmpty())
                     ofLine[at].entry.synonyms = kept.join(QLatin1Char(','));
+                if (ofLine[at].mainSenseSynonyms == 0)
+                    ofLine[at].mainSenseSynonyms = kept.size();
             }
         }
         for (Candidate& candidate : ofLine)
-            putCommonSynonymsFirst(candidate.entry, commonness);
+            putCommonSynonymsFirst(candidate, commonness);
         candidates.append(ofLine);
     }
 }
