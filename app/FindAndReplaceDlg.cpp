@@ -1,11 +1,14 @@
 #include "app/FindAndReplaceDlg.h"
 
 #include "app/LanguageText.h"
+#include "controls/BackGround.h"
 #include "controls/MyRichEditCtrl.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogUnits.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr int IDC_REPLACE_ALL = 1047;
 constexpr int IDC_FIND_NEXT = 1011;
 constexpr int IDC_CANCEL = 2;
 constexpr int IDC_TITLE = 1136;
+
+constexpr int IDB_FIND_BACKGROUND = 157;
 
 constexpr std::uint32_t kFindFlags = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
 constexpr int kMessageEmptyText = 9;
@@ -59,6 +64,7 @@ QString StaticText(QString text)
 
 CFindAndReplaceDlg::CFindAndReplaceDlg()
     : QDialog(nullptr)
+    , m_pBackGround(std::make_unique<CBackGround>())
 {
 }
 
@@ -111,10 +117,66 @@ void CFindAndReplaceDlg::ConnectMessageMap()
 
 bool CFindAndReplaceDlg::OnInitDialog()
 {
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, IDB_FIND_BACKGROUND);
+    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    SkinControls();
     ApplyLanguageTexts(LoadLanguageText(g_strLanguage));
-    for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel})
-        button->setToolTip(StaticText(button->text()));
     return true;
+}
+
+void CFindAndReplaceDlg::SkinControls()
+{
+    // The close button one pixel lower, its bottom edge where it was.
+    m_btnClose.setGeometry(m_btnClose.geometry().adjusted(0, 1, 0, 0));
+    m_btnClose.SetOwnerDraw(true);
+    m_btnClose.m_nDrawMode = 2;
+    m_btnClose.SetBitmaps(166, 167, 167, 166);
+    const struct
+    {
+        CNButtonEx* button;
+        int normal, hover, icon;
+    } actions[] = {
+        {&m_btnReplace, 165, 164, 163},
+        {&m_btnReplaceAll, 158, 159, 160},
+        {&m_btnFindNext, 158, 159, 162},
+        {&m_btnCancel, 165, 164, 161},
+    };
+    for (const auto& action : actions) {
+        CNButtonEx& button = *action.button;
+        button.SetOwnerDraw(true);
+        button.m_nDrawMode = 5;
+        button.SetBitmaps(action.normal, action.hover, action.hover, action.normal);
+        button.SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
+        button.m_bCustomFont = true;
+        button.m_szFontFace = QStringLiteral("Arial");
+        button.m_nFontHeight = 14;
+        button.m_nFontWeight = 700;
+        button.m_crText = RGB(0, 0, 0);
+        button.SetTooltip(QString(), true); // shows the caption
+    }
+    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
+    m_stcTitle.m_crText = RGB(255, 255, 255);
+}
+
+void CFindAndReplaceDlg::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    m_pBackGround->DrawBackground(painter);
+}
+
+void CFindAndReplaceDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CFindAndReplaceDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
 }
 
 bool CFindAndReplaceDlg::ApplyLanguageTexts(const QString& languageText)

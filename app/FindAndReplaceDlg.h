@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class CBackGround;
 class CMyRichEditCtrl;
 
 // The main window's modeless find and replace dialog (template 108). It
@@ -44,6 +46,7 @@ public:
     QString m_strReplace; // edit 1042
     CNStaticEx m_stcFindLabel;    // 1084
     CNStaticEx m_stcReplaceLabel; // 1085
+    std::unique_ptr<CBackGround> m_pBackGround; // the skin and the window drag
     CNButtonEx m_btnClose;        // 1102
     CNButtonEx m_btnReplace;      // 1046
     CNButtonEx m_btnReplaceAll;   // 1047
@@ -55,11 +58,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool OnInitDialog();
     void CreateControls();
     void ConnectMessageMap();
+    void SkinControls();
     // Esc is swallowed, Enter runs Find Next; true when the key was taken.
     bool PreTranslateMessage(const QKeyEvent& key);
     void DoDataExchange();
