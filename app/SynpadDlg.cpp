@@ -27,6 +27,8 @@ CSynpadDlg::~CSynpadDlg()
     // A run's thread works the controls to its last step: stop it first.
     m_bAbortAutoRewrite = true;
     JoinAutoRewriteThread();
+    m_dlgProgress.m_bCancel = 1;
+    JoinSearchPhraseThread();
     qApp->removeEventFilter(this);
 }
 

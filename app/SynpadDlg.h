@@ -18,6 +18,7 @@
 #include "controls/SkinTab.h"
 #include "controls/WizFontsEnumerator.h"
 #include "engine/SpinText.h"
+#include "engine/WordToken.h"
 
 class DbError;
 class SynonymStore;
@@ -191,7 +192,22 @@ public:
     // Gives every whole-word occurrence of each item of the comma list the
     // reserved format in the article editor. Any thread.
     void HighlightReservedWords(QString list);
+    // Refuses while an auto-rewrite runs or without an article; otherwise
+    // starts the run's thread and shows the progress box until the run
+    // closes it.
     void OnBnClickedSearchPhrase();
+    // The run's steps, on its thread (SearchPhraseThreadProc).
+    void RunSearchPhrase();
+    // The word list of the article editor with each word's lookup, written
+    // to temp.dat; empty when the run is cancelled or the file fails.
+    QString BuildSearchWordList();
+    // The phrase merge on the editor's list: gaps from the editor, every
+    // merged phrase underlined there; waits out a pause before every line.
+    // false when cancelled (temp.dat untouched) or when temp.dat fails.
+    [[nodiscard]] bool MergePhrasesInEditor(QString& list);
+    // Waits (serving the UI thread's events) until the last run's thread
+    // has ended and joins it.
+    void JoinSearchPhraseThread();
 
     // ---- Article editors and word navigation --------------------------------------
     // Every event of the program while the dialog runs passes here first
@@ -202,6 +218,15 @@ public:
     void OnEnSetfocusArticle();
     void OnEnScrollArticle();
     void OnBnClickedShowSource();
+    // The word rule on the article editor (none: an empty strWord). The word
+    // iterators leave the caret and the selection as they are.
+    WordToken GetWordAtCaret();
+    // The word at the caret, widened to the underlined run around it.
+    WordToken GetPhraseAtCaret();
+    WordToken GetPrevWord();
+    WordToken GetNextWord();
+    // Puts the caret into the next word, so that the picker moves there.
+    void JumpToNextWord();
     // Shows or hides the original-article pane; the article editor takes
     // its place or ends 15 pixels above it.
     void ShowSourceArticle(bool show);
@@ -455,6 +480,21 @@ private:
     bool TruncateWorkingFiles(QString* error);
     void ShowSelectAllIfLong();
 
+    // The search-phrase run: its thread, and whether the starter's progress
+    // box has not shown yet (0), is shown (1) or has ended (2).
+    std::thread m_searchPhraseThread;
+    std::atomic<bool> m_bSearchThreadDone{true};
+    std::atomic<int> m_nSearchBoxState{0};
+    bool SearchCancelled() const;
+    // The search run's check points: waits while the box is paused.
+    bool SearchWaitThenCancelled(bool readCancelWhilePaused);
+    void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
+    void CloseSearchProgressBox();
+    void PlacePicker(int start);
+public:
+    void FocusArticle();
+private:
+
     std::thread m_autoRewriteThread;
     std::atomic<bool> m_bRunThreadDone{true};
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
@@ -509,3 +549,5 @@ void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId);
 
 // The run's thread routine; returns 0.
 unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);
+// The search-phrase run's thread routine; returns 0.
+unsigned long SearchPhraseThreadProc(CSynpadDlg* dialog);

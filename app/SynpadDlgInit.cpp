@@ -125,8 +125,11 @@ void CSynpadDlg::InitControls()
             editor->setPalette(palette);
         }
 
+        m_dlgReplace.OnInitDialog();
         m_dlgReplace.move(400, 300);
         m_dlgReplace.hide();
+        m_dlgReplace.m_chkAutoJump.SetCheck(1);
+        m_dlgReplace.m_bAutoJump = 1;
     });
 }
 

@@ -154,12 +154,12 @@ function score(runs, rate) {
 
 function percent(part, whole) { return whole ? `${((100 * part) / whole).toFixed(1)} %` : 'n/a'; }
 
+// Sentences of the first article at "Very High" of each passage beside the
+// original, taken from the passages in turn.
 function samples(runs, count) {
-  const lines = [];
-  for (const run of runs.filter((r) => r.rate === 'Very High')) {
+  const perPassage = runs.filter((r) => r.rate === 'Very High').map((run) => {
     const article = run.articles[0] || [];
-    for (const [from, to] of sentences(run.text)) {
-      if (lines.length >= count) return lines;
+    return sentences(run.text).map(([from, to]) => {
       let generated = '';
       let at = from;
       for (const r of article.filter((x) => x.start >= from && x.end <= to)) {
@@ -167,9 +167,12 @@ function samples(runs, count) {
         at = r.end;
       }
       generated += run.text.slice(at, to);
-      lines.push(`  original:  ${run.text.slice(from, to)}\n  rewritten: ${generated}`);
-    }
-  }
+      return `  original:  ${run.text.slice(from, to)}\n  rewritten: ${generated}`;
+    });
+  });
+  const lines = [];
+  for (let i = 0; lines.length < count && perPassage.some((list) => i < list.length); ++i)
+    for (const list of perPassage) if (i < list.length && lines.length < count) lines.push(list[i]);
   return lines;
 }
 
@@ -187,6 +190,6 @@ for (const rate of ['Very High', 'Low']) {
 }
 const wanted = Number(process.argv[3] || 0);
 if (wanted) {
-  console.log('Sample sentences (first article at "Very High"):');
+  console.log('Sample sentences (first article of each passage at "Very High"):');
   console.log(samples(data.runs, wanted).join('\n'));
 }

@@ -60,6 +60,9 @@ TEST_F(RealLibrarySynonyms, BeIsAVerbWithoutSynonymsAndItsFormsStayAsTheyAre)
     QString was = QStringLiteral("(sp:be)") + be;
     dialog.InflectSynonyms(was); // "was": nothing to offer
     EXPECT_TRUE(was.isEmpty()) << was.toStdString();
+    // "being" keeps its noun row, without synonyms, for the plural of "human being".
+    EXPECT_TRUE(dialog.GetSynonyms(QStringLiteral("being")).startsWith(QStringLiteral("<noun>")));
+    EXPECT_EQ(dialog.AgreePhrase(QStringLiteral("human being"), QStringLiteral("pl")), QStringLiteral("human beings"));
 }
 
 TEST_F(RealLibrarySynonyms, CommonSynonymsOfTheMostUsedSenseComeFirst)

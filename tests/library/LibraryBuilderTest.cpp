@@ -45,7 +45,7 @@ Commonness tinyCommonness()
         {"slothful", 35}, {"indolent", 35}, {"otiose", 50}, {"take", 10}, {"direct", 10}, {"conduct", 20},
         {"guide", 10}, {"race", 10}, {"test", 35}, {"tally", 35}, {"score", 10}, {"look", 10}, {"seek", 20},
         {"assume", 20}, {"over", 10}, {"construct", 20}, {"make", 10}, {"edifice", 40}, {"utilize", 35},
-        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}};
+        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}};
     for (const auto& [word, level] : known)
         levels.insert(QString::fromLatin1(word), level);
     return Commonness(levels);
@@ -104,7 +104,7 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"lead", "noun", nullptr},                         // no "Pb", no "atomic number 82"
         {"mercury", "noun", nullptr},                      // "Mercury" is used less
         {"run", "verb", "race,test"},
-        {"run", "noun", "score,test,tally"}, // the most common first, then by sense
+        {"run", "noun", "test,score,tally"}, // main sense or most common first, then the rest
         {"search", "verb", "look,seek"},
         {"slothful", "adjective", "lazy,indolent"},
         {"take on", "verb", "assume,take over"},
@@ -128,7 +128,8 @@ TEST(ReadWordNet, ClosedClassWordsAndLessUsedSpellingsAndFormsHaveNoRows)
 {
     const QList<LibraryEntry> entries = tinyLibrary();
     // "in" and its capitalised spelling "In" (indium) alike.
-    for (const char* word : {"in", "searching", "used"})
+    // "buildings" is used less than "building": the plural of its synonyms is offered instead.
+    for (const char* word : {"in", "searching", "used", "buildings"})
         EXPECT_TRUE(rowsOf(entries, QString::fromLatin1(word)).isEmpty()) << word;
     const QList<LibraryEntry> be = rowsOf(entries, QStringLiteral("be"));
     ASSERT_EQ(be.size(), 1);

@@ -293,3 +293,24 @@ TEST_F(UpdateRun, NoPacksFinishAtOnce)
     EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("100%"));
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kReady)) << "no request was made";
 }
+
+TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
+{
+    const QByteArray readme = Filler(3072, 'k');
+    publish({{QStringLiteral("readme.txt"), readme, {}}});
+    server.holdAfter(QStringLiteral("/download/update/readme.txt"), 1536);
+    open();
+    dialog->m_btnUpdate->click();
+    ASSERT_TRUE(WaitUntil([this] { return dialog->m_prgDownload->value() == 1536; }));
+    // Cancel and at once Update again: the new run starts only once the old one has ended.
+    dialog->m_btnCancel->click();
+    server.release();
+    dialog->m_btnUpdate->click();
+    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
+    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(WaitUntil([this] { return dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kFinish); }));
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
+    EXPECT_EQ(folderEntries(), QStringList({"readme.txt", "update.ini"}));
+}

@@ -173,6 +173,7 @@ struct Candidate
     LibraryEntry entry;
     int count = 0;
     int partIndex = 0;
+    qsizetype mainSenseSynonyms = 0; // the leading synonyms that come from its first sense that has any
 };
 
 bool hasUpperOrDigit(const QString& text)
@@ -196,23 +197,32 @@ bool offerable(const QString& entry, const QString& synonym, const Commonness& c
     return hasUpper(synonym) || commonness.levelOf(synonym) <= kRarestSynonymLevel;
 }
 
-// The most common synonyms (kCommonSynonymLevel) go first, the others after
-// them, each part in the order it had.
-void putCommonSynonymsFirst(LibraryEntry& entry, const Commonness& commonness)
+// Being among the most common words (kCommonSynonymLevel) counts as much as
+// coming from the main sense: common synonyms of the main sense first, then
+// its other synonyms together with the common ones of other senses, then the
+// rest, each in the order it had.
+void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
 {
-    if (!entry.synonyms)
+    if (!candidate.entry.synonyms)
         return;
-    QStringList synonyms = entry.synonyms->split(QLatin1Char(','));
-    std::stable_partition(synonyms.begin(), synonyms.end(), [&commonness](const QString& synonym) {
-        return commonness.levelOf(synonym) <= kCommonSynonymLevel;
-    });
-    entry.synonyms = synonyms.join(QLatin1Char(','));
+    const QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
+    QList<std::pair<int, QString>> ranked;
+    for (qsizetype i = 0; i < synonyms.size(); ++i) {
+        const int rank = (i < candidate.mainSenseSynonyms ? 0 : 1)
+            + (commonness.levelOf(synonyms[i]) <= kCommonSynonymLevel ? 0 : 1);
+        ranked.append({rank, synonyms[i]});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList ordered;
+    for (const auto& [rank, synonym] : std::as_const(ranked))
+        ordered.append(synonym);
+    candidate.entry.synonyms = ordered.join(QLatin1Char(','));
 }
 
 // The entries of one part of speech: one per spelling of each index lemma.
 // A spelling's senses come most used first; inside a sense the other lemmas
 // come by how often the corpus used them in that sense, then by commonness;
-// then the most common synonyms are moved to the front.
+// then common synonyms move up (putCommonSynonymsFirst).
 void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, const TagCounts& tagCounts,
                        int partIndex, const Commonness& commonness, QList<Candidate>& candidates)
 {
@@ -275,10 +285,12 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                 }
                 if (!kept.isEmpty())
                     ofLine[at].entry.synonyms = kept.join(QLatin1Char(','));
+                if (ofLine[at].mainSenseSynonyms == 0)
+                    ofLine[at].mainSenseSynonyms = kept.size();
             }
         }
         for (Candidate& candidate : ofLine)
-            putCommonSynonymsFirst(candidate.entry, commonness);
+            putCommonSynonymsFirst(candidate, commonness);
         candidates.append(ofLine);
     }
 }
@@ -297,30 +309,44 @@ void dropClosedClassEntries(QList<Candidate>& candidates)
     }
 }
 
-// An -ing or -ed word whose noun or adjective rows the corpus used less than
-// its verb reading loses those rows: the word-form rules then find the verb
-// and offer its synonyms in the word's form. The verb reading is the base's
-// verb count shared over its forms, and only counts where the rules would
-// find that base and make the word from it again.
-void dropLessUsedVerbFormRows(QList<Candidate>& candidates)
+// An inflected-looking word whose rows the corpus used less than the reading
+// the word-form rules give it loses those rows, so that the rules find the
+// base and offer its synonyms in the word's form: the noun and adjective
+// rows of an -ing or -ed word against its verb reading (the base's verb
+// count shared over its forms), the noun rows of an -s word against its
+// singular's noun rows. A reading counts only where the rules would find
+// that base and make the word from it again.
+void dropLessUsedFormRows(QList<Candidate>& candidates)
 {
     QSet<QString> spellings;
     QHash<QString, int> verbUses;
+    QHash<QString, int> nounUses;
     for (const Candidate& candidate : std::as_const(candidates)) {
         spellings.insert(candidate.entry.words);
         if (candidate.entry.type == QLatin1String("verb"))
             verbUses[candidate.entry.words] += candidate.count;
+        else if (candidate.entry.type == QLatin1String("noun"))
+            nounUses[candidate.entry.words] += candidate.count;
     }
     const auto isEntry = [&spellings](const QString& word) { return spellings.contains(word); };
     candidates.removeIf([&](const Candidate& candidate) {
         const QString& words = candidate.entry.words;
-        if (candidate.entry.type != QLatin1String("noun") && candidate.entry.type != QLatin1String("adjective"))
+        const bool noun = candidate.entry.type == QLatin1String("noun");
+        if ((!noun && candidate.entry.type != QLatin1String("adjective")) || words.contains(QLatin1Char(' '))
+            || hasUpper(words) || IsAuxiliaryWithRows(words))
             return false;
         const bool ing = words.endsWith(QLatin1String("ing"));
-        if ((!ing && !words.endsWith(QLatin1String("ed"))) || words.contains(QLatin1Char(' ')) || hasUpper(words))
+        const bool ed = words.endsWith(QLatin1String("ed"));
+        const bool plural = noun && words.endsWith(QLatin1Char('s'));
+        if (!ing && !ed && !plural)
             return false;
         const QString reading = RegularFormInfo(words, isEntry);
         const QString base = reading.mid(3);
+        if (plural) {
+            const auto singular = nounUses.constFind(base);
+            return reading.startsWith(QLatin1String("pl:")) && singular != nounUses.cend()
+                && PluralFormByRule(base) == words && candidate.count < *singular;
+        }
         const auto verb = verbUses.constFind(base);
         if (verb == verbUses.cend() || (ing ? IngFormByRule(base) : PastFormByRule(base)) != words)
             return false;
@@ -401,7 +427,7 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
         collectCandidates(lines, synsets, tagCounts, partIndex, commonness, candidates);
     }
     dropClosedClassEntries(candidates);
-    dropLessUsedVerbFormRows(candidates);
+    dropLessUsedFormRows(candidates);
     dropLessUsedCapitalisedRows(candidates);
 
     // Alphabetical, so that row keys follow the entries; a word's rows come

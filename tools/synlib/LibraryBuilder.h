@@ -46,13 +46,14 @@ constexpr int kCommonSynonymLevel = 20;
 // files, from WordNet's data, index and tag-count (cntlist.rev) files.
 // Synonyms are the other lemmas of its synsets, each once: the most common
 // ones first, and among equally common ones the most used sense first,
-// inside a sense the most used lemma first, then the more common. Left out: closed-class words as entries and synonyms (the
-// auxiliaries' bases keep a verb row without synonyms); capitalised names
-// and digit forms among a lower-case entry's synonyms; rare synonyms; the
-// noun and adjective rows of -ing and -ed words that are less used than
-// their verb reading; a capitalised spelling's rows when its lower-case
-// spelling is an entry used at least as often. Entries are alphabetical, a
-// word's rows most used first.
+// inside a sense the most used lemma first, then the more common.
+// Left out: closed-class words as entries and synonyms (the auxiliaries keep
+// their rows, without synonyms); capitalised names and digit forms among a
+// lower-case entry's synonyms; rare synonyms; the noun and adjective rows of
+// -ing and -ed words used less than their verb reading, and the noun rows of
+// plurals used less than their singular; a capitalised spelling's rows when
+// its lower-case spelling is an entry used at least as often. Entries are
+// alphabetical, a word's rows most used first.
 QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness);
 
 // The irregular forms of the three JSON lists (verbs: base -> [[past,
