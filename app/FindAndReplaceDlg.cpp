@@ -1,7 +1,6 @@
 #include "app/FindAndReplaceDlg.h"
 
 #include "app/LanguageText.h"
-#include "controls/BackGround.h"
 #include "controls/MyRichEditCtrl.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogUnits.h"
@@ -23,8 +22,6 @@ constexpr int IDC_REPLACE_ALL = 1047;
 constexpr int IDC_FIND_NEXT = 1011;
 constexpr int IDC_CANCEL = 2;
 constexpr int IDC_TITLE = 1136;
-
-constexpr int IDB_FIND_BACKGROUND = 157;
 
 constexpr std::uint32_t kFindFlags = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
 constexpr int kMessageEmptyText = 9;
@@ -117,25 +114,27 @@ void CFindAndReplaceDlg::ConnectMessageMap()
 
 bool CFindAndReplaceDlg::OnInitDialog()
 {
-    m_pBackGround->m_pOwner = this;
-    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, IDB_FIND_BACKGROUND);
-    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
     SkinControls();
     ApplyLanguageTexts(LoadLanguageText(g_strLanguage));
+    for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel})
+        button->setToolTip(StaticText(button->text()));
     return true;
 }
 
 void CFindAndReplaceDlg::SkinControls()
 {
-    // The close button one pixel lower, its bottom edge where it was.
-    m_btnClose.setGeometry(m_btnClose.geometry().adjusted(0, 1, 0, 0));
-    m_btnClose.SetOwnerDraw(true);
-    m_btnClose.m_nDrawMode = 2;
-    m_btnClose.SetBitmaps(166, 167, 167, 166);
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, 157);
+    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    if (!m_btnClose.IsOwnerDraw())
+        m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
+    SkinButton(m_btnClose, 2, {166, 167, 167, 166}, RGB(0, 0, 0));
     const struct
     {
         CNButtonEx* button;
-        int normal, hover, icon;
+        int normal;
+        int hover;
+        int icon;
     } actions[] = {
         {&m_btnReplace, 165, 164, 163},
         {&m_btnReplaceAll, 158, 159, 160},
@@ -143,26 +142,19 @@ void CFindAndReplaceDlg::SkinControls()
         {&m_btnCancel, 165, 164, 161},
     };
     for (const auto& action : actions) {
-        CNButtonEx& button = *action.button;
-        button.SetOwnerDraw(true);
-        button.m_nDrawMode = 5;
-        button.SetBitmaps(action.normal, action.hover, action.hover, action.normal);
-        button.SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
-        button.m_bCustomFont = true;
-        button.m_szFontFace = QStringLiteral("Arial");
-        button.m_nFontHeight = 14;
-        button.m_nFontWeight = 700;
-        button.m_crText = RGB(0, 0, 0);
-        button.SetTooltip(QString(), true); // shows the caption
+        SkinButton(*action.button, 5, {action.normal, action.hover, action.hover, action.normal}, RGB(0, 0, 0));
+        action.button->SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
+        SetButtonFont(*action.button, QStringLiteral("Arial"), 14, 700);
     }
-    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
     m_stcTitle.m_crText = RGB(255, 255, 255);
+    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
 }
 
-void CFindAndReplaceDlg::paintEvent(QPaintEvent* /*event*/)
+void CFindAndReplaceDlg::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    m_pBackGround->DrawBackground(painter);
+    QPainter dc(this);
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(dc);
 }
 
 void CFindAndReplaceDlg::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/BackGround.h"
 #include "controls/NButtonEx.h"
 #include "controls/NStaticEx.h"
 
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class CBackGround;
 class CMyRichEditCtrl;
 
 // The main window's modeless find and replace dialog (template 108). It
@@ -46,7 +46,6 @@ public:
     QString m_strReplace; // edit 1042
     CNStaticEx m_stcFindLabel;    // 1084
     CNStaticEx m_stcReplaceLabel; // 1085
-    std::unique_ptr<CBackGround> m_pBackGround; // the skin and the window drag
     CNButtonEx m_btnClose;        // 1102
     CNButtonEx m_btnReplace;      // 1046
     CNButtonEx m_btnReplaceAll;   // 1047
@@ -55,6 +54,7 @@ public:
     CNStaticEx m_stcTitle;        // 1136
     QLineEdit m_editFind;         // 1041
     QLineEdit m_editReplace;      // 1042
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +66,7 @@ private:
     bool OnInitDialog();
     void CreateControls();
     void ConnectMessageMap();
+    // The skin settings of the initialisation.
     void SkinControls();
     // Esc is swallowed, Enter runs Find Next; true when the key was taken.
     bool PreTranslateMessage(const QKeyEvent& key);
