@@ -37,11 +37,13 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
 
 CDlgReplace::CDlgReplace(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , m_pBackGround(std::make_unique<CBackGround>())
 {
     // The keyboard stays with the article editor while the picker shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
     CreateControls();
     ConnectMessageMap();
+    m_chkAutoJump.SetStripBitmap(126);
 }
 
 CDlgReplace::~CDlgReplace()
@@ -95,6 +97,9 @@ bool CDlgReplace::OnInitDialog()
     if (m_listSynonyms.columnCount() == 0)
         m_listSynonyms.InsertColumn(0, QStringLiteral("synonyms"), LVCFMT_LEFT, 135);
     m_listSynonyms.ShowHeader(false);
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->m_crBack = RGB(0xEF, 0xEF, 0xEF);
+    update();
     return true;
 }
 
@@ -134,9 +139,26 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
 {
     // The skin's background with the one-pixel black frame of the template.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(painter);
+    else
+        painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CDlgReplace::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CDlgReplace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
 }
 
 // ---- The look-up and the list -------------------------------------------------

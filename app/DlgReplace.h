@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/BackGround.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/NButtonEx.h"
 #include "controls/NCheckEx.h"
@@ -47,7 +48,7 @@ public:
     CListCtrlEx m_listSynonyms;   // 1018: the synonyms of one group
     QString m_strWord;            // 1020: the word looked up (a replaced word's original)
     QTabBar m_tabTypes;           // 1098: one tab per group (the skinned strip comes with the skins)
-    // m_pBackGround (CBackGround*): skin painting and window drag, added with the skins.
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
     int m_bEnableOptimization = 0; // "Enable Optimization=1" in Config.ini: the Opt button acts
     // m_dlgWordsOpt (CWordsOptimization): the library editor, added with it.
     CNCheckEx m_chkAutoJump;      // 1019 "Auto Jump"
@@ -114,4 +115,6 @@ private:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
