@@ -3,6 +3,7 @@
 #include "app/AutoRewriteState.h"
 #include "app/RunSteps.h"
 #include "app/SynpadDlg.h"
+#include "controls/BackGround.h"
 #include "engine/DatabaseSynonymStore.h"
 #include "engine/PickerRecords.h"
 #include "engine/SpinText.h"
@@ -37,6 +38,7 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
 
 CDlgReplace::CDlgReplace(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , m_pBackGround(std::make_unique<CBackGround>())
 {
     // The keyboard stays with the article editor while the picker shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -73,8 +75,7 @@ void CDlgReplace::CreateControls()
         control->setFocusPolicy(Qt::NoFocus);
 }
 
-// The message map. IDOK has no handler: Enter does nothing. The Opt button
-// opens the library editor, which comes with that editor.
+// The message map. IDOK has no handler: Enter does nothing.
 void CDlgReplace::ConnectMessageMap()
 {
     connect(&m_editWord, &QLineEdit::textChanged, this, [this] { OnEnChangeWord(); });
@@ -83,6 +84,17 @@ void CDlgReplace::ConnectMessageMap()
     connect(&m_chkAutoJump, &CNCheckEx::clicked, this, &CDlgReplace::OnBnClickedAutoJump);
     connect(&m_btnPrev, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedPrev);
     connect(&m_btnNext, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedNext);
+    connect(&m_btnOpt, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedOpt);
+}
+
+void CDlgReplace::OnBnClickedOpt()
+{
+    if (!m_bEnableOptimization || owner() == nullptr)
+        return;
+    if (!m_dlgWordsOpt.HasWindow())
+        m_dlgWordsOpt.Create(this);
+    UpdateData(true);
+    m_dlgWordsOpt.OpenFor(m_strWord, owner()->m_bScrambleData);
 }
 
 bool CDlgReplace::OnInitDialog()
@@ -91,6 +103,8 @@ bool CDlgReplace::OnInitDialog()
     ReadUtf16File(QDir::current().absoluteFilePath(QStringLiteral("Config.ini")), &config);
     m_bEnableOptimization = config.contains(QStringLiteral("Enable Optimization=1")) ? 1 : 0;
     m_btnOpt.setVisible(m_bEnableOptimization != 0);
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->m_crBack = 0xEFEFEF;
     m_listSynonyms.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     if (m_listSynonyms.columnCount() == 0)
         m_listSynonyms.InsertColumn(0, QStringLiteral("synonyms"), LVCFMT_LEFT, 135);
@@ -134,9 +148,27 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
 {
     // The skin's background with the one-pixel black frame of the template.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
+    if (m_pBackGround->m_pOwner != nullptr)
+        m_pBackGround->DrawBackground(painter);
+    else
+        painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// A drag on the picker's background moves it.
+void CDlgReplace::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CDlgReplace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
 }
 
 // ---- The look-up and the list -------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WordsOptimization.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/NButtonEx.h"
 #include "controls/NCheckEx.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class CBackGround;
 class Connection;
 class CSynpadDlg;
 class DatabaseSynonymStore;
@@ -47,9 +49,9 @@ public:
     CListCtrlEx m_listSynonyms;   // 1018: the synonyms of one group
     QString m_strWord;            // 1020: the word looked up (a replaced word's original)
     QTabBar m_tabTypes;           // 1098: one tab per group (the skinned strip comes with the skins)
-    // m_pBackGround (CBackGround*): skin painting and window drag, added with the skins.
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
     int m_bEnableOptimization = 0; // "Enable Optimization=1" in Config.ini: the Opt button acts
-    // m_dlgWordsOpt (CWordsOptimization): the library editor, added with it.
+    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
     CNCheckEx m_chkAutoJump;      // 1019 "Auto Jump"
     int m_bAutoJump = 0;          // after a pick the caret moves to the next word
     int m_nLastItemCount = 0;     // non-zero arms the skip of words without synonyms
@@ -92,6 +94,9 @@ public:
     void OnBnClickedAutoJump();
     void OnBnClickedPrev();
     void OnBnClickedNext();
+    // The Opt button (maintenance mode only): the library editor for the
+    // picker's word.
+    void OnBnClickedOpt();
 
     // The items of the list, in order (for the UI thread).
     QStringList ListedItems() const;
@@ -114,4 +119,6 @@ private:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
