@@ -6,6 +6,8 @@
 #include "platform/DialogUnits.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -59,6 +61,7 @@ QString StaticText(QString text)
 
 CFindAndReplaceDlg::CFindAndReplaceDlg()
     : QDialog(nullptr)
+    , m_pBackGround(std::make_unique<CBackGround>())
 {
 }
 
@@ -111,10 +114,61 @@ void CFindAndReplaceDlg::ConnectMessageMap()
 
 bool CFindAndReplaceDlg::OnInitDialog()
 {
+    SkinControls();
     ApplyLanguageTexts(LoadLanguageText(g_strLanguage));
     for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel})
         button->setToolTip(StaticText(button->text()));
     return true;
+}
+
+void CFindAndReplaceDlg::SkinControls()
+{
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, 157);
+    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    if (!m_btnClose.IsOwnerDraw())
+        m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
+    SkinButton(m_btnClose, 2, {166, 167, 167, 166}, RGB(0, 0, 0));
+    const struct
+    {
+        CNButtonEx* button;
+        int normal;
+        int hover;
+        int icon;
+    } actions[] = {
+        {&m_btnReplace, 165, 164, 163},
+        {&m_btnReplaceAll, 158, 159, 160},
+        {&m_btnFindNext, 158, 159, 162},
+        {&m_btnCancel, 165, 164, 161},
+    };
+    for (const auto& action : actions) {
+        SkinButton(*action.button, 5, {action.normal, action.hover, action.hover, action.normal}, RGB(0, 0, 0));
+        action.button->SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
+        SetButtonFont(*action.button, QStringLiteral("Arial"), 14, 700);
+    }
+    m_stcTitle.m_crText = RGB(255, 255, 255);
+    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
+}
+
+void CFindAndReplaceDlg::paintEvent(QPaintEvent*)
+{
+    QPainter dc(this);
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(dc);
+}
+
+void CFindAndReplaceDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CFindAndReplaceDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
 }
 
 bool CFindAndReplaceDlg::ApplyLanguageTexts(const QString& languageText)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/BackGround.h"
 #include "controls/NButtonEx.h"
 #include "controls/NStaticEx.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CMyRichEditCtrl;
 
@@ -52,14 +54,20 @@ public:
     CNStaticEx m_stcTitle;        // 1136
     QLineEdit m_editFind;         // 1041
     QLineEdit m_editReplace;      // 1042
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool OnInitDialog();
     void CreateControls();
     void ConnectMessageMap();
+    // The skin settings of the initialisation.
+    void SkinControls();
     // Esc is swallowed, Enter runs Find Next; true when the key was taken.
     bool PreTranslateMessage(const QKeyEvent& key);
     void DoDataExchange();

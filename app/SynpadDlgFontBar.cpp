@@ -112,6 +112,11 @@ void CSynpadDlg::InitFontBar()
         }
     }
 
+    // The toggle buttons' bitmaps: normal, hover, pressed, disabled.
+    m_btnBold.SetBitmaps(152, 151, 151, 152);
+    m_btnItalic.SetBitmaps(154, 153, 153, 154);
+    m_btnFont.SetBitmaps(156, 155, 155, 156);
+
     for (QWidget* control : FontPanel(*this))
         control->hide();
     LayOutEditorsAbove(*this, m_cmbStatistics);

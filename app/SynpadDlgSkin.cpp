@@ -7,44 +7,24 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// A captioned bitmap button: owner-drawn, its mode, bitmaps (normal, hover,
-// pressed, disabled) and caption colour.
-void Skin(CNButtonEx& button, int mode, std::initializer_list<int> bitmaps, COLORREF text)
-{
-    const int* id = bitmaps.begin();
-    button.SetOwnerDraw(true);
-    button.m_nDrawMode = mode;
-    button.m_crText = text;
-    button.SetBitmaps(id[0], id[1], id[2], id[3]);
-}
-
-void SetCaptionFont(CNButtonEx& button, int height, int weight)
-{
-    button.m_bCustomFont = true;
-    button.m_szFontFace = QStringLiteral("Arial");
-    button.m_nFontHeight = height;
-    button.m_nFontWeight = weight;
-    button.update();
-}
-
 } // namespace
 
 void CSynpadDlg::SkinActionButtons()
 {
     UiThread::call([this] {
-        Skin(m_btnSearchPhrase, 5, {144, 143, 143, 144}, kWhite);
-        Skin(m_btnMagicRewrite, 5, {140, 139, 139, 140}, kWhite);
-        Skin(m_btnAutoRewrite, 5, {146, 145, 145, 146}, kWhite);
+        SkinButton(m_btnSearchPhrase, 5, {144, 143, 143, 144}, kWhite);
+        SkinButton(m_btnMagicRewrite, 5, {140, 139, 139, 140}, kWhite);
+        SkinButton(m_btnAutoRewrite, 5, {146, 145, 145, 146}, kWhite);
         for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite}) {
             action->SetTooltip(QString(), true);
             action->SetIconBitmaps(188, 188, 188, 188);
         }
-        Skin(m_btnWordsInfo, 5, {183, 186, 186, 183}, kBlack);
+        SkinButton(m_btnWordsInfo, 5, {183, 186, 186, 183}, kBlack);
         m_btnWordsInfo.SetIconBitmaps(271, 271, 271, 271);
         m_btnWordsInfo.SetCaption(QStringLiteral("Total:12345"));
         for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo})
-            SetCaptionFont(*action, 16, 700);
-        SetCaptionFont(m_btnSaveAll, 13, 15);
+            SetButtonFont(*action, QStringLiteral("Arial"), 16, 700);
+        SetButtonFont(m_btnSaveAll, QStringLiteral("Arial"), 13, 15);
     });
 }
 
@@ -64,10 +44,10 @@ void CSynpadDlg::SetUpBackground()
 void CSynpadDlg::SkinWindowButtons()
 {
     UiThread::call([this] {
-        Skin(m_btnSave, 2, {136, 135, 135, 136}, kWhite);
-        Skin(m_btnSaveAll, 6, {150, 149, 149, 148}, kBlack);
-        Skin(m_btnClose, 2, {120, 123, 123, 120}, kBlack);
-        Skin(m_btnMinimize, 2, {122, 121, 121, 121}, kBlack);
+        SkinButton(m_btnSave, 2, {136, 135, 135, 136}, kWhite);
+        SkinButton(m_btnSaveAll, 6, {150, 149, 149, 148}, kBlack);
+        SkinButton(m_btnClose, 2, {120, 123, 123, 120}, kBlack);
+        SkinButton(m_btnMinimize, 2, {122, 121, 121, 121}, kBlack);
     });
     m_btnSaveAll.EnableButton(false);
 }

@@ -53,6 +53,27 @@ QColor ToQColor(COLORREF colour)
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
+void SkinButton(CNButtonEx& button, int drawMode, const int (&bitmaps)[4], COLORREF text)
+{
+    UiThread::call([&] {
+        button.SetOwnerDraw(true);
+        button.m_nDrawMode = drawMode;
+        button.m_crText = text;
+        button.SetBitmaps(bitmaps[0], bitmaps[1], bitmaps[2], bitmaps[3]);
+    });
+}
+
+void SetButtonFont(CNButtonEx& button, const QString& face, int height, int weight)
+{
+    UiThread::call([&] {
+        button.m_bCustomFont = true;
+        button.m_szFontFace = face;
+        button.m_nFontHeight = height;
+        button.m_nFontWeight = weight;
+        button.update();
+    });
+}
+
 CNButtonEx::CNButtonEx(QWidget* parent)
     : SkinHover<QPushButton>(parent)
 {

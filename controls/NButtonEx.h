@@ -22,6 +22,13 @@ void DrawKeyedImage(int bitmapId, QPainter& dc, int left, int top, int right, in
 QFont MakeLogFont(const QFont& base, const QString& face, int height, int weight);
 QColor ToQColor(COLORREF colour);
 
+class CNButtonEx;
+// The skin of a button as the dialogs' tables give it: owner-drawn, its draw
+// mode, its bitmaps (normal, hover, pressed, disabled) and caption colour.
+void SkinButton(CNButtonEx& button, int drawMode, const int (&bitmaps)[4], COLORREF text);
+// The button's own caption font.
+void SetButtonFont(CNButtonEx& button, const QString& face, int height, int weight);
+
 // A push button of the skinned dialogs. Until the owner makes it owner-drawn
 // it looks like a plain push button; owner-drawn, it paints itself from four
 // state bitmaps (normal, hover, pressed, disabled) in the draw mode the

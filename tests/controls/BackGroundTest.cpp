@@ -267,7 +267,7 @@ const std::map<int, QSize>& expectedBitmaps()
 std::set<int> bitmapIdsInSources()
 {
     const QRegularExpression call(QStringLiteral(
-        R"((SetBitmaps|SetIconBitmaps|SetSkinBitmap|LoadSkinBitmap|SetStripBitmap|LoadBitmap|DrawKeyedImage|PaintTransparentBitmap|LoadTabBitmaps)\s*\(([^;]*)\))"));
+        R"((SkinButton|SetBitmaps|SetIconBitmaps|SetSkinBitmap|LoadSkinBitmap|SetStripBitmap|LoadBitmap|DrawKeyedImage|PaintTransparentBitmap|LoadTabBitmaps)\s*\(([^;]*)\))"));
     const QRegularExpression number(QStringLiteral(R"(\b(\d{3})\b)"));
     const QRegularExpression constant(QStringLiteral(R"(k\w*Bitmap\w*\s*=\s*(\d{3})\b)"));
     std::set<int> ids;

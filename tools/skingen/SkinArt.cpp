@@ -156,15 +156,12 @@ QImage drawMainFrame()
 
 // A white card with a soft border: the left panel behind the controls of one
 // view.
-QImage drawPanel(int height, const QString& heading)
+QImage drawPanel(int height)
 {
     QImage image = canvas(194, height, kBody);
     Painter p(&image);
     fillRounded(p, QRectF(0, 0, 194, height), 6, kCard, kRule);
     p.fillRect(QRect(8, height - 4, 178, 1), kAccentPale);
-    p.setFont(font(9, QFont::Bold));
-    p.setPen(QColor(0xB0, 0xB8, 0xC0));
-    p.drawText(QRect(0, height - 16, 186, 12), Qt::AlignRight | Qt::AlignVCenter, heading);
     return image;
 }
 
@@ -547,8 +544,8 @@ void addMainWindow(QList<Piece>& pieces)
     add(pieces, 113, frame.copy(0, 155, 15, 535));
     add(pieces, 114, frame.copy(kMainWidth - 11, 155, 11, 535));
     add(pieces, 115, frame.copy(0, kMainHeight - 9, kMainWidth, 9));
-    add(pieces, 187, drawPanel(244, QStringLiteral("MANUAL")));
-    add(pieces, 142, drawPanel(481, QStringLiteral("AUTO")));
+    add(pieces, 187, drawPanel(244));
+    add(pieces, 142, drawPanel(481));
     add(pieces, 137, drawTab(false));
     add(pieces, 138, drawTab(true));
     add(pieces, 126, drawCheckStrip());
