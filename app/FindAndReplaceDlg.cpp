@@ -116,9 +116,14 @@ bool CFindAndReplaceDlg::OnInitDialog()
 {
     SkinControls();
     ApplyLanguageTexts(LoadLanguageText(g_strLanguage));
+    ShowCaptionsAsTooltips();
+    return true;
+}
+
+void CFindAndReplaceDlg::ShowCaptionsAsTooltips()
+{
     for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel})
         button->setToolTip(StaticText(button->text()));
-    return true;
 }
 
 void CFindAndReplaceDlg::SkinControls()

@@ -37,6 +37,8 @@ public:
     // dialog (empty values included). Nothing changes when the section is
     // missing. Returns whether it was found.
     bool ApplyLanguageTexts(const QString& languageText);
+    // The four buttons' tooltips emptied: each shows its own caption.
+    void ShowCaptionsAsTooltips();
 
     void OnBnClickedFindNext();
     void OnBnClickedReplace();

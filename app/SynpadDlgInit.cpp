@@ -231,8 +231,11 @@ void CSynpadDlg::ApplyLanguage(const QString& language)
     // The sections after "[Main Dialog]": find and replace, then tooltips.
     const QString rest = mainAt < 0 ? text : text.mid(mainAt + 1);
     const qsizetype findAt = rest.indexOf(QStringLiteral("[Find & Replace Dialog]"));
-    if (findAt >= 0)
+    if (findAt >= 0 && m_dlgFindReplace.HasWindow()) {
         ApplyFindReplaceTexts();
+        m_dlgFindReplace.ShowCaptionsAsTooltips();
+        m_dlgFindReplace.update();
+    }
     const QString fromFind = findAt < 0 ? rest : rest.mid(findAt);
     const qsizetype tipsAt = fromFind.indexOf(QStringLiteral("[Tooltips]"));
     ApplyTooltips(tipsAt < 0 ? QString() : fromFind.mid(tipsAt));

@@ -299,6 +299,23 @@ TEST_F(MainDialog, EnglishTextsReachEveryControlAndTooltip)
                                   QStringLiteral("General"), QStringLiteral("Low"), QStringLiteral("Very Low")}));
 }
 
+TEST_F(MainDialog, LanguageSwitchRenamesTheOpenFindAndReplaceDialog)
+{
+    folder.writeBytes(QStringLiteral("Language/German.ini"), ShippedLanguageFile(QStringLiteral("German.ini")));
+    startWith(QStringLiteral("Language="), QStringLiteral("Language=English"));
+    dialog->OnEditFindReplace();
+    ASSERT_TRUE(dialog->m_dlgFindReplace.HasWindow());
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.GetWindowText(), QStringLiteral("Replace"));
+
+    g_strLanguage = QStringLiteral("Deutsch -- German");
+    dialog->ApplyLanguage(g_strLanguage);
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.GetWindowText(), QStringLiteral("Ersetzen"));
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.toolTip(), QStringLiteral("Ersetzen"));
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnCancel.toolTip(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Geschützte Wörter:"));
+    dialog->m_dlgFindReplace.hide();
+}
+
 TEST_F(MainDialog, LibraryIsCountedOnceAndTheCountCached)
 {
     startWith();
