@@ -45,7 +45,7 @@ Commonness tinyCommonness()
         {"slothful", 35}, {"indolent", 35}, {"otiose", 50}, {"take", 10}, {"direct", 10}, {"conduct", 20},
         {"guide", 10}, {"race", 10}, {"test", 35}, {"tally", 35}, {"score", 10}, {"look", 10}, {"seek", 20},
         {"assume", 20}, {"over", 10}, {"construct", 20}, {"make", 10}, {"edifice", 40}, {"utilize", 35},
-        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}};
+        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}, {"dwell", 20}, {"livelihood", 35}};
     for (const auto& [word, level] : known)
         levels.insert(QString::fromLatin1(word), level);
     return Commonness(levels);
@@ -102,6 +102,7 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"lazy", "adjective", "slothful,indolent"},        // most used lemma, then most common; "otiose" is rare
         {"lead", "verb", "take,direct,guide,conduct"},     // the most used part of speech first
         {"lead", "noun", nullptr},                         // no "Pb", no "atomic number 82"
+        {"live", "verb", "dwell"},
         {"mercury", "noun", nullptr},                      // "Mercury" is used less
         {"run", "verb", "race,test"},
         {"run", "noun", "test,score,tally"}, // main sense or most common first, then the rest
@@ -129,7 +130,8 @@ TEST(ReadWordNet, ClosedClassWordsAndLessUsedSpellingsAndFormsHaveNoRows)
     const QList<LibraryEntry> entries = tinyLibrary();
     // "in" and its capitalised spelling "In" (indium) alike.
     // "buildings" is used less than "building": the plural of its synonyms is offered instead.
-    for (const char* word : {"in", "searching", "used", "buildings"})
+    // "liv" (54) has only a digit form to offer, and would stop "living" from reading as live + -ing.
+    for (const char* word : {"in", "searching", "used", "buildings", "liv", "living"})
         EXPECT_TRUE(rowsOf(entries, QString::fromLatin1(word)).isEmpty()) << word;
     const QList<LibraryEntry> be = rowsOf(entries, QStringLiteral("be"));
     ASSERT_EQ(be.size(), 1);

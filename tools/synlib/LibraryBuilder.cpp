@@ -174,6 +174,7 @@ struct Candidate
     int count = 0;
     int partIndex = 0;
     qsizetype mainSenseSynonyms = 0; // the leading synonyms that come from its first sense that has any
+    bool numeral = false;            // a sense of it has a digit form ("liv": 54)
 };
 
 bool hasUpperOrDigit(const QString& text)
@@ -265,6 +266,7 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                 for (const QString& other : synset) {
                     if (other.compare(line.lemma, Qt::CaseInsensitive) != 0)
                         others.append(other);
+                    ofLine[at].numeral = ofLine[at].numeral || other.front().isDigit();
                 }
                 std::stable_sort(others.begin(), others.end(), [&](const QString& a, const QString& b) {
                     const int usesA = uses(offset, a);
@@ -296,11 +298,16 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
 }
 
 // Closed-class words are no single-word entries, in any spelling; the
-// auxiliaries keep their lower-case rows, without synonyms.
+// auxiliaries keep their lower-case rows, without synonyms. Numerals left
+// with nothing to offer but their digit forms ("liv", "xl") go too: as
+// entries they would only stop the word-form rules ("living" is no form of
+// "liv").
 void dropClosedClassEntries(QList<Candidate>& candidates)
 {
     candidates.removeIf([](const Candidate& candidate) {
         const QString& words = candidate.entry.words;
+        if (candidate.numeral && !candidate.entry.synonyms)
+            return true;
         return !words.contains(QLatin1Char(' ')) && IsClosedClassWord(words.toLower()) && !IsAuxiliaryWithRows(words);
     });
     for (Candidate& candidate : candidates) {
