@@ -44,6 +44,7 @@ CDlgReplace::CDlgReplace(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CreateControls();
     ConnectMessageMap();
+    m_chkAutoJump.SetStripBitmap(126);
 }
 
 CDlgReplace::~CDlgReplace()
@@ -103,12 +104,13 @@ bool CDlgReplace::OnInitDialog()
     ReadUtf16File(QDir::current().absoluteFilePath(QStringLiteral("Config.ini")), &config);
     m_bEnableOptimization = config.contains(QStringLiteral("Enable Optimization=1")) ? 1 : 0;
     m_btnOpt.setVisible(m_bEnableOptimization != 0);
-    m_pBackGround->m_pOwner = this;
-    m_pBackGround->m_crBack = 0xEFEFEF;
     m_listSynonyms.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     if (m_listSynonyms.columnCount() == 0)
         m_listSynonyms.InsertColumn(0, QStringLiteral("synonyms"), LVCFMT_LEFT, 135);
     m_listSynonyms.ShowHeader(false);
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->m_crBack = RGB(0xEF, 0xEF, 0xEF);
+    update();
     return true;
 }
 
@@ -148,7 +150,7 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
 {
     // The skin's background with the one-pixel black frame of the template.
     QPainter painter(this);
-    if (m_pBackGround->m_pOwner != nullptr)
+    if (m_pBackGround->m_pOwner)
         m_pBackGround->DrawBackground(painter);
     else
         painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));

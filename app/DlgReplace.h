@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WordsOptimization.h"
+#include "controls/BackGround.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/NButtonEx.h"
 #include "controls/NCheckEx.h"

@@ -185,3 +185,15 @@ TEST(Splash, StandsAtTheScreensCornerAt456By300WithRoundedCorners)
     QApplication::sendEvent(&splash, &enter);
     EXPECT_TRUE(splash.isVisible());
 }
+
+TEST_F(SkinnedMainWindow, PickerIsFilledLightGreyAndStaysRectangular)
+{
+    CDlgReplace& picker = dialog->m_dlgReplace;
+    ASSERT_EQ(picker.m_pBackGround->m_pOwner, &picker);
+    const QImage image = picker.grab().toImage();
+    EXPECT_EQ(image.pixel(picker.width() / 2, picker.height() - 3), 0xFFEFEFEFu);
+    EXPECT_EQ(image.pixel(0, 0), 0xFF000000u); // the template's black frame
+    EXPECT_TRUE(picker.mask().isEmpty());     // no magenta: no corner is cut
+    EXPECT_EQ(picker.m_chkAutoJump.m_nCellWidth, 13);
+    EXPECT_TRUE(picker.windowFlags() & Qt::FramelessWindowHint);
+}

@@ -452,7 +452,7 @@ QImage drawDialogBackground(const QSize& size, int band, bool withCard)
         p.fillRect(QRect(0, 0, size.width(), band), kInk);
         p.fillRect(QRect(0, band, size.width(), 2), kAccent);
         if (withCard)
-            fillRounded(p, QRectF(10, band + 12, size.width() - 20, size.height() - band - 22), 6, kCard, kRule);
+            fillRounded(p, QRectF(8, band + 6, size.width() - 16, size.height() - band - 14), 6, kCard, kRule);
     }
     drawWindowBorder(image, kInk);
     cutCorners(image, AllCorners);
