@@ -58,3 +58,23 @@ void CMenuXPStyle::drawControl(ControlElement element, const QStyleOption* optio
     }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
+
+void CMenuXPStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (element != PE_FrameMenu || !qobject_cast<const CMenuXP*>(widget)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    painter->save();
+    painter->setPen(option->palette.color(QPalette::Dark));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+int CMenuXPStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    if (metric == PM_MenuPanelWidth && qobject_cast<const CMenuXP*>(widget))
+        return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}

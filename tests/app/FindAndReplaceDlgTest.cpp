@@ -1,6 +1,8 @@
 #include "app/FindAndReplaceDlg.h"
 
 #include "app/LanguageText.h"
+#include "controls/BackGround.h"
+#include "controls/SkinResources.h"
 #include "controls/MyRichEditCtrl.h"
 #include "platform/MessageBox.h"
 
@@ -170,4 +172,22 @@ TEST_F(FindAndReplaceDlgTest, LanguageTextsIncludingTheTitle)
     // A text without the section changes nothing.
     EXPECT_FALSE(dialog.ApplyLanguageTexts(QStringLiteral("[Menu]\r\nID_FILE=File\r\n")));
     EXPECT_EQ(dialog.m_btnFindNext.GetWindowText(), QStringLiteral("Find Next"));
+}
+
+TEST_F(FindAndReplaceDlgTest, SkinnedFromItsPictureAndDraggedByItsBackground)
+{
+    EXPECT_EQ(dialog.m_pBackGround->m_pOwner, &dialog);
+    EXPECT_EQ(dialog.m_btnFindNext.m_nDrawMode, 5);
+    EXPECT_EQ(dialog.m_btnClose.m_nDrawMode, 2);
+    const QImage picture = SkinResources::LoadBitmap(157);
+    ASSERT_FALSE(picture.isNull());
+    const QImage shown = dialog.grab().toImage();
+    const QPoint background(dialog.width() / 2, dialog.height() - 6); // below the buttons
+    EXPECT_EQ(QColor(shown.pixel(background)).rgb(), QColor(picture.pixel(background)).rgb());
+
+    dialog.show();
+    QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
+    EXPECT_TRUE(dialog.m_pBackGround->IsDragging());
+    QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
+    EXPECT_FALSE(dialog.m_pBackGround->IsDragging());
 }
