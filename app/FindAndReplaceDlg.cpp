@@ -1,6 +1,7 @@
 #include "app/FindAndReplaceDlg.h"
 
 #include "app/LanguageText.h"
+#include "engine/WordNavigation.h"
 #include "controls/MyRichEditCtrl.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogUnits.h"
@@ -37,15 +38,6 @@ void Place(Control& control, QWidget* parent, int id, int x, int y, int width, i
     control.setGeometry(DialogUnits::toPixels(x, y, width, height, DialogUnits::kShellDlg8));
     if (!text.isEmpty())
         control.setText(text);
-}
-
-// The main window's word characters: A-Z, a-z, 0-9, "'", "-", ":", "%", "$".
-// (Until the editor's word rule lands in the engine.)
-bool IsWordChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-           || QStringView(u"'-:%$").contains(QChar(u));
 }
 
 // A static control shows "&&" as "&" and hides a single "&".
