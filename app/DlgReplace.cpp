@@ -3,6 +3,7 @@
 #include "app/AutoRewriteState.h"
 #include "app/RunSteps.h"
 #include "app/SynpadDlg.h"
+#include "controls/BackGround.h"
 #include "engine/DatabaseSynonymStore.h"
 #include "engine/PickerRecords.h"
 #include "engine/SpinText.h"
@@ -75,8 +76,7 @@ void CDlgReplace::CreateControls()
         control->setFocusPolicy(Qt::NoFocus);
 }
 
-// The message map. IDOK has no handler: Enter does nothing. The Opt button
-// opens the library editor, which comes with that editor.
+// The message map. IDOK has no handler: Enter does nothing.
 void CDlgReplace::ConnectMessageMap()
 {
     connect(&m_editWord, &QLineEdit::textChanged, this, [this] { OnEnChangeWord(); });
@@ -85,6 +85,17 @@ void CDlgReplace::ConnectMessageMap()
     connect(&m_chkAutoJump, &CNCheckEx::clicked, this, &CDlgReplace::OnBnClickedAutoJump);
     connect(&m_btnPrev, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedPrev);
     connect(&m_btnNext, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedNext);
+    connect(&m_btnOpt, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedOpt);
+}
+
+void CDlgReplace::OnBnClickedOpt()
+{
+    if (!m_bEnableOptimization || owner() == nullptr)
+        return;
+    if (!m_dlgWordsOpt.HasWindow())
+        m_dlgWordsOpt.Create(this);
+    UpdateData(true);
+    m_dlgWordsOpt.OpenFor(m_strWord, owner()->m_bScrambleData);
 }
 
 bool CDlgReplace::OnInitDialog()
@@ -147,6 +158,7 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+// A drag on the picker's background moves it.
 void CDlgReplace::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

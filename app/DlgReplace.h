@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WordsOptimization.h"
 #include "controls/BackGround.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/NButtonEx.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+class CBackGround;
 class Connection;
 class CSynpadDlg;
 class DatabaseSynonymStore;
@@ -50,7 +52,7 @@ public:
     QTabBar m_tabTypes;           // 1098: one tab per group (the skinned strip comes with the skins)
     std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
     int m_bEnableOptimization = 0; // "Enable Optimization=1" in Config.ini: the Opt button acts
-    // m_dlgWordsOpt (CWordsOptimization): the library editor, added with it.
+    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
     CNCheckEx m_chkAutoJump;      // 1019 "Auto Jump"
     int m_bAutoJump = 0;          // after a pick the caret moves to the next word
     int m_nLastItemCount = 0;     // non-zero arms the skip of words without synonyms
@@ -93,6 +95,9 @@ public:
     void OnBnClickedAutoJump();
     void OnBnClickedPrev();
     void OnBnClickedNext();
+    // The Opt button (maintenance mode only): the library editor for the
+    // picker's word.
+    void OnBnClickedOpt();
 
     // The items of the list, in order (for the UI thread).
     QStringList ListedItems() const;

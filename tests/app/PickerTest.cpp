@@ -170,3 +170,21 @@ TEST_F(Picker, ArrowKeysJumpFromWordToWord)
     QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left);
     EXPECT_EQ(selected(), QStringLiteral("He"));
 }
+
+TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
+{
+    EXPECT_EQ(picker().m_bEnableOptimization, 0);
+    EXPECT_FALSE(picker().m_btnOpt.isVisibleTo(&picker()));
+    picker().m_btnOpt.click();
+    EXPECT_FALSE(picker().m_dlgWordsOpt.HasWindow());
+
+    folder.writeUtf16(QStringLiteral("Config.ini"),
+                      QStringLiteral("\ufeff[General Settings]\r\nLanguage=English\r\nEnable Optimization=1\r\n"));
+    picker().OnInitDialog();
+    EXPECT_EQ(picker().m_bEnableOptimization, 1);
+    EXPECT_TRUE(picker().m_btnOpt.isVisibleTo(&picker()));
+    caretInto(QStringLiteral("quick"));
+    picker().m_btnOpt.click();
+    EXPECT_TRUE(picker().m_dlgWordsOpt.HasWindow());
+    picker().m_dlgWordsOpt.hide();
+}
