@@ -5,16 +5,14 @@
 #include "platform/UiThread.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 
 #include <utility>
 
 CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_stcMessage(new QLabel(QStringLiteral("Auto-rewriting,Please wait..."), this))
+    , m_stcMessage(new CNStaticEx(this))
     , m_btnAbort(new QPushButton(QStringLiteral("Abort"), this))
 {
     setWindowTitle(QStringLiteral("Quillora"));
@@ -23,7 +21,10 @@ CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
     using DialogUnits::kShellDlg8;
     setFixedSize(DialogUnits::toPixels(QSize(165, 63), kShellDlg8));
     m_stcMessage->setGeometry(DialogUnits::toPixels(0, 10, 165, 24, kShellDlg8));
+    // Centred and wrapped inside its rectangle, as a centred static is.
     m_stcMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_stcMessage->setText(QStringLiteral("Auto-rewriting,Please wait..."));
+    m_stcMessage->setWordWrap(true);
     m_btnAbort->setGeometry(DialogUnits::toPixels(54, 39, 59, 17, kShellDlg8));
     // Enter must not press Abort.
     m_btnAbort->setAutoDefault(false);
@@ -60,19 +61,14 @@ bool CAutoRewriteMsgDlg::OnInitDialog()
     const QString language = LoadLanguageText(g_strLanguage);
     const QString message = GetLanguageValue(language, QStringLiteral("\r\nMessageBox_27="));
     if (!message.isEmpty())
-        m_stcMessage->setText(message);
+        m_stcMessage->SetText(message);
     // The first "Cancel" of the file, the progress dialog's "Abort".
     const QString abort = GetLanguageValue(language, QStringLiteral("\r\nCancel="));
     if (!abort.isEmpty())
         m_btnAbort->setText(abort);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    m_stcMessage->setFont(font);
-    QPalette palette = m_stcMessage->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    m_stcMessage->setPalette(palette);
+    m_stcMessage->m_crText = 0;
+    m_stcMessage->SetTextFont(QStringLiteral("Arial"), 700, 14);
     return true;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "controls/NStaticEx.h"
+
 #include <QDialog>
 
 #include <atomic>
 #include <functional>
 
-class QLabel;
 class QPushButton;
 
 // The wait box shown while an auto-rewrite runs in the background. Its one
@@ -36,7 +37,7 @@ public:
     // when it is closed. Does nothing while the box is not shown.
     void CloseFromRun();
 
-    QLabel* messageText() const { return m_stcMessage; }
+    CNStaticEx* messageText() const { return m_stcMessage; }
     QPushButton* abortButton() const { return m_btnAbort; }
 
 protected:
@@ -47,7 +48,7 @@ private:
     bool OnInitDialog();
     void OnBnClickedCancel();
 
-    QLabel* m_stcMessage;   // 1171
+    CNStaticEx* m_stcMessage; // 1171
     QPushButton* m_btnAbort; // IDCANCEL
     std::atomic<bool>* m_pAbortFlag = nullptr;
     std::function<void()> m_onAbort;

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWindow>
+#include <QPainter>
 
 #include <optional>
 
@@ -54,6 +54,7 @@ void Place(QWidget& control, int x, int y, int width, int height)
 
 CConfigDlg::CConfigDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_pBackGround(std::make_unique<CBackGround>())
 {
     setFixedSize(DialogUnits::toPixels(QSize(370, 277), DialogUnits::kShellDlg8));
     CreateControls();
@@ -93,8 +94,6 @@ void CConfigDlg::CreateControls()
     m_editReservedWords.setLineWrapMode(QPlainTextEdit::NoWrap); // scrolls horizontally too
     for (const char* amount : {"1", "20", "50", "100", "200", "500", "800", "1000"})
         m_cmbArticleAmount.AddString(QLatin1String(amount));
-    m_stcTitle.setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); font-family: Arial; font-weight: 700;"
-                                            " font-size: 14px;"));
 }
 
 void CConfigDlg::ConnectMessageMap()
@@ -112,6 +111,7 @@ int CConfigDlg::DoModal()
 
 bool CConfigDlg::OnInitDialog()
 {
+    SkinControls();
     FillLanguageList();
     ApplyTexts();
     update();
@@ -268,9 +268,42 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void CConfigDlg::SkinControls()
+{
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, 127);
+    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    if (!m_btnClose.IsOwnerDraw())
+        m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
+    SkinButton(m_btnClose, 2, {129, 128, 128, 129}, RGB(0, 0, 0));
+    SkinButton(m_btnOK, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
+    m_btnOK.SetIconBitmaps(163, 163, 163, 163);
+    SkinButton(m_btnCancel, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
+    m_btnCancel.SetIconBitmaps(161, 161, 161, 161);
+    for (CNButtonEx* button : {&m_btnOK, &m_btnCancel})
+        SetButtonFont(*button, QStringLiteral("Arial"), 15, 700);
+    m_chkShowSource.SetStripBitmap(126);
+    m_stcTitle.m_crText = RGB(255, 255, 255);
+    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
+}
+
+void CConfigDlg::paintEvent(QPaintEvent*)
+{
+    QPainter dc(this);
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(dc);
+}
+
 void CConfigDlg::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && windowHandle())
-        windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
     QDialog::mousePressEvent(event);
+}
+
+void CConfigDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
 }

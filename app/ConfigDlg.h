@@ -1,13 +1,17 @@
 #pragma once
 
+#include "controls/BackGround.h"
 #include "controls/ComboBoxCtrl.h"
 #include "controls/NButtonEx.h"
 #include "controls/NCheckEx.h"
+#include "controls/NEditEx.h"
 #include "controls/NStaticEx.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QString>
+
+#include <memory>
 
 class CSynpadDlg;
 
@@ -48,11 +52,12 @@ public:
     CNCheckEx m_chkShowSource;      // 1087
     CNButtonEx m_btnOK;             // IDOK
     CNButtonEx m_btnCancel;         // IDCANCEL
-    QPlainTextEdit m_editIgnoreWords;   // 1055
-    QPlainTextEdit m_editReservedWords; // 1056
+    CNEditEx m_editIgnoreWords;   // 1055
+    CNEditEx m_editReservedWords; // 1056
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown};   // 1012
     CNButtonEx m_btnClose;          // 1109
     CNStaticEx m_stcTitle;          // 1137
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
 
 protected:
     // Esc never closes the dialog; Enter makes a new line in the two word
@@ -60,10 +65,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The dialog has no caption: it is dragged by its background.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateControls();
     void ConnectMessageMap();
+    // The skin settings of the initialisation.
+    void SkinControls();
     void FillLanguageList();
     void ApplyTexts();
     void LoadValues();

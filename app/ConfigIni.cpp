@@ -1,18 +1,14 @@
 #include "app/ConfigIni.h"
 
-#include "platform/AnsiCodePage.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringList>
 
 namespace {
-
-constexpr qsizetype kMaxProfileValue = 1023;
 
 void ReportFileError(const QString& error, const QString& consequence)
 {
@@ -46,22 +42,6 @@ qsizetype ValueEnd(const QString& text, qsizetype from, bool* lineEnded)
     }
     *lineEnded = false;
     return text.size();
-}
-
-QString DecodeProfileText(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xFF\xFE"))
-        return Utf16LeToString(bytes.mid(2));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    return AnsiBytesToWide(bytes);
-}
-
-QString Unquoted(const QString& value)
-{
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
-        return value.mid(1, value.size() - 2);
-    return value;
 }
 
 } // namespace
@@ -113,32 +93,7 @@ QString ReadIniString(const QString& fileName, const QString& section, const QSt
 {
     const QString path = QDir::isAbsolutePath(NativePath(fileName)) ? NativePath(fileName)
                                                                     : JoinPath(GetProgramFolder(), fileName);
-    QByteArray bytes;
-    if (!ReadFileBytes(path, &bytes))
-        return QString();
-
-    const QStringList lines = DecodeProfileText(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    bool inSection = false;
-    bool sectionSeen = false;
-    for (const QString& rawLine : lines) {
-        const QString line = rawLine.trimmed();
-        if (line.startsWith(u'[')) {
-            if (sectionSeen)
-                break; // only the first section of that name is searched
-            const qsizetype close = line.indexOf(u']');
-            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-            sectionSeen = inSection;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        return Unquoted(line.mid(equals + 1).trimmed()).left(kMaxProfileValue);
-    }
-    return QString();
+    return ProfileFile::load(path).value(section, key);
 }
 
 QString DefaultConfigText()

@@ -1,6 +1,8 @@
 #include "app/ProgressNewDlg.h"
 
 #include "app/LanguageText.h"
+#include "controls/BackGround.h"
+#include "controls/SkinResources.h"
 #include "platform/DialogUnits.h"
 #include "platform/UiThread.h"
 
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 11;
-const QColor kLitCell(80, 140, 11);
-const QColor kUnlitCell(200, 200, 200);
 
 QString ProgressText(const char* key)
 {
@@ -55,6 +54,7 @@ QEvent::Type CProgressNewDlg::stepEventType()
 
 CProgressNewDlg::CProgressNewDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_pBackGround(std::make_unique<CBackGround>())
     , m_btnPause(new QPushButton(QStringLiteral("Pause"), this))
     , m_btnCancel(new QPushButton(QStringLiteral("Abort"), this))
 {
@@ -87,6 +87,7 @@ int CProgressNewDlg::DoModal()
 
 bool CProgressNewDlg::OnInitDialog()
 {
+    m_pBackGround->m_pOwner = this;
     m_rcProgress = QRect(QPoint(17, 40), QPoint(257 - 1, 51 - 1));
     SetButtonText(m_btnPause, "Pause", "Pause");
     SetButtonText(m_btnCancel, "Cancel", "Abort");
@@ -166,13 +167,26 @@ void CProgressNewDlg::paintEvent(QPaintEvent* /*event*/)
 
 void CProgressNewDlg::OnPaint()
 {
+    const QImage image = ComposeImage();
+    m_pBackGround->ApplyWindowRegion(image);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.drawImage(QPoint(0, 0), image);
+}
+
+QImage CProgressNewDlg::ComposeImage() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(palette().window().color());
+    const QImage background = SkinResources::LoadBitmap(kBackgroundBitmap);
+    const QImage cells = SkinResources::LoadBitmap(kCellsBitmap);
+    QPainter painter(&image);
+    painter.drawImage(QPoint(0, 0), background);
     const int lit = LitCells();
     for (int i = 0; i < kCells; ++i) {
-        const QRect cell(m_rcProgress.left() + kCellWidth * i, m_rcProgress.top(), kCellWidth, kCellHeight);
-        painter.fillRect(cell.adjusted(1, 1, -1, -1), i < lit ? kLitCell : kUnlitCell);
+        const QPoint at(m_rcProgress.left() + kCellWidth * i, m_rcProgress.top());
+        painter.drawImage(at, cells, QRect(i < lit ? 0 : kCellWidth, 0, kCellWidth, kCellHeight));
     }
+    return image;
 }
 
 void CProgressNewDlg::OnBnClickedPause()
@@ -198,9 +212,15 @@ void CProgressNewDlg::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
 }
 
-void CProgressNewDlg::OnLButtonDown(const QPoint& /*point*/)
+void CProgressNewDlg::OnLButtonDown(const QPoint& point)
 {
     // Anywhere on the background drags the box (it has no caption).
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+    m_pBackGround->BeginDrag(point);
+}
+
+void CProgressNewDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
 }

@@ -5,6 +5,9 @@
 #include <QRect>
 
 #include <atomic>
+#include <memory>
+
+class CBackGround;
 
 class QPushButton;
 
@@ -28,6 +31,9 @@ public:
     static constexpr int kCells = 10;
     // The step message: wParam is the new number of lit cells.
     static constexpr int WM_PROGRESS_STEP = 0x0400 + 2;
+    // The skin: the box's picture and the lit and unlit cell side by side.
+    static constexpr int kBackgroundBitmap = 111;
+    static constexpr int kCellsBitmap = 239;
 
     explicit CProgressNewDlg(QWidget* parent = nullptr);
     ~CProgressNewDlg() override;
@@ -58,12 +64,17 @@ public:
     QPushButton* cancelButton() const { return m_btnCancel; }
     // The number of lit cells the bar shows (m_nProgress capped at ten).
     int LitCells() const;
+    // The box's picture with the bar as it stands, as the box paints it.
+    QImage ComposeImage() const;
+
+    std::unique_ptr<CBackGround> m_pBackGround; // cuts the window's corners and drags it
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class StepEvent;

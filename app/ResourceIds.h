@@ -69,3 +69,4 @@ enum : int {
 
 constexpr int IDD_SYNPAD_DIALOG = 102;
 constexpr int IDR_ACCELERATOR = 276;
+constexpr int IDI_MAINFRAME = 104; // the window icon

@@ -12,6 +12,7 @@
 
 CSynpadDlg::CSynpadDlg(QWidget* parent)
     : QDialog(parent)
+    , m_pBackGround(std::make_unique<CBackGround>())
     , m_dlgReplace(this)
     , m_dlgProgress(this)
     , m_dlgAutoRewriteMsg(this)
@@ -26,6 +27,8 @@ CSynpadDlg::~CSynpadDlg()
     // A run's thread works the controls to its last step: stop it first.
     m_bAbortAutoRewrite = true;
     JoinAutoRewriteThread();
+    m_dlgProgress.m_bCancel = 1;
+    JoinSearchPhraseThread();
     qApp->removeEventFilter(this);
 }
 
@@ -84,7 +87,7 @@ void CSynpadDlg::ConnectMessageMap()
     button(m_btnMenuBar[2], IDC_MENU_SETTINGS, &CSynpadDlg::OnBnClickedMenuSettings);
     button(m_btnMenuBar[3], IDC_MENU_HELP, &CSynpadDlg::OnBnClickedMenuHelp);
     button(m_btnMenuBar[4], IDC_MENU_LANGUAGE, &CSynpadDlg::OnBnClickedMenuLanguage);
-    connect(&m_tabReplaceWay, &QTabBar::currentChanged, this, [this] { OnStnClickedReplaceWay(); });
+    connect(&m_tabReplaceWay, &CSkinTab::clicked, this, &CSynpadDlg::OnStnClickedReplaceWay);
     command(ID_SAVEAS_TXT, &CSynpadDlg::OnSaveAllAsTxt);
     command(ID_SAVEAS_ZIP, &CSynpadDlg::OnSaveAllAsZip);
     button(m_btnFont, IDC_FONT, &CSynpadDlg::OnBnClickedFontBar);
@@ -101,6 +104,15 @@ void CSynpadDlg::ConnectMessageMap()
     command(ID_UPDATE, &CSynpadDlg::OnUpdate);
     // WM_SYSCOMMAND: OnSysCommand.
     button(m_chkSelectAll, IDC_SELECT_ALL, &CSynpadDlg::OnBnClickedSelectAll);
+
+    // A right click on the active editor opens the Edit menu; on the other
+    // one, nothing.
+    for (CMyRichEditCtrl* editor : {&m_editArticle, &m_editSource}) {
+        connect(editor, &QWidget::customContextMenuRequested, this, [this, editor] {
+            if (m_pActiveEdit == editor)
+                ShowEditMenu();
+        });
+    }
 
     // Abort gives the article editor its selection notifications back at once.
     m_dlgAutoRewriteMsg.SetAbortTarget(&m_bAbortAutoRewrite, [this] {

@@ -2,16 +2,26 @@
 
 #include "app/AutoRewriteMsgDlg.h"
 #include "app/DlgReplace.h"
+#include "app/FindAndReplaceDlg.h"
 #include "app/ProgressNewDlg.h"
+#include "controls/BackGround.h"
+#include "controls/CheckButton.h"
 #include "controls/ColorButton.h"
 #include "controls/ComboBoxCtrl.h"
+#include "controls/MenuXP.h"
 #include "controls/MyRichEditCtrl.h"
 #include "controls/NButtonEx.h"
+#include "controls/NButtonExTran.h"
 #include "controls/NCheckEx.h"
 #include "controls/NStaticEx.h"
 #include "controls/ReportListCtrl.h"
+#include "controls/SkinTab.h"
 #include "controls/WizFontsEnumerator.h"
 #include "engine/SpinText.h"
+#include "engine/WordToken.h"
+#include "online/LocalTranslationService.h"
+#include "online/TraslateDlg.h"
+#include "platform/WindowTimers.h"
 
 class DbError;
 class SynonymStore;
@@ -25,12 +35,15 @@ class SynonymStore;
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
 
 class QMenu;
+class QPainter;
 class QShortcut;
 
 // The main window. Its members and methods serve the rewrite engine, the
@@ -49,7 +62,7 @@ public:
     ~CSynpadDlg() override;
 
     // ---- Data members, in declaration order ------------------------------------
-    // m_pBackGround (CBackGround*): the skin painter, added with the skins (issue 12).
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painter and window drag
     QIcon m_hIcon;                 // window icon (resource 104), also drawn when minimised
     CMyRichEditCtrl m_editArticle; // 1002: the working article
     CMyRichEditCtrl m_editSource;  // 1003: original article, generator's scratch editor
@@ -58,7 +71,7 @@ public:
     QString m_strArticle;    // data exchange of 1002; the run's working text
     QString m_strOpenBuffer; // scratch of the Open command
     CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
-    // m_dlgFindReplace (CFindAndReplaceDlg): find and replace, added with the menus (issue 13).
+    CFindAndReplaceDlg m_dlgFindReplace; // find and replace; its window is made on first use
     bool m_bBrowserChecked = false; // the browser was checked for the magic rewrite
     CNButtonEx m_btnSearchPhrase;   // 1006
     CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
@@ -84,7 +97,8 @@ public:
     CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
     CProgressNewDlg m_dlgProgress;          // progress box of Search phrase and Magic Rewrite
     std::atomic<bool> m_bGenerating{false}; // a run's thread works
-    // m_dlgTranslate1, m_dlgTranslate2 (CTraslateDlg): the translation pages (issue 15).
+    CTraslateDlg m_dlgTranslate1; // translation page 1
+    CTraslateDlg m_dlgTranslate2; // translation page 2
     QString m_strMagicText1; // state of the magic rewrite
     QString m_strLang1;
     QString m_strLang2;
@@ -92,7 +106,7 @@ public:
     QString m_strMagicSource;
     QString m_strMagicText2;
     bool m_bMagicRunning = false;   // a magic rewrite is under way
-    CNButtonEx m_btnMenuBar[5];     // 1108-1112: File, Edit, Settings, Help, Language
+    CNButtonExTran m_btnMenuBar[5]; // 1108-1112: File, Edit, Settings, Help, Language
     std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
     std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
     CNButtonEx m_btnClose;            // 1102
@@ -112,13 +126,13 @@ public:
     CNButtonEx m_btnSaveAll;          // 1004
     int m_nMagicTicks = 0;            // timer ticks of a magic-rewrite stage
     CNCheckEx m_chkShowSource;        // 1074
-    ThreadSafeWindow<QTabBar> m_tabReplaceWay; // 1113: Manual and Auto (skinned tab strip: issue 12)
+    CSkinTab m_tabReplaceWay;         // 1113: Manual and Auto
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
     ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
     int m_nSaveAllFormat = 0;         // 0: Save all writes .txt files, 1: a .zip archive
-    CNButtonEx m_btnFont;             // 1133: font bar toggle (toggle button: issue 12)
-    CNButtonEx m_btnBold;             // 1131
-    CNButtonEx m_btnItalic;           // 1132
+    CCheckButton m_btnFont;           // 1133: font bar toggle
+    CCheckButton m_btnBold;           // 1131
+    CCheckButton m_btnItalic;         // 1132
     CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
     CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
     CWizFontsEnumerator m_fontEnumerator; // the installed faces and their sizes
@@ -128,7 +142,7 @@ public:
     CColorButton m_btnReservedColor;  // 1028: colour of reserved words
     CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
     int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
-    // m_pMenuXP (CMenuXP*): owner-drawn popup menus (issue 13).
+    std::unique_ptr<CMenuXP> m_pMenuXP = std::make_unique<CMenuXP>(); // the menu bar's popup menus
     CNStaticEx m_stcSaveArticle;      // 1167
     bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
     bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
@@ -170,12 +184,34 @@ public:
     // returns the count as text.
     QString CountLibraryWords();
     void OnStnClickedReplaceWay();
+    // The skin steps of the initialisation: the action buttons' skins and
+    // fonts, the background painter, the save and title-bar buttons, the
+    // tab strip.
+    void SkinActionButtons();
+    void SetUpBackground();
+    void SkinWindowButtons();
+    void SetUpReplaceWayTabs();
 
     // ---- Reserved words and the search-phrase run -------------------------------
     // Gives every whole-word occurrence of each item of the comma list the
     // reserved format in the article editor. Any thread.
     void HighlightReservedWords(QString list);
+    // Refuses while an auto-rewrite runs or without an article; otherwise
+    // starts the run's thread and shows the progress box until the run
+    // closes it.
     void OnBnClickedSearchPhrase();
+    // The run's steps, on its thread (SearchPhraseThreadProc).
+    void RunSearchPhrase();
+    // The word list of the article editor with each word's lookup, written
+    // to temp.dat; empty when the run is cancelled or the file fails.
+    QString BuildSearchWordList();
+    // The phrase merge on the editor's list: gaps from the editor, every
+    // merged phrase underlined there; waits out a pause before every line.
+    // false when cancelled (temp.dat untouched) or when temp.dat fails.
+    [[nodiscard]] bool MergePhrasesInEditor(QString& list);
+    // Waits (serving the UI thread's events) until the last run's thread
+    // has ended and joins it.
+    void JoinSearchPhraseThread();
 
     // ---- Article editors and word navigation --------------------------------------
     // Every event of the program while the dialog runs passes here first
@@ -186,6 +222,15 @@ public:
     void OnEnSetfocusArticle();
     void OnEnScrollArticle();
     void OnBnClickedShowSource();
+    // The word rule on the article editor (none: an empty strWord). The word
+    // iterators leave the caret and the selection as they are.
+    WordToken GetWordAtCaret();
+    // The word at the caret, widened to the underlined run around it.
+    WordToken GetPhraseAtCaret();
+    WordToken GetPrevWord();
+    WordToken GetNextWord();
+    // Puts the caret into the next word, so that the picker moves there.
+    void JumpToNextWord();
     // Shows or hides the original-article pane; the article editor takes
     // its place or ends 15 pixels above it.
     void ShowSourceArticle(bool show);
@@ -209,6 +254,13 @@ public:
     void OnBnClickedMenuHelp();
     void OnBnClickedMenuLanguage();
     void OnSysCommand(int id);
+    // The right-click Edit menu of the active editor, at the cursor; false
+    // when there is no active editor.
+    bool ShowEditMenu();
+    // A command chosen in one of the window's menus: the language commands
+    // (32800 to 32829) switch the language, any other goes to OnCommand.
+    void OnMenuCommand(int id);
+    void OnLanguageCommand(int id);
 
     // ---- Open, save, new and Save all -----------------------------------------------
     void OnFileOpen();
@@ -218,6 +270,12 @@ public:
     void OnBnClickedSaveAll();
     void OnSaveAllAsTxt();
     void OnSaveAllAsZip();
+    // The .txt copies of the checked articles in "temp"; false when one
+    // could not be made (reported).
+    bool WriteTextCopies();
+    // The checked articles' .txt copies as one archive at path; true when it
+    // was written (a failure is reported, an old archive stays as it was).
+    bool ExportArticlesToZip(const QString& path);
 
     // ---- Font bar, colours and statistics -------------------------------------------
     // Fills the face and size boxes (once, at start).
@@ -235,6 +293,11 @@ public:
     // ---- Magic rewrite ---------------------------------------------------------------
     void OnBnClickedMagicRewrite();
     void OnTimer(int timerId);
+    // The stage timers by their ids, the page address of the current run and
+    // the translation service a run starts when the settings name none.
+    WindowTimers m_magicTimers{this};
+    QString m_strMagicPage;
+    LocalTranslationService m_translationService;
 
     // ---- Help and update ---------------------------------------------------------------
     void OnHomepage();
@@ -401,6 +464,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The magic rewrite's steps (SynpadDlgMagicRewrite.cpp).
+    bool PrepareTranslationService(QString* page);
+    void ReportServiceFailure(const QString& text);
+    void CreateTranslationPages();
+    void NavigateAwaiting(CTraslateDlg& page, const QString& address);
+    bool EndMagicStage(int stageTimer);
+    bool ReadMagicResult(CTraslateDlg& page);
+    void TakeMagicResult();
+    void MagicStage1();
+    void MagicStage2();
+    void MagicStage3();
+    void MagicStage4();
+    void MagicStage5();
+    void MagicStage6();
+    void CancelMagicRewrite();
+    void TimeOutMagicRewrite(const QString& message);
+    void EndMagicRun();
+    void RestoreOriginalArticle();
+
     // How a run's thread ends.
     enum class RunEnding {
         Finished, // the normal ending follows
@@ -426,10 +508,28 @@ private:
     bool TruncateWorkingFiles(QString* error);
     void ShowSelectAllIfLong();
 
+    // The search-phrase run: its thread, and whether the starter's progress
+    // box has not shown yet (0), is shown (1) or has ended (2).
+    std::thread m_searchPhraseThread;
+    std::atomic<bool> m_bSearchThreadDone{true};
+    std::atomic<int> m_nSearchBoxState{0};
+    bool SearchCancelled() const;
+    // The search run's check points: waits while the box is paused.
+    bool SearchWaitThenCancelled(bool readCancelWhilePaused);
+    void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
+    void CloseSearchProgressBox();
+    void PlacePicker(int start);
+public:
+    void FocusArticle();
+private:
+
     std::thread m_autoRewriteThread;
     std::atomic<bool> m_bRunThreadDone{true};
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already
+    // The row whose missing file was reported: the list reports one
+    // selection as several changes (focus, selection), the user hears once.
+    int m_nMissingArticleRow = -1;
 
     // ---- The window's controls and its message map ----------------------------------
     void CreateControls();
@@ -443,6 +543,8 @@ private:
     void ApplyMenuBarTexts(const QString& text);
     void ApplyMainDialogTexts(const QString& section);
     void ApplyTooltips(const QString& section);
+    // Every occurrence of one reserved item, between non-word characters.
+    void HighlightReservedItem(const QString& item);
 
     // One entry of the message map for a command id.
     struct CommandEntry
@@ -469,5 +571,11 @@ int CompareArticleItems(quintptr a, quintptr b, const ArticleSortInfo* info);
 // sorts ascending.
 extern bool g_bSortAscending;
 
+// Draws a bitmap resource into the target rectangle of a paint context, its
+// magenta pixels leaving what is painted there.
+void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId);
+
 // The run's thread routine; returns 0.
 unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);
+// The search-phrase run's thread routine; returns 0.
+unsigned long SearchPhraseThreadProc(CSynpadDlg* dialog);

@@ -25,13 +25,16 @@ QString UpToFirstColon(const QString& text)
 
 } // namespace
 
-void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t /*newState*/, std::uint32_t /*oldState*/)
+void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::uint32_t /*oldState*/)
 {
     if (!m_bListReady || m_bGenerating)
         return;
     m_stcWordAmount.ShowWindow(SW_HIDE);
     if (row < 0)
         return;
+    // Another row chosen: a missing file may be reported again.
+    if (row != m_nMissingArticleRow && (newState & LVIS_SELECTED))
+        m_nMissingArticleRow = -1;
     m_bGenerated = false; // loading is no edit
     m_bWriteBackFailed = false;
     const QString name = m_listArticles.GetItemText(row, 0);
@@ -46,7 +49,9 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t /*newState*/, s
         m_editArticle.SetSel(0, 0);
         m_editArticle.SetEventMask(mask);
         m_dlgReplace.hide();
-    } else {
+    } else if (row != m_nMissingArticleRow && (newState & (LVIS_SELECTED | LVIS_FOCUSED))) {
+        // Once per choice of the row, not for each of its notifications.
+        m_nMissingArticleRow = row;
         LanguageMessageBox(5, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
     }
     m_stcWordAmount.ShowWindow(SW_HIDE);

@@ -2,10 +2,8 @@
 #include "app/SynpadDlg.h"
 
 #include "app/ResourceIds.h"
+#include "controls/SkinResources.h"
 #include "platform/DialogUnits.h"
-
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
@@ -27,28 +25,12 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
     }
 }
 
-// The window icon: a quill-green square with the initial, until the skins
-// bring the program's art.
-QIcon ProgramIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(80, 140, 11));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(24);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Q"));
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 void CSynpadDlg::CreateControls()
 {
     setFixedSize(DialogUnits::toPixels(QSize(532, 398)));
-    m_hIcon = ProgramIcon();
+    m_hIcon = SkinResources::LoadIcon(IDI_MAINFRAME);
     setWindowIcon(m_hIcon);
 
     place(m_editArticle, this, IDC_ARTICLE, 129, 101, 392, 176);
@@ -69,8 +51,6 @@ void CSynpadDlg::CreateControls()
     place(m_btnBold, this, IDC_BOLD, 447, 366, 12, 11, QStringLiteral("B"));
     place(m_btnItalic, this, IDC_ITALIC, 464, 366, 12, 11, QStringLiteral("I"));
     place(m_btnFont, this, IDC_FONT, 417, 381, 13, 12, QStringLiteral("F"));
-    for (CNButtonEx* toggle : {&m_btnBold, &m_btnItalic, &m_btnFont})
-        toggle->setCheckable(true);
 
     place(m_btnMinimize, this, IDC_MINIMIZE, 495, 4, 12, 13, QStringLiteral("_"));
     place(m_btnClose, this, IDC_CLOSE, 511, 4, 12, 13, QStringLiteral("x"));

@@ -11,7 +11,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
+#include "platform/db/Recordset.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -25,6 +27,34 @@ QString pieceValue(const QString& value)
         return value;
     const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
     return quote + value + quote;
+}
+
+// A plain SQLite file starts with this header; a keyed one looks random.
+bool IsPlainDatabaseFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// Why an opened connection is no synonym library: an empty file (SQLite
+// would quietly serve an empty database) or a missing table. Empty when it
+// is one.
+QString LibraryFault(Connection& connection, const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).size() == 0)
+        return QStringLiteral("the library file is empty or not named: \"%1\"").arg(path);
+    QStringList tables{QStringLiteral("Other"), QStringLiteral("IR")};
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        tables.append(QString(QLatin1Char(letter)));
+    for (const QString& table : tables) {
+        Recordset found(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                        {table});
+        if (found.atEnd())
+            return QStringLiteral("no such table: ") + table;
+    }
+    return {};
 }
 
 } // namespace
@@ -68,8 +98,13 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
         return false;
     }
     m_strDatabasePath = DatabasePathFor(maintenanceMode, sourceDb, GetProgramFolder());
-    return ConnectDatabase(maintenanceMode ? BuildConnectionString(m_strDatabasePath, QString())
-                                           : LibraryConnectionString(GetProgramFolder()));
+    if (!maintenanceMode)
+        return ConnectDatabase(LibraryConnectionString(GetProgramFolder()));
+    // A copy of the shipped library keeps its key; a plain copy has none.
+    const QString password = IsPlainDatabaseFile(m_strDatabasePath) || QFileInfo(m_strDatabasePath).size() == 0
+                                 ? QString()
+                                 : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
+    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
 }
 
 bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
@@ -79,6 +114,10 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
     m_dlgReplace.m_pConnection = std::make_unique<Connection>();
     try {
         m_dlgReplace.m_pConnection->open(connectionString);
+        const QString fault =
+            LibraryFault(*m_dlgReplace.m_pConnection, Connection::parseConnectionString(connectionString).dataSource);
+        if (!fault.isEmpty())
+            throw DbError(fault);
     } catch (const DbError& error) {
         m_dlgReplace.m_pConnection.reset();
         LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);

@@ -51,12 +51,12 @@ void FillFontSizes(CSynpadDlg& dialog, int family)
 }
 
 // A style button is usable when the family has that face and not only it.
-void EnableStyleButton(CNButtonEx& button, bool hasFace, bool onlyFace)
+void EnableStyleButton(CCheckButton& button, bool hasFace, bool onlyFace)
 {
     button.EnableButton(hasFace && !onlyFace);
 }
 
-void StoreToggle(const CNButtonEx& button, const char* key)
+void StoreToggle(const CCheckButton& button, const char* key)
 {
     WriteConfigValue(QLatin1String(key), button.isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -111,6 +111,11 @@ void CSynpadDlg::InitFontBar()
             }
         }
     }
+
+    // The toggle buttons' bitmaps: normal, hover, pressed, disabled.
+    m_btnBold.SetBitmaps(152, 151, 151, 152);
+    m_btnItalic.SetBitmaps(154, 153, 153, 154);
+    m_btnFont.SetBitmaps(156, 155, 155, 156);
 
     for (QWidget* control : FontPanel(*this))
         control->hide();

@@ -10,7 +10,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,19 +29,6 @@ QString ReadSetting(const char* key)
 int ReadSettingNumber(const char* key)
 {
     return StringToInt(ReadSetting(key));
-}
-
-// A font given as a Windows one: a positive height is the character cell
-// (ascent plus descent), not the em size; weight 100 to 900.
-QFont CellHeightFont(const QString& face, int cellHeight, int weight)
-{
-    QFont font(face);
-    font.setPixelSize(cellHeight);
-    const int cell = QFontMetrics(font).height();
-    if (cell > 0)
-        font.setPixelSize(std::max(1, cellHeight * cellHeight / cell));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
-    return font;
 }
 
 // The replace rates as the template lists them, before any language applies.
@@ -76,15 +64,15 @@ bool CSynpadDlg::OnInitDialog()
     if (!OpenDatabaseConnection())
         return false;
 
-    for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo})
-        action->setFont(CellHeightFont(QStringLiteral("Arial"), 16, 700));
-    m_btnSaveAll.setFont(CellHeightFont(QStringLiteral("Arial"), 13, 15));
-
+    SkinActionButtons();
     InitControls();
     LoadSettings();
     CountLibraryWords();
+    m_chkShowSource.SetStripBitmap(126);
+    m_chkSelectAll.SetStripBitmap(126);
     m_chkSelectAll.ShowWindow(SW_HIDE);
-    m_btnSaveAll.EnableButton(false); // until a run has listed the original article
+    SetUpBackground();
+    SkinWindowButtons(); // Save all stays disabled until a run has listed the original article
     LayoutMenuBar();
     InitFontBar();
     LoadAccelerators();
@@ -116,11 +104,7 @@ void CSynpadDlg::InitControls()
     }
 
     UiThread::call([this] {
-        if (m_tabReplaceWay.count() == 0) {
-            m_tabReplaceWay.addTab(QStringLiteral("Manual"));
-            m_tabReplaceWay.addTab(QStringLiteral("Auto"));
-        }
-        m_tabReplaceWay.setCurrentIndex(0);
+        SetUpReplaceWayTabs();
         m_nCurrentPanel = 0;
 
         // The Manual view of the left panel.
@@ -141,8 +125,11 @@ void CSynpadDlg::InitControls()
             editor->setPalette(palette);
         }
 
+        m_dlgReplace.OnInitDialog();
         m_dlgReplace.move(400, 300);
         m_dlgReplace.hide();
+        m_dlgReplace.m_chkAutoJump.SetCheck(1);
+        m_dlgReplace.m_bAutoJump = 1;
     });
 }
 
@@ -167,23 +154,22 @@ void CSynpadDlg::LoadSettings()
     m_editArticle.SetDefaultCharFormat(m_cfDefault);
     m_editSource.SetDefaultCharFormat(m_cfDefault);
     m_editArticle.SetEventMask(m_editArticle.GetEventMask() | kArticleEventMask);
-    // The editors never switch fonts by themselves: the chosen face holds
-    // for all text.
+    // Automatic font switching needs no switching off: these editors keep
+    // the chosen face for all text.
     ShowWordColours();
 }
 
 void CSynpadDlg::ShowSourceSetting(bool alwaysShown)
 {
-    UiThread::call([this, alwaysShown] {
-        m_chkShowSource.setChecked(alwaysShown);
-        m_chkShowSource.setEnabled(!alwaysShown); // the pane cannot be hidden then
-        m_stcSourceArticle.setVisible(alwaysShown);
-        m_editSource.setVisible(alwaysShown);
-        if (!alwaysShown) {
-            QRect article = m_editArticle.geometry();
-            article.setBottom(m_editSource.geometry().bottom());
-            m_editArticle.setGeometry(article);
-        }
+    if (!alwaysShown) {
+        ShowSourceArticle(false); // the article editor takes the pane's place
+        return;
+    }
+    UiThread::call([this] {
+        m_chkShowSource.setChecked(true);
+        m_chkShowSource.setEnabled(false); // the pane cannot be hidden then
+        m_stcSourceArticle.show();
+        m_editSource.show();
     });
 }
 
@@ -245,8 +231,11 @@ void CSynpadDlg::ApplyLanguage(const QString& language)
     // The sections after "[Main Dialog]": find and replace, then tooltips.
     const QString rest = mainAt < 0 ? text : text.mid(mainAt + 1);
     const qsizetype findAt = rest.indexOf(QStringLiteral("[Find & Replace Dialog]"));
-    if (findAt >= 0)
+    if (findAt >= 0 && m_dlgFindReplace.HasWindow()) {
         ApplyFindReplaceTexts();
+        m_dlgFindReplace.ShowCaptionsAsTooltips();
+        m_dlgFindReplace.update();
+    }
     const QString fromFind = findAt < 0 ? rest : rest.mid(findAt);
     const qsizetype tipsAt = fromFind.indexOf(QStringLiteral("[Tooltips]"));
     ApplyTooltips(tipsAt < 0 ? QString() : fromFind.mid(tipsAt));
@@ -307,10 +296,10 @@ void CSynpadDlg::ApplyMainDialogTexts(const QString& section)
     });
     caption(m_btnMagicRewrite, value("Magic Generate"));
     UiThread::call([this, &value] {
-        for (int tab = 0; tab < 2 && tab < m_tabReplaceWay.count(); ++tab) {
+        for (int tab = 0; tab < 2 && tab < m_tabReplaceWay.m_nTabs; ++tab) {
             const QString v = value(tab == 0 ? "Replace Way0" : "Replace Way1");
             if (!v.isEmpty())
-                m_tabReplaceWay.setTabText(tab, v);
+                m_tabReplaceWay.SetTabText(tab, v);
         }
         m_tabReplaceWay.update();
     });

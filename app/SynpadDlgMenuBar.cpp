@@ -8,11 +8,46 @@
 #include "platform/db/Recordset.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 
-void CSynpadDlg::OnPaint(QPaintEvent* event)
+namespace {
+
+// The icons in front of the menu-bar buttons: File, Edit, Settings, Help,
+// Language.
+constexpr int kMenuIcons[5] = {124, 125, 119, 117, 118};
+// The panel pictures of the two views.
+constexpr int kManualPanelBitmap = 187;
+constexpr int kAutoPanelBitmap = 142;
+
+// A rectangle given as left, top, right, bottom (right and bottom outside).
+QRect Rect(int left, int top, int right, int bottom)
 {
-    // Built by the skins work.
-    QDialog::paintEvent(event);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+} // namespace
+
+void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId)
+{
+    DrawKeyedImage(bitmapId, dc, target.left(), target.top(), target.right() + 1, target.bottom() + 1);
+}
+
+void CSynpadDlg::OnPaint(QPaintEvent*)
+{
+    QPainter dc(this);
+    if (isMinimized()) {
+        const QSize icon(32, 32);
+        dc.fillRect(rect(), palette().window());
+        m_hIcon.paint(&dc, QRect(QPoint((width() - icon.width() + 1) / 2, (height() - icon.height() + 1) / 2), icon));
+        return;
+    }
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(dc);
+    for (int i = 0; i < 5; ++i) {
+        PaintTransparentBitmap(m_pMenuIconRects[i], dc, kMenuIcons[i]);
+        // The bar is painted: the buttons draw their captions over it.
+        m_btnMenuBar[i].m_pPaintDC = this;
+    }
 }
 
 QIcon CSynpadDlg::OnQueryDragIcon() const
@@ -22,18 +57,42 @@ QIcon CSynpadDlg::OnQueryDragIcon() const
 
 void CSynpadDlg::LayoutMenuBar()
 {
-    // Built by the skins work.
+    UiThread::call([this] {
+        int captionWidth[5];
+        for (int i = 0; i < 5; ++i) {
+            CNButtonExTran& button = m_btnMenuBar[i];
+            button.SetOwnerDraw(true);
+            button.m_nDrawMode = 4;
+            button.m_crText = RGB(255, 255, 255);
+            captionWidth[i] = button.AutoSize().width();
+        }
+        m_pMenuIconRects[0] = Rect(30, 10, 48, 28);
+        for (int i = 0; i < 5; ++i) {
+            const int textLeft = m_pMenuIconRects[i].right() + 1 + 3;
+            m_pMenuTextRects[i] = Rect(textLeft, 10, textLeft + captionWidth[i], 30);
+            const int textRight = m_pMenuTextRects[i].right() + 1;
+            if (i + 1 < 5)
+                m_pMenuIconRects[i + 1] = Rect(textRight + 10, 10, textRight + 28, 28);
+            m_btnMenuBar[i].setGeometry(m_pMenuTextRects[i]);
+        }
+        update();
+    });
 }
 
 void CSynpadDlg::OnStnClickedReplaceWay()
 {
-    // Built by the skins work (with the panel bitmaps); until then the views
-    // switch as the panel table says.
-    const int panel = m_tabReplaceWay.currentIndex();
+    const int panel = m_tabReplaceWay.m_nSelected;
     if (panel == m_nCurrentPanel || panel < 0)
         return;
     m_nCurrentPanel = panel;
     const bool autoView = panel == 1;
+
+    // The part of the panel that differs between the two pictures.
+    const QRect area = m_chkShowSource.geometry().adjusted(-15, 0, 20, 255);
+    m_pBackGround->LoadSkinBitmap(CBackGround::PiecePanel, autoView ? kAutoPanelBitmap : kManualPanelBitmap);
+    m_pBackGround->GetBitmapSize(CBackGround::PiecePanel);
+    update(area);
+
     for (QWidget* control : std::initializer_list<QWidget*>{
              &m_stcArticleAmount, &m_stcReplaceRate, &m_stcArticleList, &m_cmbArticleAmount, &m_cmbReplaceRate,
              &m_btnAutoRewrite, &m_listArticles, &m_btnSaveAll, &m_btnMagicRewrite})

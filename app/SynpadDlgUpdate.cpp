@@ -1,34 +1,35 @@
 // The update check and the help links.
 #include "app/SynpadDlg.h"
+#include "app/UpdateOffer.h"
+#include "online/HelpLinks.h"
+#include "online/OnlineSettings.h"
 
 int CSynpadDlg::CheckAndOfferUpdate()
 {
-    // Built by the update work. Until then nothing is offered and nothing
-    // goes over the network.
-    return 0;
+    return ::CheckAndOfferUpdate(this);
 }
 
 void CSynpadDlg::OnUpdate()
 {
-    // Built by the update work.
+    ReportUpdateCommand(CheckAndOfferUpdate(), this);
 }
 
 void CSynpadDlg::OnHomepage()
 {
-    // Built by the update work.
+    OpenHomepage(OnlineSettings::load());
 }
 
 void CSynpadDlg::OnHandbook()
 {
-    // Built by the update work.
+    OpenHandbook();
 }
 
 void CSynpadDlg::OnTechnicalSupport()
 {
-    // Built by the update work.
+    OpenTechnicalSupport(OnlineSettings::load());
 }
 
 void CSynpadDlg::OnFaq()
 {
-    // Built by the update work.
+    OpenFaq(OnlineSettings::load());
 }

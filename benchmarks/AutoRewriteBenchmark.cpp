@@ -5,6 +5,7 @@
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
+#include "benchmarks/WorkingFolder.h"
 
 #include "platform/MessageBox.h"
 
@@ -61,11 +62,7 @@ int main(int argc, char** argv)
     // A working directory of its own with the working files and texts.
     QTemporaryDir work;
     QDir::setCurrent(work.path());
-    CreateDefaultConfigIni(QStringLiteral("Config.ini"));
-    QDir().mkpath(QStringLiteral("temp"));
-    QDir().mkpath(QStringLiteral("Language"));
-    QFile::copy(programFolder + QStringLiteral("/Language/English.ini"), QStringLiteral("Language/English.ini"));
-    g_strLanguage = QStringLiteral("English");
+    PrepareWorkingFolder(programFolder);
     int boxes = 0;
     MessageBox::setHandlerForTests([&boxes](const MessageBox::Request& request) {
         if (++boxes > 1 || request.text != QStringLiteral("Article Generation Finished!"))

@@ -162,6 +162,9 @@ CMyRichEditCtrl::CMyRichEditCtrl(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    // Rich Edit has no menu of its own: a right click is the owner's
+    // (customContextMenuRequested).
+    setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QTextEdit::cursorPositionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(this, &QTextEdit::selectionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CMyRichEditCtrl::onContentsChanged);

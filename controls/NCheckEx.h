@@ -1,17 +1,23 @@
 #pragma once
 
-#include "controls/ThreadSafeWindow.h"
+#include "controls/SkinBitmap.h"
+#include "controls/SkinHover.h"
 
 #include <QCheckBox>
 
-// A check box of the skinned dialogs. A click toggles it and then raises
-// clicked(); SetCheck raises nothing. Every method may be called from any
-// thread.
-class CNCheckEx : public ThreadSafeWindow<QCheckBox>
+// A check box of the skinned dialogs: a box drawn from a strip of six cells
+// (unchecked, its hover and pressed looks, then the same checked) with the
+// caption 18 pixels from the left, over the dialog's background. A release
+// inside the box after the hover look has come on flips it and then raises
+// clicked(); SetCheck raises nothing. Every public method may be called from
+// any thread.
+class CNCheckEx : public SkinHover<QCheckBox>
 {
     Q_OBJECT
 
 public:
+    static constexpr int kCaptionLeft = 18;
+
     explicit CNCheckEx(QWidget* parent = nullptr);
 
     void SetCheck(int checked); // 0 unchecked, otherwise checked
@@ -19,4 +25,20 @@ public:
     // Sets the caption and repaints the parent under the control.
     void SetText(const QString& text);
     QString GetWindowText() const;
+    // Loads the strip bitmap and takes its cell size (width / 6, height).
+    void SetStripBitmap(int bitmapId);
+
+    SkinBitmap m_bmpStrip; // the owner loads it
+    int m_nCellHeight = 0;
+    int m_nCellWidth = 0;
+
+    // Where the box and the caption are drawn in the client area.
+    QRect BoxRect() const;
+    QRect CaptionRect() const;
+    // The strip cell the box shows now.
+    int CurrentCell() const;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
 };

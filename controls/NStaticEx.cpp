@@ -1,5 +1,9 @@
 #include "controls/NStaticEx.h"
 
+#include "controls/NButtonEx.h"
+
+#include <QPainter>
+
 CNStaticEx::CNStaticEx(QWidget* parent)
     : ThreadSafeWindow<QLabel>(parent)
 {
@@ -27,4 +31,30 @@ void CNStaticEx::RedrawParentArea()
         else
             update();
     });
+}
+
+void CNStaticEx::SetTextFont(const QString& face, int weight, int height)
+{
+    UiThread::call([&] {
+        m_bCustomFont = true;
+        m_font = MakeLogFont(font(), face, height == -1 ? 0 : height, weight);
+        update();
+    });
+}
+
+void CNStaticEx::paintEvent(QPaintEvent*)
+{
+    QPainter dc(this);
+    if (m_crBack != kTransparent)
+        dc.fillRect(rect(), ToQColor(m_crBack));
+    dc.setFont(m_bCustomFont ? m_font : font());
+    dc.setPen(ToQColor(m_crText));
+    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    dc.drawText(contentsRect(), int(alignment()) | wrap, text());
+}
+
+void CNStaticEx::mousePressEvent(QMouseEvent* event)
+{
+    RedrawParentArea();
+    ThreadSafeWindow<QLabel>::mousePressEvent(event);
 }

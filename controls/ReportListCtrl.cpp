@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -70,6 +71,7 @@ int CReportListCtrl::InsertItem(int index, const QString& text)
         item->setData(0, kCheckRole, false);
         insertTopLevelItem(at, item); // owned by the tree
         --m_nQuietText;
+        rowsChanged();
         return at;
     });
 }
@@ -102,6 +104,7 @@ bool CReportListCtrl::DeleteItem(int index)
         const QSignalBlocker block(this);
         const QSignalBlocker blockSelection(selectionModel());
         std::unique_ptr<QTreeWidgetItem> item(takeTopLevelItem(index));
+        rowsChanged();
         return item != nullptr;
     });
 }
@@ -112,6 +115,7 @@ bool CReportListCtrl::DeleteAllItems()
         const QSignalBlocker block(this);
         const QSignalBlocker blockSelection(selectionModel());
         clear();
+        rowsChanged();
     });
     return true;
 }
@@ -139,6 +143,10 @@ std::uint32_t CReportListCtrl::stateOf(const QTreeWidgetItem* item) const
 bool CReportListCtrl::SetItemState(int index, std::uint32_t state, std::uint32_t mask)
 {
     return UiThread::call([this, index, state, mask] {
+        // A change made by a caller notifies at once, also inside a user
+        // action's batch, as the list view's messages do.
+        const int batch = std::exchange(m_nBatch, 0);
+        const auto restore = qScopeGuard([this, batch] { m_nBatch = batch; });
         QTreeWidgetItem* item = row(index);
         if (item == nullptr)
             return false;
@@ -238,6 +246,54 @@ bool CReportListCtrl::SortItems(const std::function<int(quintptr, quintptr)>& co
 
 // ---- Notifications ----------------------------------------------------------
 
+CReportListCtrl::NotificationBatch::NotificationBatch(CReportListCtrl& list)
+    : m_list(list)
+{
+    ++m_list.m_nBatch;
+}
+
+CReportListCtrl::NotificationBatch::~NotificationBatch()
+{
+    if (--m_list.m_nBatch == 0)
+        m_list.raisePending();
+}
+
+void CReportListCtrl::notifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState)
+{
+    if (m_nBatch == 0) {
+        emit itemChanged(row, newState, oldState);
+        return;
+    }
+    for (auto& pending : m_pending) {
+        if (pending.first == row) {
+            pending.second.second = newState;
+            return;
+        }
+    }
+    m_pending.push_back({row, {oldState, newState}});
+}
+
+void CReportListCtrl::rowsChanged()
+{
+    ++m_nRowsGeneration;
+    m_pending.clear(); // held back for rows that are gone
+}
+
+void CReportListCtrl::raisePending()
+{
+    auto pending = std::exchange(m_pending, {});
+    std::stable_partition(pending.begin(), pending.end(), [](const auto& p) {
+        return (p.second.second & ~p.second.first) == 0; // lost states only
+    });
+    const int generation = m_nRowsGeneration;
+    for (const auto& [row, states] : pending) {
+        if (m_nRowsGeneration != generation)
+            return;
+        if (states.first != states.second)
+            emit itemChanged(row, states.second, states.first);
+    }
+}
+
 void CReportListCtrl::onItemChanged(QTreeWidgetItem* item, int column)
 {
     if (m_nQuietText > 0 || column != 0)
@@ -251,18 +307,18 @@ void CReportListCtrl::onItemChanged(QTreeWidgetItem* item, int column)
     --m_nQuietText;
     const std::uint32_t now = stateOf(item);
     const std::uint32_t before = (now & ~LVIS_STATEIMAGEMASK) | (was ? LVIS_CHECKED : LVIS_UNCHECKED);
-    emit itemChanged(indexOfTopLevelItem(item), now, before);
+    notifyItemChanged(indexOfTopLevelItem(item), now, before);
 }
 
 void CReportListCtrl::onCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
     if (previous != nullptr && indexOfTopLevelItem(previous) >= 0) {
         const std::uint32_t now = stateOf(previous);
-        emit itemChanged(indexOfTopLevelItem(previous), now, now | LVIS_FOCUSED);
+        notifyItemChanged(indexOfTopLevelItem(previous), now, now | LVIS_FOCUSED);
     }
     if (current != nullptr) {
         const std::uint32_t now = stateOf(current);
-        emit itemChanged(indexOfTopLevelItem(current), now, now & ~LVIS_FOCUSED);
+        notifyItemChanged(indexOfTopLevelItem(current), now, now & ~LVIS_FOCUSED);
     }
 }
 
@@ -274,7 +330,7 @@ void CReportListCtrl::onSelectionChanged(const QItemSelection& selected, const Q
         if (row(index.row()) == nullptr)
             continue;
         const std::uint32_t now = stateOf(row(index.row()));
-        emit itemChanged(index.row(), now, now | LVIS_SELECTED);
+        notifyItemChanged(index.row(), now, now | LVIS_SELECTED);
     }
     for (const QModelIndex& index : selected.indexes()) {
         if (index.column() != 0 || index.parent().isValid())
@@ -282,7 +338,7 @@ void CReportListCtrl::onSelectionChanged(const QItemSelection& selected, const Q
         if (row(index.row()) == nullptr)
             continue;
         const std::uint32_t now = stateOf(row(index.row()));
-        emit itemChanged(index.row(), now, now & ~LVIS_SELECTED);
+        notifyItemChanged(index.row(), now, now & ~LVIS_SELECTED);
     }
 }
 

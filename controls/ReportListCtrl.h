@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Item states, as the Windows list view names them.
 constexpr std::uint32_t LVIS_FOCUSED = 0x0001;
@@ -64,6 +66,26 @@ signals:
     void columnClick(int column);
 
 protected:
+    // Holds the item-change notifications of one user action back and then
+    // raises one per row with its state before and after the action: the
+    // rows that only lost a state first, then those that gained one. The
+    // raising stops when a handler changes the rows.
+    class NotificationBatch
+    {
+    public:
+        explicit NotificationBatch(CReportListCtrl& list);
+        ~NotificationBatch();
+        NotificationBatch(const NotificationBatch&) = delete;
+        NotificationBatch& operator=(const NotificationBatch&) = delete;
+
+    private:
+        CReportListCtrl& m_list;
+    };
+    void notifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState);
+    // Counts every change of the rows (insertion, deletion, clearing).
+    int rowsGeneration() const { return m_nRowsGeneration; }
+    void rowsChanged();
+
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -76,5 +98,11 @@ private:
     void onCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
+    void raisePending();
+
     int m_nQuietText = 0; // text changes raise no itemChanged
+    int m_nBatch = 0;
+    int m_nRowsGeneration = 0;
+    // Held back notifications: row -> (state before the first, after the last).
+    std::vector<std::pair<int, std::pair<std::uint32_t, std::uint32_t>>> m_pending;
 };

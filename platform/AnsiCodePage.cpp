@@ -51,3 +51,8 @@ QByteArray WideToAnsi(const QString& text)
         bytes[i] = UnitToByte(text.at(i).unicode());
     return bytes;
 }
+
+void ConvertToAnsiBytes(QString& text)
+{
+    text = AnsiToWide(WideToAnsi(text));
+}

@@ -16,3 +16,8 @@ QString AnsiBytesToWide(const QByteArray& bytes);
 // Every UTF-16 unit as one byte; a unit the code page cannot hold becomes '?'
 // (a surrogate pair gives two). No terminating zero is added.
 QByteArray WideToAnsi(const QString& text);
+
+// The text as it comes through the ANSI code page and back: what an ANSI
+// editor's find compares with. Characters the code page cannot hold become
+// '?'; the text ends at its first NUL.
+void ConvertToAnsiBytes(QString& text);

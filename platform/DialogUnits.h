@@ -17,8 +17,12 @@ struct BaseUnits
 };
 
 // "MS Shell Dlg" (Tahoma) 9 point, the font of most templates, and 8 point.
-constexpr BaseUnits kShellDlg9{6, 14};
+// At 9 point the average letter is 6.5 pixels wide, which rounds to 7: the
+// main window is 931 pixels wide, as its skin pieces are.
+constexpr BaseUnits kShellDlg9{7, 14};
 constexpr BaseUnits kShellDlg8{6, 13};
+// "Verdana" 9 point, the updater's font.
+constexpr BaseUnits kVerdana9{7, 15};
 
 int toPixelsX(int dialogUnits, BaseUnits base = kShellDlg9);
 int toPixelsY(int dialogUnits, BaseUnits base = kShellDlg9);

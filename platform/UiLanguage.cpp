@@ -76,8 +76,19 @@ quint16 WindowsLanguageId(const QLocale& locale)
     return 0;
 }
 
+namespace {
+quint16 g_testUiLanguage = 0;
+} // namespace
+
+void SetSystemDefaultUILanguageForTests(quint16 languageId)
+{
+    g_testUiLanguage = languageId;
+}
+
 quint16 GetSystemDefaultUILanguage()
 {
+    if (g_testUiLanguage != 0)
+        return g_testUiLanguage;
     const QStringList languages = QLocale::system().uiLanguages();
     return WindowsLanguageId(languages.isEmpty() ? QLocale::system() : QLocale(languages.first()));
 }

@@ -13,3 +13,6 @@ quint16 WindowsLanguageId(const QLocale& locale);
 // The identifier of the system's first interface language (LANGUAGE,
 // LC_ALL, LC_MESSAGES or LANG).
 quint16 GetSystemDefaultUILanguage();
+
+// Test hook: while not 0, GetSystemDefaultUILanguage returns this identifier.
+void SetSystemDefaultUILanguageForTests(quint16 languageId);

@@ -13,8 +13,12 @@ debian_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   wordnet-base
   xvfb xauth fonts-dejavu-core
+  imagemagick xdotool # screenshots and driving the program under Xvfb by hand
   # The font tests' faces: an italic-only family (Z003) and a bitmap family (Terminus).
   fonts-urw-base35 xfonts-terminus
+  # Magic Rewrite: the local machine translation service and its language pairs
+  # (no German pair exists; the translation page serves "de" through Catalan)
+  apertium-apy apertium-eng-spa apertium-fr-es apertium-eng-cat apertium-fra-cat apertium-spa-cat
 )
 
 missing=()
@@ -33,5 +37,7 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Irregular-forms lists for the synonym library builder (exact versions, see package.json).
-"$here/tools/synlib/install-forms.sh"
+# Irregular-forms and commonness lists for the synonym library builder (exact versions, see package.json).
+"$here/scripts/install-npm-packages.sh" "$here/tools/synlib"
+# Tagger and frequency list of the rewrite-quality benchmark (run by hand).
+"$here/scripts/install-npm-packages.sh" "$here/benchmarks/quality"

@@ -68,6 +68,27 @@ TEST_F(ArticleList, MissingFileIsReportedAndLeavesTheEditor)
     EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("5.rtf"));
 }
 
+TEST_F(ArticleList, MissingFileIsReportedOncePerChoiceOfTheRow)
+{
+    QFile::remove(QStringLiteral("temp/5.rtf"));
+    QFile::remove(QStringLiteral("temp/6.rtf"));
+    // A click makes the row current and selected: two notifications.
+    const auto click = [this](int row) {
+        UiThread::call([&] { dialog->m_listArticles.setCurrentItem(dialog->m_listArticles.topLevelItem(row)); });
+    };
+    const QStringList once{QStringLiteral("The Article Not Exists!")};
+    click(rowNamed(QStringLiteral("5")));
+    EXPECT_EQ(boxTexts(), once);
+    dialog->m_listArticles.SetCheck(rowNamed(QStringLiteral("5")), true); // a check mark is no new choice
+    EXPECT_EQ(boxTexts(), once);
+    click(rowNamed(QStringLiteral("2")));
+    EXPECT_EQ(boxTexts(), once);
+    click(rowNamed(QStringLiteral("5")));
+    EXPECT_EQ(boxTexts(), once + once);
+    click(rowNamed(QStringLiteral("6")));
+    EXPECT_EQ(boxTexts(), once + once + once);
+}
+
 TEST_F(ArticleList, DeleteRemovesRowAndFilesAndHidesSelectAllAtFiveRows)
 {
     EXPECT_FALSE(dialog->m_chkSelectAll.isHidden());

@@ -88,6 +88,9 @@ protected:
         };
     }
 
+    // The irregular forms of a test's library; none by default.
+    virtual QList<IrregularEntry> irregularEntries() const { return {}; }
+
     void SetUp() override
     {
         QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
@@ -97,7 +100,7 @@ protected:
         QDir().mkpath(QStringLiteral("temp"));
         folder.writeBytes(QStringLiteral("temp.dat"), {});
         folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true, libraryEntries(), {});
+        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true, libraryEntries(), irregularEntries());
         folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append({request.text, request.icon});

@@ -40,9 +40,12 @@ TEST(RealLibraryWordForms, ProgramFolderLibraryReadsTheWorkedForms)
     const QString went = dialog.AnalyzeWordForm(QStringLiteral("went"));
     EXPECT_TRUE(HasReading(went, QStringLiteral("sp"), QStringLiteral("go"))) << went.toStdString();
     EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("cities")).toStdString(), "pl:city");
-    // making is an entry of its own (a noun), and an entry stops before the
-    // suffix rules; raking is none and reads as rake + -ing.
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("making")).toStdString(), "");
+    // building is an entry of its own (a noun used more than its share of
+    // the verb), and an entry stops before the suffix rules; the noun making
+    // is used less than the verb's -ing form, so the library leaves it out
+    // and making reads as make + -ing, as raking does.
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("building")).toStdString(), "");
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("making")).toStdString(), "ip:make");
     EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("raking")).toStdString(), "ip:rake");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     MessageBox::setHandlerForTests(nullptr);

@@ -117,9 +117,10 @@ TEST(CheckBox, ClickTogglesAndSetCheckDoesNotClick)
 
 TEST(DialogUnits, ConvertWithTheTemplateFontsBaseUnits)
 {
-    EXPECT_EQ(DialogUnits::toPixels(QSize(532, 398)), QSize(798, 697));
-    EXPECT_EQ(DialogUnits::toPixels(129, 101, 392, 176), QRect(194, 177, 588, 308));
-    EXPECT_EQ(DialogUnits::toPixelsX(1), 2); // 1.5 rounds up, as MulDiv does
+    EXPECT_EQ(DialogUnits::toPixels(QSize(532, 398)), QSize(931, 697));
+    EXPECT_EQ(DialogUnits::toPixels(129, 101, 392, 176), QRect(226, 177, 686, 308));
+    EXPECT_EQ(DialogUnits::toPixelsX(2), 4); // 3.5 rounds up, as MulDiv does
+    EXPECT_EQ(DialogUnits::toPixels(QSize(185, 57), DialogUnits::kShellDlg8), QSize(278, 93));
     EXPECT_EQ(DialogUnits::toPixelsY(-4), -7);
 }
 

@@ -35,10 +35,41 @@ void replaceLine(const QString& path, int line, const QByteArray& text)
     file.write(lines.join('\n'));
 }
 
+// Commonness levels for the fixture's words; "faineant", "glucinium" and
+// "inquisitory" are rarer than every level.
+Commonness tinyCommonness()
+{
+    QHash<QString, int> levels;
+    const std::pair<const char*, int> known[] = {
+        {"neighbourhood", 35}, {"quick", 10}, {"quickly", 10}, {"abundant", 35}, {"mercury", 35}, {"lazy", 10},
+        {"slothful", 35}, {"indolent", 35}, {"otiose", 50}, {"take", 10}, {"direct", 10}, {"conduct", 20},
+        {"guide", 10}, {"race", 10}, {"test", 35}, {"tally", 35}, {"score", 10}, {"look", 10}, {"seek", 20},
+        {"assume", 20}, {"over", 10}, {"construct", 20}, {"make", 10}, {"edifice", 40}, {"utilize", 35},
+        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}, {"dwell", 20}, {"livelihood", 35}};
+    for (const auto& [word, level] : known)
+        levels.insert(QString::fromLatin1(word), level);
+    return Commonness(levels);
+}
+
+QList<LibraryEntry> tinyLibrary()
+{
+    return ReadWordNet(kData + QStringLiteral("/wordnet-tiny"), tinyCommonness());
+}
+
+QList<LibraryEntry> rowsOf(const QList<LibraryEntry>& entries, const QString& word)
+{
+    QList<LibraryEntry> rows;
+    for (const LibraryEntry& entry : entries) {
+        if (entry.words.compare(word, Qt::CaseInsensitive) == 0)
+            rows.append(entry);
+    }
+    return rows;
+}
+
 std::string buildFailure(const QString& wordnet)
 {
     try {
-        ReadWordNet(wordnet);
+        ReadWordNet(wordnet, tinyCommonness());
     } catch (const BuildError& error) {
         return error.what();
     }
@@ -57,18 +88,31 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
     };
     const Expected expected[] = {
         {"'hood", "noun", "neighbourhood"},
+        {"be", "verb", nullptr}, // an auxiliary's base: its verb row alone, no synonyms
+        {"beryllium", "noun", nullptr},
+        {"build", "verb", "make,construct"}, // equally used: the more common first
+        {"building", "noun", "edifice"}, // used more than its share of "build"
         {"fast", "adjective", "quick"},
         {"fast", "adverb", "quickly"},
         {"galore", "adjective", "abundant"}, // satellite, marker "(ip)" dropped
-        {"Hg", "noun", "mercury,planet Mercury"},
-        {"mercury", "noun", "Hg"},
-        {"Mercury", "noun", "planet Mercury,Hg"},
-        {"run", "noun", "test,tally,score"}, // most frequent sense first
+        {"Hg", "noun", "mercury,planet Mercury"}, // a capitalised entry keeps names
+        {"inch", "noun", nullptr},                // "in" is closed-class
+        {"indium", "noun", nullptr},
+        {"indolent", "adjective", "lazy,slothful"},        // "lazy" is among the most common words
+        {"lazy", "adjective", "slothful,indolent"},        // most used lemma, then most common; "otiose" is rare
+        {"lead", "verb", "take,direct,guide,conduct"},     // the most used part of speech first
+        {"lead", "noun", nullptr},                         // no "Pb", no "atomic number 82"
+        {"live", "verb", "dwell"},
+        {"mercury", "noun", nullptr},                      // "Mercury" is used less
         {"run", "verb", "race,test"},
+        {"run", "noun", "test,score,tally"}, // main sense or most common first, then the rest
+        {"search", "verb", "look,seek"},
+        {"slothful", "adjective", "lazy,indolent"},
         {"take on", "verb", "assume,take over"},
+        {"use", "verb", "employ,utilize"},
         {"zyzzyva", "noun", nullptr},
     };
-    const QList<LibraryEntry> entries = ReadWordNet(kData + QStringLiteral("/wordnet-tiny"));
+    const QList<LibraryEntry> entries = tinyLibrary();
     ASSERT_EQ(entries.size(), qsizetype(std::size(expected)));
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].words);
@@ -78,6 +122,59 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
             EXPECT_EQ(entries[i].synonyms.value_or(QStringLiteral("<NULL>")), QString::fromUtf8(expected[i].synonyms));
         else
             EXPECT_FALSE(entries[i].synonyms.has_value());
+    }
+}
+
+TEST(ReadWordNet, ClosedClassWordsAndLessUsedSpellingsAndFormsHaveNoRows)
+{
+    const QList<LibraryEntry> entries = tinyLibrary();
+    // "in" and its capitalised spelling "In" (indium) alike.
+    // "buildings" is used less than "building": the plural of its synonyms is offered instead.
+    // "liv" (54) has only a digit form to offer, and would stop "living" from reading as live + -ing.
+    for (const char* word : {"in", "searching", "used", "buildings", "liv", "living"})
+        EXPECT_TRUE(rowsOf(entries, QString::fromLatin1(word)).isEmpty()) << word;
+    const QList<LibraryEntry> be = rowsOf(entries, QStringLiteral("be"));
+    ASSERT_EQ(be.size(), 1);
+    EXPECT_EQ(be[0].words, QStringLiteral("be")); // not "Be", beryllium
+    EXPECT_EQ(be[0].type, QStringLiteral("verb"));
+    for (const LibraryEntry& entry : entries) {
+        const QStringList synonyms = entry.synonyms.value_or(QString()).split(QLatin1Char(','));
+        EXPECT_FALSE(synonyms.contains(QStringLiteral("in"))) << entry.words.toStdString();
+        EXPECT_FALSE(synonyms.contains(QStringLiteral("faineant"))) << entry.words.toStdString();
+    }
+}
+
+TEST(Commonness, PhraseIsAsCommonAsItsRarestWordAndListsAreRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* spelling : {"english", "american", "british"}) {
+        for (const int level : {10, 20, 35, 40, 50, 55, 60, 70}) {
+            QFile file(dir.filePath(QStringLiteral("%1-words-%2.json").arg(QLatin1String(spelling)).arg(level)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            if (level == 10 && QLatin1String(spelling) == QLatin1String("english"))
+                file.write(R"(["take","over","work"])");
+            else if (level == 35 && QLatin1String(spelling) == QLatin1String("british"))
+                file.write(R"(["colour","shy"])");
+            else if (level == 20 && QLatin1String(spelling) == QLatin1String("american"))
+                file.write(R"(["color","colour"])");
+            else
+                file.write("[]");
+        }
+    }
+    const Commonness commonness = Commonness::ReadWordlistEnglish(dir.path());
+    EXPECT_EQ(commonness.levelOf(QStringLiteral("Take over")), 10);
+    EXPECT_EQ(commonness.levelOf(QStringLiteral("colour")), 20); // the lowest level of any spelling list
+    EXPECT_EQ(commonness.levelOf(QStringLiteral("take colour")), 20);
+    EXPECT_EQ(commonness.levelOf(QStringLiteral("work-shy")), 35);
+    EXPECT_EQ(commonness.levelOf(QStringLiteral("take faineant")), Commonness::kUnlisted);
+
+    QFile::remove(dir.filePath(QStringLiteral("british-words-55.json")));
+    try {
+        Commonness::ReadWordlistEnglish(dir.path());
+        FAIL() << "a missing list was accepted";
+    } catch (const BuildError& error) {
+        EXPECT_NE(std::string(error.what()).find("british-words-55.json"), std::string::npos) << error.what();
     }
 }
 
@@ -121,7 +218,7 @@ TEST(ReadIrregularForms, JoinsFormsByTagAndRefusesBrokenJson)
 TEST(WriteLibrary, KeyedScrambledAndPlainCopiesAndNoHalfWrittenFile)
 {
     QTemporaryDir dir;
-    const QList<LibraryEntry> entries = ReadWordNet(kData + QStringLiteral("/wordnet-tiny"));
+    const QList<LibraryEntry> entries = tinyLibrary();
     const QString keyed = dir.filePath(QStringLiteral("SysFuns.dll"));
     const QString plain = dir.filePath(QStringLiteral("plain.db"));
     EXPECT_EQ(WriteLibrary(keyed, QStringLiteral("Fog Owl Mug Tern"), true, entries, {}), entries.size());

@@ -37,5 +37,7 @@ TEST(ProgramFolderLibrary, KeyedWithItsPasswordFileAndPlainCopyOpensWithoutKey)
     const Recordset row(plain, QStringLiteral("SELECT Synonyms FROM T WHERE Words = ?1 AND Type = 'verb'"),
                         {QStringLiteral("take on")});
     ASSERT_FALSE(row.atEnd());
-    EXPECT_TRUE(row.text(QStringLiteral("Synonyms")).value_or(QString()).startsWith(QStringLiteral("assume,")));
+    // Its first sense's lemmas, the one the corpus used most ("take") first.
+    const QStringList synonyms = row.text(QStringLiteral("Synonyms")).value_or(QString()).split(QLatin1Char(','));
+    EXPECT_TRUE(synonyms.mid(0, 3).contains(QStringLiteral("assume"))) << synonyms.join(QLatin1Char(',')).toStdString();
 }

@@ -1,5 +1,7 @@
 // Test entry point: a headless QApplication, so widgets and the UI-thread
 // call work in every test executable.
+#include "online/OnlineSettings.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     QApplication app(argc, argv);
+    // Nobody can listen on port 0: an update check in a test fails at once
+    // instead of reaching the maker's server.
+    OnlineSettings::SetDefaultWebsiteForTests(QStringLiteral("http://127.0.0.1:0"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,9 @@
 #include "tools/synlib/LibraryBuilder.h"
 
 #include "engine/ScrambleText.h"
+#include "engine/WordFormAnalysis.h"
+#include "engine/WordFormGeneration.h"
+#include "tools/synlib/ClosedClassWords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
 
@@ -23,10 +26,15 @@ struct PartOfSpeech
 {
     const char* suffix; // of data.* and index.*
     const char* type;
+    char senseKeyType;   // the part of speech in WordNet's sense keys
 };
 
 constexpr PartOfSpeech kParts[] = {
-    {"noun", "noun"}, {"verb", "verb"}, {"adj", "adjective"}, {"adv", "adverb"}};
+    {"noun", "noun", 'n'}, {"verb", "verb", 'v'}, {"adj", "adjective", 'a'}, {"adv", "adverb", 'r'}};
+
+// A verb's tag count spreads over its five written forms (base, -s, past,
+// participle, -ing); an -ed form stands for two of them.
+constexpr double kVerbForms = 5.0;
 
 QByteArray readWhole(const QString& path)
 {
@@ -97,9 +105,43 @@ QString spaced(QString lemma)
     return lemma.replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
-// Entries of one index file, each with its synonyms gathered from its synsets.
-void readIndexFile(const QString& path, const Synsets& synsets, const QString& type, QList<LibraryEntry>& entries)
+QString tagCountKey(char partOfSpeech, const QString& lemma, int senseNumber)
 {
+    return QLatin1Char(partOfSpeech) + lemma.toLower() + QLatin1Char('#') + QString::number(senseNumber);
+}
+
+// cntlist.rev: "lemma%ss_type:lex_filenum:lex_id:head:head_id sense_number
+// tag_cnt", how often the tagged corpus used each sense of a lemma.
+using TagCounts = QHash<QString, int>;
+
+TagCounts readTagCounts(const QString& path)
+{
+    TagCounts counts;
+    forEachDataLine(path, [&](const QList<QByteArray>& fields, int line) {
+        bool senseOk = false;
+        bool countOk = false;
+        const qsizetype percent = fields.isEmpty() ? -1 : fields[0].indexOf('%');
+        const int sense = fields.size() == 3 ? fields[1].toInt(&senseOk) : 0;
+        const int count = fields.size() == 3 ? fields[2].toInt(&countOk) : 0;
+        const char type = percent > 0 && percent + 1 < fields[0].size() ? fields[0][percent + 1] : '\0';
+        static const char kTypes[] = {'n', 'v', 'a', 'r', 'a'}; // ss_type 1..5; 5 is an adjective satellite
+        if (!senseOk || !countOk || type < '1' || type > '5')
+            malformed(path, line, QStringLiteral("expected 'sense_key sense_number tag_cnt'"));
+        const QString lemma = QString::fromUtf8(fields[0].left(percent));
+        counts[tagCountKey(kTypes[type - '1'], lemma, sense)] += count;
+    });
+    return counts;
+}
+
+struct IndexLine
+{
+    QString lemma;
+    QList<QByteArray> offsets; // in sense order
+};
+
+QList<IndexLine> readIndexFile(const QString& path, const Synsets& synsets)
+{
+    QList<IndexLine> lines;
     forEachDataLine(path, [&](const QList<QByteArray>& fields, int line) {
         bool ok = false;
         const int synsetCount = fields.size() > 2 ? fields[2].toInt(&ok) : 0;
@@ -107,45 +149,233 @@ void readIndexFile(const QString& path, const Synsets& synsets, const QString& t
         const int firstOffset = 4 + pointerCount + 2;
         if (!ok || synsetCount < 1 || fields.size() < firstOffset + synsetCount)
             malformed(path, line, QStringLiteral("expected 'lemma pos synset_cnt p_cnt ... synset_offsets'"));
-        const QString lemma = QString::fromUtf8(fields[0]);
-
-        // One entry per spelling the data files give the lemma ("mercury",
-        // "Mercury"), in order of first appearance.
-        QStringList spellings;
-        QList<QStringList> synonyms;
-        QList<QSet<QString>> seen;
-        for (int i = 0; i < synsetCount; ++i) {
-            const auto synset = synsets.constFind(fields[firstOffset + i]);
+        IndexLine entry{QString::fromUtf8(fields[0]), fields.mid(firstOffset, synsetCount)};
+        for (const QByteArray& offset : entry.offsets) {
+            const auto synset = synsets.constFind(offset);
             if (synset == synsets.cend())
-                malformed(path, line, QStringLiteral("synset %1 is not in the data file")
-                                          .arg(QString::fromLatin1(fields[firstOffset + i])));
-            for (const QString& word : *synset) {
-                if (word.compare(lemma, Qt::CaseInsensitive) != 0)
+                malformed(path, line,
+                          QStringLiteral("synset %1 is not in the data file").arg(QString::fromLatin1(offset)));
+            if (std::none_of(synset->cbegin(), synset->cend(), [&](const QString& word) {
+                    return word.compare(entry.lemma, Qt::CaseInsensitive) == 0;
+                }))
+                malformed(path, line, QStringLiteral("'%1' is not in synset %2")
+                                          .arg(entry.lemma, QString::fromLatin1(offset)));
+        }
+        lines.append(entry);
+    });
+    return lines;
+}
+
+// An entry while the library is made: its row, how often the tagged corpus
+// used it, and its part of speech's place in kParts.
+struct Candidate
+{
+    LibraryEntry entry;
+    int count = 0;
+    int partIndex = 0;
+    qsizetype mainSenseSynonyms = 0; // the leading synonyms that come from its first sense that has any
+    bool numeral = false;            // a sense of it has a digit form ("liv": 54)
+};
+
+bool hasUpperOrDigit(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper() || c.isDigit(); });
+}
+
+bool hasUpper(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper(); });
+}
+
+// Whether a synonym may be offered for the entry: no closed-class word, no
+// capitalised name or digit form for a lower-case entry, nothing rare.
+bool offerable(const QString& entry, const QString& synonym, const Commonness& commonness)
+{
+    if (!synonym.contains(QLatin1Char(' ')) && IsClosedClassWord(synonym.toLower()))
+        return false;
+    if (!hasUpper(entry) && hasUpperOrDigit(synonym))
+        return false;
+    return hasUpper(synonym) || commonness.levelOf(synonym) <= kRarestSynonymLevel;
+}
+
+// Being among the most common words (kCommonSynonymLevel) counts as much as
+// coming from the main sense: common synonyms of the main sense first, then
+// its other synonyms together with the common ones of other senses, then the
+// rest, each in the order it had.
+void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
+{
+    if (!candidate.entry.synonyms)
+        return;
+    const QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
+    QList<std::pair<int, QString>> ranked;
+    for (qsizetype i = 0; i < synonyms.size(); ++i) {
+        const int rank = (i < candidate.mainSenseSynonyms ? 0 : 1)
+            + (commonness.levelOf(synonyms[i]) <= kCommonSynonymLevel ? 0 : 1);
+        ranked.append({rank, synonyms[i]});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList ordered;
+    for (const auto& [rank, synonym] : std::as_const(ranked))
+        ordered.append(synonym);
+    candidate.entry.synonyms = ordered.join(QLatin1Char(','));
+}
+
+// The entries of one part of speech: one per spelling of each index lemma.
+// A spelling's senses come most used first; inside a sense the other lemmas
+// come by how often the corpus used them in that sense, then by commonness;
+// then common synonyms move up (putCommonSynonymsFirst).
+void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, const TagCounts& tagCounts,
+                       int partIndex, const Commonness& commonness, QList<Candidate>& candidates)
+{
+    const PartOfSpeech& part = kParts[partIndex];
+    // How often each lemma was used in each synset: offset + '\t' + lemma.
+    QHash<QString, int> usesInSynset;
+    for (const IndexLine& line : lines) {
+        for (qsizetype i = 0; i < line.offsets.size(); ++i)
+            usesInSynset.insert(QString::fromLatin1(line.offsets[i]) + QLatin1Char('\t') + line.lemma.toLower(),
+                                tagCounts.value(tagCountKey(part.senseKeyType, line.lemma, int(i) + 1)));
+    }
+    const auto uses = [&usesInSynset](const QByteArray& offset, const QString& lemma) {
+        return usesInSynset.value(QString::fromLatin1(offset) + QLatin1Char('\t') + lemma.toLower());
+    };
+
+    for (const IndexLine& line : lines) {
+        // Senses most used first; equal counts keep WordNet's sense order.
+        QList<QByteArray> senses = line.offsets;
+        std::stable_sort(senses.begin(), senses.end(), [&](const QByteArray& a, const QByteArray& b) {
+            return uses(a, line.lemma) > uses(b, line.lemma);
+        });
+        QStringList spellings;
+        QList<Candidate> ofLine;
+        QList<QSet<QString>> seen;
+        for (const QByteArray& offset : senses) {
+            const QStringList& synset = synsets[offset];
+            for (const QString& word : synset) {
+                if (word.compare(line.lemma, Qt::CaseInsensitive) != 0)
                     continue;
                 qsizetype at = spellings.indexOf(word);
                 if (at < 0) {
                     spellings.append(word);
-                    synonyms.append(QStringList());
+                    ofLine.append(Candidate{LibraryEntry{spaced(word), QString::fromLatin1(part.type), std::nullopt},
+                                            0, partIndex});
                     seen.append(QSet<QString>());
                     at = spellings.size() - 1;
                 }
-                for (const QString& other : *synset) {
-                    const QString key = other.toLower();
-                    if (key == lemma.toLower() || seen[at].contains(key))
+                ofLine[at].count += uses(offset, line.lemma);
+                QStringList others;
+                for (const QString& other : synset) {
+                    if (other.compare(line.lemma, Qt::CaseInsensitive) != 0)
+                        others.append(other);
+                    ofLine[at].numeral = ofLine[at].numeral || other.front().isDigit();
+                }
+                std::stable_sort(others.begin(), others.end(), [&](const QString& a, const QString& b) {
+                    const int usesA = uses(offset, a);
+                    const int usesB = uses(offset, b);
+                    if (usesA != usesB)
+                        return usesA > usesB;
+                    return commonness.levelOf(spaced(a)) < commonness.levelOf(spaced(b));
+                });
+                QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
+                                                             : QStringList();
+                for (const QString& other : std::as_const(others)) {
+                    const QString synonym = spaced(other);
+                    const QString key = synonym.toLower();
+                    if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, synonym, commonness))
                         continue;
                     seen[at].insert(key);
-                    synonyms[at].append(spaced(other));
+                    kept.append(synonym);
                 }
+                if (!kept.isEmpty())
+                    ofLine[at].entry.synonyms = kept.join(QLatin1Char(','));
+                if (ofLine[at].mainSenseSynonyms == 0)
+                    ofLine[at].mainSenseSynonyms = kept.size();
             }
         }
-        if (spellings.isEmpty())
-            malformed(path, line, QStringLiteral("'%1' occurs in none of its synsets").arg(lemma));
-        for (qsizetype i = 0; i < spellings.size(); ++i) {
-            LibraryEntry entry{spaced(spellings[i]), type, std::nullopt};
-            if (!synonyms[i].isEmpty())
-                entry.synonyms = synonyms[i].join(QLatin1Char(','));
-            entries.append(entry);
+        for (Candidate& candidate : ofLine)
+            putCommonSynonymsFirst(candidate, commonness);
+        candidates.append(ofLine);
+    }
+}
+
+// Closed-class words are no single-word entries, in any spelling; the
+// auxiliaries keep their lower-case rows, without synonyms. Numerals left
+// with nothing to offer but their digit forms ("liv", "xl") go too: as
+// entries they would only stop the word-form rules ("living" is no form of
+// "liv").
+void dropClosedClassEntries(QList<Candidate>& candidates)
+{
+    candidates.removeIf([](const Candidate& candidate) {
+        const QString& words = candidate.entry.words;
+        if (candidate.numeral && !candidate.entry.synonyms)
+            return true;
+        return !words.contains(QLatin1Char(' ')) && IsClosedClassWord(words.toLower()) && !IsAuxiliaryWithRows(words);
+    });
+    for (Candidate& candidate : candidates) {
+        if (IsAuxiliaryWithRows(candidate.entry.words))
+            candidate.entry.synonyms.reset();
+    }
+}
+
+// An inflected-looking word whose rows the corpus used less than the reading
+// the word-form rules give it loses those rows, so that the rules find the
+// base and offer its synonyms in the word's form: the noun and adjective
+// rows of an -ing or -ed word against its verb reading (the base's verb
+// count shared over its forms), the noun rows of an -s word against its
+// singular's noun rows. A reading counts only where the rules would find
+// that base and make the word from it again.
+void dropLessUsedFormRows(QList<Candidate>& candidates)
+{
+    QSet<QString> spellings;
+    QHash<QString, int> verbUses;
+    QHash<QString, int> nounUses;
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        spellings.insert(candidate.entry.words);
+        if (candidate.entry.type == QLatin1String("verb"))
+            verbUses[candidate.entry.words] += candidate.count;
+        else if (candidate.entry.type == QLatin1String("noun"))
+            nounUses[candidate.entry.words] += candidate.count;
+    }
+    const auto isEntry = [&spellings](const QString& word) { return spellings.contains(word); };
+    candidates.removeIf([&](const Candidate& candidate) {
+        const QString& words = candidate.entry.words;
+        const bool noun = candidate.entry.type == QLatin1String("noun");
+        if ((!noun && candidate.entry.type != QLatin1String("adjective")) || words.contains(QLatin1Char(' '))
+            || hasUpper(words) || IsAuxiliaryWithRows(words))
+            return false;
+        const bool ing = words.endsWith(QLatin1String("ing"));
+        const bool ed = words.endsWith(QLatin1String("ed"));
+        const bool plural = noun && words.endsWith(QLatin1Char('s'));
+        if (!ing && !ed && !plural)
+            return false;
+        const QString reading = RegularFormInfo(words, isEntry);
+        const QString base = reading.mid(3);
+        if (plural) {
+            const auto singular = nounUses.constFind(base);
+            return reading.startsWith(QLatin1String("pl:")) && singular != nounUses.cend()
+                && PluralFormByRule(base) == words && candidate.count < *singular;
         }
+        const auto verb = verbUses.constFind(base);
+        if (verb == verbUses.cend() || (ing ? IngFormByRule(base) : PastFormByRule(base)) != words)
+            return false;
+        return candidate.count < *verb * (ing ? 1.0 : 2.0) / kVerbForms;
+    });
+}
+
+// A capitalised spelling ("Be", "Recent") that the case-blind look-up of a
+// lower-case entry reaches loses its rows when the lower-case entry is used
+// at least as often.
+void dropLessUsedCapitalisedRows(QList<Candidate>& candidates)
+{
+    QHash<QString, int> uses; // spelling -> all its rows' count
+    for (const Candidate& candidate : std::as_const(candidates))
+        uses[candidate.entry.words] += candidate.count;
+    candidates.removeIf([&uses](const Candidate& candidate) {
+        const QString& words = candidate.entry.words;
+        const QString lower = words.toLower();
+        if (lower == words)
+            return false;
+        const auto lowerUses = uses.constFind(lower);
+        return lowerUses != uses.cend() && *lowerUses >= uses.value(words);
     });
 }
 
@@ -193,19 +423,34 @@ QString TableOf(const QString& words)
     return QStringLiteral("Other");
 }
 
-QList<LibraryEntry> ReadWordNet(const QString& folder)
+QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness)
 {
-    QList<LibraryEntry> entries;
-    for (const PartOfSpeech& part : kParts) {
-        const QString suffix = QString::fromLatin1(part.suffix);
+    const TagCounts tagCounts = readTagCounts(folder + QStringLiteral("/cntlist.rev"));
+    QList<Candidate> candidates;
+    for (int partIndex = 0; partIndex < int(std::size(kParts)); ++partIndex) {
+        const QString suffix = QString::fromLatin1(kParts[partIndex].suffix);
         const Synsets synsets = readDataFile(folder + QStringLiteral("/data.") + suffix);
-        readIndexFile(folder + QStringLiteral("/index.") + suffix, synsets, QString::fromLatin1(part.type), entries);
+        const QList<IndexLine> lines = readIndexFile(folder + QStringLiteral("/index.") + suffix, synsets);
+        collectCandidates(lines, synsets, tagCounts, partIndex, commonness, candidates);
     }
-    // Alphabetical, so that row keys follow the entries; a word's parts of
-    // speech keep the order noun, verb, adjective, adverb.
-    std::stable_sort(entries.begin(), entries.end(), [](const LibraryEntry& a, const LibraryEntry& b) {
-        return a.words.compare(b.words, Qt::CaseInsensitive) < 0;
+    dropClosedClassEntries(candidates);
+    dropLessUsedFormRows(candidates);
+    dropLessUsedCapitalisedRows(candidates);
+
+    // Alphabetical, so that row keys follow the entries; a word's rows come
+    // most used first, equal counts in the order noun, verb, adjective, adverb.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        const int order = a.entry.words.compare(b.entry.words, Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+        if (a.count != b.count)
+            return a.count > b.count;
+        return a.partIndex < b.partIndex;
     });
+    QList<LibraryEntry> entries;
+    entries.reserve(candidates.size());
+    for (const Candidate& candidate : std::as_const(candidates))
+        entries.append(candidate.entry);
     return entries;
 }
 

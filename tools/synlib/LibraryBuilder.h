@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/synlib/Commonness.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,11 +36,25 @@ struct IrregularEntry
     QString regular; // sp=..;pp=..;ip=..;pl=..
 };
 
+// The rarest commonness level (Commonness) a synonym may have, and the level
+// up to which synonyms count as the most common (about the 10,700 most common
+// words), which a record offers first.
+constexpr int kRarestSynonymLevel = 40;
+constexpr int kCommonSynonymLevel = 20;
+
 // Per lemma and part of speech one entry, in the letter case of the data
-// files; synonyms are the other lemmas of its synsets, most frequent sense
-// first, each once. Entries come in the order of the index files (noun, verb,
-// adjective, adverb).
-QList<LibraryEntry> ReadWordNet(const QString& folder);
+// files, from WordNet's data, index and tag-count (cntlist.rev) files.
+// Synonyms are the other lemmas of its synsets, each once: the most common
+// ones first, and among equally common ones the most used sense first,
+// inside a sense the most used lemma first, then the more common.
+// Left out: closed-class words as entries and synonyms (the auxiliaries keep
+// their rows, without synonyms); capitalised names and digit forms among a
+// lower-case entry's synonyms; rare synonyms; the noun and adjective rows of
+// -ing and -ed words used less than their verb reading, and the noun rows of
+// plurals used less than their singular; a capitalised spelling's rows when
+// its lower-case spelling is an entry used at least as often. Entries are
+// alphabetical, a word's rows most used first.
+QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness);
 
 // The irregular forms of the three JSON lists (verbs: base -> [[past,
 // participle], ...]; gerunds and plurals: base -> form), one row per base,

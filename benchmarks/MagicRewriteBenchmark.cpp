@@ -1,0 +1,129 @@
+// A whole Magic Rewrite, headless, on a 600-word article through the real
+// translation service: once with the service the run starts itself (cold),
+// once against a service already running with its pipelines warm. Prints
+// the time end to end and the share of the article's words changed.
+// magicrewrite_benchmark [program folder]
+#include "app/ConfigIni.h"
+#include "app/LanguageText.h"
+#include "app/SynpadDlg.h"
+
+#include "online/LocalTranslationService.h"
+#include "online/WebEngineSetup.h"
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kProse =
+    "The small town near the river was quiet in the early morning, and the people who lived there "
+    "walked slowly to their work while the sun rose over the hills. A young teacher opened the old "
+    "school and prepared her lessons for the children, who would soon arrive with their books and "
+    "their questions. In the market the farmers set out fresh fruit and vegetables, and the baker "
+    "sold warm bread to anyone who came early enough to find it. Later in the day the streets grew "
+    "busy, cars moved along the main road, and visitors looked for a good place to eat lunch. Many "
+    "of them stayed to watch the boats on the water and to take pictures of the beautiful bridge.";
+
+// Whole sentences of the prose, with a paragraph break now and then.
+QString MakeArticle(int words)
+{
+    const QStringList sentences = QString::fromLatin1(kProse).split(QStringLiteral(". "));
+    QString text;
+    int count = 0;
+    for (int i = 0; count < words; ++i) {
+        QString sentence = sentences[i % sentences.size()];
+        if (!sentence.endsWith(u'.'))
+            sentence += u'.';
+        count += int(sentence.count(u' ')) + 1;
+        text += sentence + (i % 4 == 3 ? QStringLiteral("\r\n") : QStringLiteral(" "));
+    }
+    return text.trimmed();
+}
+
+QStringList Words(const QString& text)
+{
+    return text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}']+")), Qt::SkipEmptyParts);
+}
+
+// The share of the original's words that the longest common word sequence
+// with the result does not keep.
+double ShareChanged(const QString& original, const QString& result)
+{
+    const QStringList a = Words(original);
+    const QStringList b = Words(result);
+    std::vector<int> previous(b.size() + 1, 0), current(b.size() + 1, 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current[j] = a[i - 1] == b[j - 1] ? previous[j - 1] + 1 : std::max(previous[j], current[j - 1]);
+        std::swap(previous, current);
+    }
+    return a.isEmpty() ? 0.0 : 1.0 - double(previous[b.size()]) / double(a.size());
+}
+
+void WriteConfig(const QString& extraLine)
+{
+    WriteUtf16File(QStringLiteral("Config.ini"), DefaultConfigText() + extraLine, Utf16Bom::Ensure);
+}
+
+void RunOnce(CSynpadDlg& dialog, const QString& article, const char* label)
+{
+    dialog.m_editArticle.SetWindowText(article);
+    const auto start = std::chrono::steady_clock::now();
+    dialog.OnBnClickedMagicRewrite();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const QString result = dialog.m_editArticle.GetWindowText();
+    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back\n", label, seconds,
+                100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
+                static_cast<long long>(Words(result).size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareWebEngine();
+    QApplication app(argc, argv);
+    const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUILLORA_PROGRAM_DIR);
+    SetProgramFolderForTests(programFolder);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    QDir().mkpath(QStringLiteral("Language"));
+    QFile::copy(programFolder + QStringLiteral("/Language/English.ini"), QStringLiteral("Language/English.ini"));
+    g_strLanguage = QStringLiteral("English");
+    MessageBox::setHandlerForTests([](const MessageBox::Request& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
+        return QMessageBox::Ok;
+    });
+
+    CSynpadDlg dialog;
+    const QString article = MakeArticle(600);
+
+    WriteConfig(QString());
+    RunOnce(dialog, article, "own service, started cold:");
+
+    LocalTranslationService warm(nullptr);
+    QString error;
+    if (!warm.Start(&error)) {
+        std::fprintf(stderr, "the service does not start: %s\n", qPrintable(error));
+        return 1;
+    }
+    WriteConfig(QStringLiteral("Translation Service=") + warm.Address() + QStringLiteral("\r\n"));
+    RunOnce(dialog, article, "running service, first run:");
+    RunOnce(dialog, article, "running service, warm:");
+    RunOnce(dialog, article, "running service, warm again:");
+    std::printf("\narticle: %s\n\nresult: %s\n", qPrintable(article), qPrintable(dialog.m_editArticle.GetWindowText()));
+    MessageBox::setHandlerForTests(nullptr);
+    return 0;
+}

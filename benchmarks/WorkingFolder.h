@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/ConfigIni.h"
+#include "app/LanguageText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+// Makes the current directory a working folder as the program's start does:
+// a default Config.ini, the folders temp and Language, and the English
+// language file of programFolder.
+inline void PrepareWorkingFolder(const QString& programFolder)
+{
+    CreateDefaultConfigIni(QStringLiteral("Config.ini"));
+    QDir().mkpath(QStringLiteral("temp"));
+    QDir().mkpath(QStringLiteral("Language"));
+    QFile::copy(programFolder + QStringLiteral("/Language/English.ini"), QStringLiteral("Language/English.ini"));
+    g_strLanguage = QStringLiteral("English");
+}

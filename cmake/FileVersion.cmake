@@ -1,0 +1,21 @@
+# quillora_embed_file_version(<target> <version>)
+# Gives an executable its file version (up to four numbers, missing ones 0):
+# the two 32-bit halves in the section ".quillora_version", which
+# GetFileVersionString reads from the file.
+function(quillora_embed_file_version target version)
+  string(REPLACE "." ";" fields "${version}")
+  list(LENGTH fields count)
+  while(count LESS 4)
+    list(APPEND fields 0)
+    math(EXPR count "${count} + 1")
+  endwhile()
+  list(GET fields 0 f0)
+  list(GET fields 1 f1)
+  list(GET fields 2 f2)
+  list(GET fields 3 f3)
+  math(EXPR QUILLORA_VERSION_HIGH "(${f0} << 16) | ${f1}" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR QUILLORA_VERSION_LOW "(${f2} << 16) | ${f3}" OUTPUT_FORMAT HEXADECIMAL)
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_FileVersion.cpp")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/FileVersion.cpp.in" "${source}" @ONLY)
+  target_sources(${target} PRIVATE "${source}")
+endfunction()

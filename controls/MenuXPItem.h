@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <cstdint>
+
+// The data of one item of an owner-drawn menu (CMenuXP). The menu measures,
+// draws and frees only items that carry the tag.
+class CMenuXPItem
+{
+public:
+    static constexpr std::uint32_t kMagic = 0x0505A0A0;
+
+    virtual ~CMenuXPItem() = default;
+    CMenuXPItem(const CMenuXPItem&) = delete;
+    CMenuXPItem& operator=(const CMenuXPItem&) = delete;
+
+    std::uint32_t m_dwMagic = kMagic;
+    unsigned m_nID = 0;       // command id; 0 for a separator
+    bool m_bSeparator = false;
+    QString m_strText;        // label, then after a tab the accelerator text
+    QIcon m_hIcon;            // may be null
+    int m_nSize = 16;         // icon size in pixels
+
+protected:
+    CMenuXPItem(unsigned id, QString text, QIcon icon, bool separator)
+        : m_nID(id)
+        , m_bSeparator(separator)
+        , m_strText(std::move(text))
+        , m_hIcon(std::move(icon))
+    {
+    }
+};

@@ -1,0 +1,31 @@
+#include "controls/SkinBitmap.h"
+
+#include "controls/SkinResources.h"
+
+std::atomic<int> SkinBitmap::s_nLive{0};
+
+SkinBitmap::~SkinBitmap()
+{
+    DeleteObject();
+}
+
+bool SkinBitmap::LoadBitmap(int id)
+{
+    Attach(SkinResources::LoadBitmap(id));
+    return !IsNull();
+}
+
+void SkinBitmap::Attach(const QImage& image)
+{
+    DeleteObject();
+    m_image = image;
+    if (!m_image.isNull())
+        ++s_nLive;
+}
+
+void SkinBitmap::DeleteObject()
+{
+    if (!m_image.isNull())
+        --s_nLive;
+    m_image = QImage();
+}

@@ -1,0 +1,105 @@
+#include "controls/SkinResources.h"
+
+#include "controls/BackGround.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMutex>
+
+// The compiled resources live in this library; naming them here keeps the
+// linker from dropping them.
+static void initSkinResources()
+{
+    Q_INIT_RESOURCE(quillora_skin);
+}
+
+namespace SkinResources {
+namespace {
+
+void ensureRegistered()
+{
+    static const bool registered = [] {
+        initSkinResources();
+        return true;
+    }();
+    (void)registered;
+}
+
+QMutex& testMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<int, QImage>& testBitmaps()
+{
+    static QHash<int, QImage> bitmaps;
+    return bitmaps;
+}
+
+} // namespace
+
+QImage LoadBitmap(int id)
+{
+    {
+        const QMutexLocker lock(&testMutex());
+        const auto found = testBitmaps().constFind(id);
+        if (found != testBitmaps().constEnd())
+            return *found;
+    }
+    ensureRegistered();
+    QImage image(QStringLiteral(":/skin/bitmap/%1.png").arg(id));
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LoadKeyedBitmap(int id)
+{
+    QImage image = LoadBitmap(id);
+    if (image.isNull())
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == (CLR_SKIN_TRANSPARENT & RGB_MASK))
+                line[x] = 0;
+        }
+    }
+    return image;
+}
+
+QIcon LoadIcon(int id)
+{
+    ensureRegistered();
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/skin/icon"));
+    const QString prefix = QString::number(id) + QLatin1Char('-');
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("*.png")}))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
+QList<int> BitmapIds()
+{
+    ensureRegistered();
+    QList<int> ids;
+    for (const QString& name : QDir(QStringLiteral(":/skin/bitmap")).entryList({QStringLiteral("*.png")}))
+        ids.append(name.chopped(4).toInt());
+    return ids;
+}
+
+void SetTestBitmap(int id, const QImage& image)
+{
+    const QMutexLocker lock(&testMutex());
+    testBitmaps().insert(id, image.convertToFormat(QImage::Format_RGB32));
+}
+
+void ClearTestBitmaps()
+{
+    const QMutexLocker lock(&testMutex());
+    testBitmaps().clear();
+}
+
+} // namespace SkinResources

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The synonym picker's records: the look-up of a word through temp.dat's
+// lines (cached record first, the library second, word forms third), the
+// groups it lists, and the lines a pick adds to replacedtemp.dat.
+
+// The library look-ups the picker uses, each with the empty answer on a miss.
+struct PickerLibrary
+{
+    std::function<QString(const QString& word)> getSynonyms;
+    std::function<QString(const QString& word)> queryIrregularBase;
+    std::function<QString(const QString& word)> getSynonymsOfForm;
+    std::function<void(QString& record)> inflectSynonyms;
+    std::function<QString(const QString& formInfo)> getSynonymsOfBases;
+};
+
+enum class PickerAnswer {
+    Nothing,     // the word cannot be looked up: empty picker
+    Skip,        // no synonyms (punctuation, "not_exist", nothing found)
+    HideAndSkip, // a reserved or ignore word: the picker hides
+    Show,        // record holds the merged record to show
+};
+
+struct PickerLookUp
+{
+    PickerAnswer answer = PickerAnswer::Nothing;
+    QString record;
+    std::optional<QString> list; // temp.dat's new text when it is to be written
+};
+
+// Whether a word can be looked up at all: not empty, no double quote, at
+// most 50 characters.
+bool IsPickerWord(const QString& word);
+// A one-character word that is no letter A-Z/a-z, '%', '$' or digit.
+bool IsPunctuationWord(const QString& word);
+
+// The look-up of word in temp.dat's plain text list. A cached line answers
+// without the library; a line without its record, or a word without a line,
+// is looked up, merged (MergeSynonymGroups) and written into the list (a
+// new word as "[x,x]" word "()" record CR LF at the end).
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library);
+
+// The cached record of word's line ("]" word "(" past the first character;
+// the text after its first ")" to the CR LF), nullopt without one or when
+// it is empty.
+std::optional<QString> CachedRecordOf(const QString& list, const QString& word);
+
+// The record's tab captions: the text of every "<" ... ">" pair in order.
+QStringList GroupNames(const QString& record);
+// The items of the record's n-th group (from 0): up to the next '<' or the
+// end. Empty when there is no such group.
+QStringList GroupItems(const QString& record, int n);
+// A group text's items: the non-empty pieces between commas; a text that
+// begins with ',' has none.
+QStringList ItemsOfGroupText(const QString& groupText);
+
+// The index of the group holding the first whole-item occurrence of item
+// (',' or '>' before it, ',', '<' or the end after it); nullopt when none.
+std::optional<int> GroupIndexOfItem(const QString& record, const QString& item);
+
+// Whether a word's synonyms are shown capitalised: two characters or more,
+// the first A-Z and the second not.
+bool WantsCapitalizedSynonyms(const QString& word);
+// Upper-cases the first character of an item when it is a-z.
+QString CapitalizeFirstLetter(QString item);
+
+// The first item whose text, wrapped in sep on both sides, occurs in the
+// wrapped selection (a selected spin group losing its first and last
+// character); -1 when none.
+int MatchingItemIndex(const QStringList& items, QString selection, QChar groupBegin, QChar sep);
+
+// replacedtemp.dat after a pick of picked for original, where inserted is
+// the text now standing in the article: an equal line found is rewritten
+// in place, otherwise a line is appended and counts as a new replacement.
+struct PickRecordUpdate
+{
+    QString record;
+    bool counted = false;
+};
+PickRecordUpdate RecordPick(const QString& record, const QString& inserted, const QString& picked,
+                            const QString& original);

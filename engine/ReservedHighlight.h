@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The reserved list as the highlighting walks it: items separated by ",",
+// each verbatim (blanks included). A list that begins with "," gives no
+// item; the walk stops at the first empty item, so "cat,,dog" gives "cat"
+// only. A final "," changes nothing.
+QStringList ReservedHighlightItems(const QString& list);
+
+// The characters that make a reserved word part of a longer word: the
+// letters A-Z and a-z, the digits and ' : - % $.
+bool IsReservedWordChar(QChar c);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <curl/curl.h>
+
+#include <functional>
+
+// One internet session over libcurl: the session of one update check or of
+// one updater run. HTTP and HTTPS only, redirects followed, the system's
+// proxy variables honoured, caches bypassed. An answer with an HTTP error
+// status (400 and above) is a failed request: its body is never delivered.
+class CurlSession
+{
+public:
+    explicit CurlSession(const QString& userAgent);
+    ~CurlSession();
+    CurlSession(const CurlSession&) = delete;
+    CurlSession& operator=(const CurlSession&) = delete;
+
+    // False when libcurl could not give a session.
+    bool isValid() const { return m_handle != nullptr; }
+
+    struct Receiver
+    {
+        // Each piece of the body, at most chunkSize bytes; false stops the transfer.
+        std::function<bool(const char* data, qsizetype size)> onData;
+        // Polled while the transfer waits for data; true stops it.
+        std::function<bool()> stopRequested;
+        qsizetype chunkSize = 4096;
+    };
+    struct Outcome
+    {
+        bool ok = false;
+        QString error; // the failure in words, empty on success
+    };
+    // Fetches address (already in its canonical, escaped form).
+    Outcome get(const QByteArray& address, const Receiver& receiver);
+
+    // The body length the answer announced, -1 when it named none. Known from
+    // the first piece of data on.
+    qint64 contentLength() const;
+
+private:
+    static size_t onWrite(char* data, size_t size, size_t count, void* context);
+    static int onProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
+    CURL* m_handle = nullptr;
+    const Receiver* m_receiver = nullptr;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+};

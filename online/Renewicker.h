@@ -1,0 +1,60 @@
+#pragma once
+
+#include "online/CurlSession.h"
+#include "online/FileVersion.h"
+#include "online/OnlineSettings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// What CRenewicker::CheckForUpdate found.
+enum UpdateCheckResult {
+    kUpdateAvailable = 0,       // a newer version is published
+    kNoInternetSession = 1,     // no session could be opened
+    kUpdateRequestFailed = 2,   // update.ini could not be fetched whole
+    kOwnVersionUnavailable = 5, // this program carries no version
+    kNoNewerVersion = 6,        // the published version is not newer (or malformed)
+};
+
+// One request on the checker's session: the canonical address to fetch.
+struct UrlRequest
+{
+    CurlSession* session = nullptr;
+    QByteArray address;
+};
+
+// The update checker: one object, one session, one check.
+class CRenewicker
+{
+public:
+    // programPath: the executable whose version is the own version.
+    explicit CRenewicker(OnlineSettings settings, QString programPath = GetProgramPath());
+    virtual ~CRenewicker();
+    CRenewicker(const CRenewicker&) = delete;
+    CRenewicker& operator=(const CRenewicker&) = delete;
+
+    // Opens m_hSession; it stays null on failure.
+    void OpenSession();
+
+    // Fetches update.ini into the program folder and compares its
+    // Program/Version with the own version (UpdateCheckResult).
+    int CheckForUpdate();
+
+    // The request for address, which is replaced by its canonical form
+    // (unsafe characters escaped); nullopt for an address that is no HTTP or
+    // HTTPS address of at most 1,024 characters, or without a session.
+    std::optional<UrlRequest> OpenUrl(QString& address);
+
+    std::unique_ptr<CurlSession> m_hSession;
+
+private:
+    OnlineSettings m_settings;
+    QString m_programPath;
+};
+
+// Writes the whole answer of request to path. The file is replaced only when
+// the answer arrived complete; otherwise any old file stays as it was.
+bool DownloadToFile(const UrlRequest& request, const QString& path);

@@ -1,0 +1,183 @@
+#pragma once
+
+// A main dialog on a small library for the manual rewrite: Search phrase,
+// the word navigation and the synonym picker.
+#include "AutoRewriteFixture.h"
+
+#include "engine/WordList.h"
+#include "platform/FileIo.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace manual_test {
+
+// Forwards to the dialog's library; counts the look-ups and lets a test act
+// on the run's thread when a phrase is tested.
+class CountingStore : public SynonymStore
+{
+public:
+    explicit CountingStore(SynonymStore& inner) : m_inner(inner) {}
+
+    // Called with the word or pattern of every look-up (on the caller's thread).
+    std::function<void(const QString& what)> onLookUp;
+    int calls = 0;
+
+    QList<WordRow> rowsEqual(const QString& table, const QString& word) override
+    {
+        note(word);
+        return m_inner.rowsEqual(table, word);
+    }
+    QStringList wordsLike(const QString& table, const QString& pattern) override
+    {
+        note(pattern);
+        return m_inner.wordsLike(table, pattern);
+    }
+    bool containsExact(const QString& table, const QString& word) override
+    {
+        note(word);
+        return m_inner.containsExact(table, word);
+    }
+    QList<IrregularRow> irregularRowsContaining(const QString& word) override
+    {
+        note(word);
+        return m_inner.irregularRowsContaining(word);
+    }
+    QList<IrregularRow> irregularRowsWithForm(const QString& word) override
+    {
+        note(word);
+        return m_inner.irregularRowsWithForm(word);
+    }
+    std::optional<IrregularRow> irregularRowOf(const QString& base) override
+    {
+        note(base);
+        return m_inner.irregularRowOf(base);
+    }
+
+private:
+    void note(const QString& what)
+    {
+        ++calls;
+        if (onLookUp)
+            onLookUp(what);
+    }
+
+    SynonymStore& m_inner;
+};
+
+class ManualRewriteFixture : public autorewrite_test::AutoRewriteFixture
+{
+protected:
+    QList<LibraryEntry> libraryEntries() const override
+    {
+        return {
+            {QStringLiteral("be able to"), QStringLiteral("verb"), QStringLiteral("can,manage to")},
+            {QStringLiteral("be"), QStringLiteral("verb"), QStringLiteral("exist")},
+            {QStringLiteral("able"), QStringLiteral("adjective"), QStringLiteral("capable")},
+            {QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid,speedy")},
+            {QStringLiteral("quick"), QStringLiteral("noun"), QStringLiteral("core")},
+            {QStringLiteral("home"), QStringLiteral("noun"), QStringLiteral("house,dwelling")},
+            {QStringLiteral("go"), QStringLiteral("verb"), QStringLiteral("move,travel")},
+            {QStringLiteral("fox"), QStringLiteral("noun"), QStringLiteral("vixen")},
+            {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large,huge")},
+        };
+    }
+    QList<IrregularEntry> irregularEntries() const override
+    {
+        return {{QStringLiteral("be"), QStringLiteral("sp=was|were;pp=been")}};
+    }
+
+    void SetUp() override
+    {
+        AutoRewriteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        store = std::make_unique<CountingStore>(*dialog->synonymStore());
+        dialog->setSynonymStore(store.get());
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    void TearDown() override
+    {
+        if (dialog)
+            dialog->setSynonymStore(nullptr);
+        dialog.reset();
+        store.reset();
+        AutoRewriteFixture::TearDown();
+    }
+
+    // Presses Search phrase on the article; returns when the run is over.
+    // A run that hangs is cancelled after a while.
+    void search(const QString& article, const QString& reserved = QString())
+    {
+        UiThread::call([&] { dialog->m_editReserved.setPlainText(reserved); });
+        dialog->m_editArticle.SetWindowText(article);
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the run did not end";
+            dialog->m_dlgProgress.m_bPaused = 0;
+            dialog->m_dlgProgress.m_bCancel = 1;
+        });
+        safety.start(20000);
+        dialog->m_btnSearchPhrase.click();
+        dialog->JoinSearchPhraseThread();
+    }
+
+    QString tempDat() const
+    {
+        QString text;
+        ReadUtf16File(QStringLiteral("temp.dat"), &text);
+        return WordListFromTempDat(text, dialog->m_bScrambleData);
+    }
+    void writeTempDat(const QString& list) const
+    {
+        WriteUtf16File(QStringLiteral("temp.dat"), TempDatFileText(list, dialog->m_bScrambleData));
+    }
+    QString replacedTempDat() const
+    {
+        QString text;
+        ReadUtf16File(QStringLiteral("replacedtemp.dat"), &text);
+        return text;
+    }
+
+    // The caret into the article (as a click does) at the first occurrence
+    // of text, offset characters in.
+    void caretInto(const QString& text, int offset = 1)
+    {
+        const int at = int(dialog->m_editArticle.GetRangeText(0, -1).indexOf(text));
+        ASSERT_GE(at, 0) << text.toStdString();
+        dialog->m_editArticle.SetSel(at + offset, at + offset);
+        QCoreApplication::processEvents(); // the focus settles as after a click
+    }
+
+    CHARFORMATW formatOf(int start, int end)
+    {
+        const CHARRANGE keep = dialog->m_editArticle.GetSel();
+        const std::uint32_t mask = dialog->m_editArticle.SetEventMask(0);
+        dialog->m_editArticle.SetSel(start, end);
+        CHARFORMATW format;
+        dialog->m_editArticle.GetSelectionCharFormat(format);
+        dialog->m_editArticle.SetSel(keep);
+        dialog->m_editArticle.SetEventMask(mask);
+        return format;
+    }
+
+    CDlgReplace& picker() { return dialog->m_dlgReplace; }
+
+    // Picks the listed item with that text, as a click on it does.
+    void pick(const QString& item)
+    {
+        const int row = int(picker().ListedItems().indexOf(item));
+        ASSERT_GE(row, 0) << item.toStdString();
+        const QRect rect = picker().m_listSynonyms.visualItemRect(picker().m_listSynonyms.topLevelItem(row));
+        QTest::mouseClick(picker().m_listSynonyms.viewport(), Qt::LeftButton, {}, QPoint(60, rect.center().y()));
+    }
+
+    std::unique_ptr<CountingStore> store;
+};
+
+} // namespace manual_test

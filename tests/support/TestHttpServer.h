@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QThread;
+class QTcpServer;
+class TestHttpConnection;
+
+// A small HTTP/1.1 server of the test itself on 127.0.0.1 and a free port,
+// running on a thread of its own (the code under test may block the UI
+// thread while it fetches). Every answer carries Content-Length and closes
+// the connection. Paths that were not served answer 404.
+class TestHttpServer
+{
+public:
+    TestHttpServer();
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    // "http://127.0.0.1:<port>"
+    QString baseAddress() const;
+
+    void serve(const QString& path, const QByteArray& body, int status = 200);
+    // The answer for path stops after bytes until release() (or until the
+    // hold is lifted and the connection closed by the client).
+    void holdAfter(const QString& path, qint64 bytes);
+    void release();
+    int requestCount(const QString& path) const;
+
+private:
+    friend class TestHttpConnection;
+    struct Route
+    {
+        QByteArray body;
+        int status = 200;
+        qint64 holdAfter = -1;
+    };
+    bool route(const QString& path, Route* found);
+
+    mutable QMutex m_mutex;
+    QHash<QString, Route> m_routes;
+    QHash<QString, int> m_requests;
+    std::unique_ptr<QThread> m_thread;
+    QTcpServer* m_server = nullptr; // lives on m_thread
+    QList<QPointer<TestHttpConnection>> m_connections; // used on m_thread only
+    quint16 m_port = 0;
+};

@@ -1,0 +1,36 @@
+#include "TestZip.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <stdexcept>
+
+QByteArray MakeTestZip(const QList<TestZipEntry>& entries)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("test.zip")));
+    zipFile zip = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        throw std::runtime_error("cannot create a test archive");
+    for (const TestZipEntry& entry : entries) {
+        zip_fileinfo info{};
+        info.external_fa = static_cast<uLong>(entry.mode) << 16;
+        constexpr uLong kMadeOnUnix = (3u << 8) | 20u;
+        if (zipOpenNewFileInZip4_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                    Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                    0, kMadeOnUnix, 0, 0)
+                != ZIP_OK
+            || zipWriteInFileInZip(zip, entry.data.constData(), static_cast<unsigned>(entry.data.size())) != ZIP_OK
+            || zipCloseFileInZip(zip) != ZIP_OK) {
+            zipClose(zip, nullptr);
+            throw std::runtime_error("cannot write a test archive");
+        }
+    }
+    zipClose(zip, nullptr);
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read a test archive");
+    return file.readAll();
+}

@@ -1,0 +1,92 @@
+#include "updater/PackArchive.h"
+
+#include "TempProgramFolder.h"
+#include "TestZip.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TEST(PackArchive, EntryNamesThatLeaveTheFolder)
+{
+    for (const char* name : {"Quillora", "Language/English.ini", "a/./b", "..a", "a..", "dir/"})
+        EXPECT_TRUE(IsSafeEntryName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"", "../evil", "a/../../evil", "..\\evil", "/etc/evil", "\\evil", "C:\\evil", "c:evil",
+                             "a/..", ".."})
+        EXPECT_FALSE(IsSafeEntryName(QString::fromLatin1(name))) << name;
+}
+
+// The program folder is a sub folder of the test's folder, so that an entry
+// that got out would land where the test can see it.
+TEST(PackArchive, UnpacksInsideTheFolderOnly)
+{
+    TempProgramFolder root;
+    const QString program = root.filePath(QStringLiteral("program/"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QByteArray absolute = QFile::encodeName(root.filePath(QStringLiteral("absolute-evil")));
+    root.writeBytes(QStringLiteral("program/old.txt"), "old");
+    root.writeBytes(QStringLiteral("pack.zip"),
+                    MakeTestZip({{"old.txt", "new", 0100644},
+                                 {"../evil", "x", 0100644},
+                                 {absolute, "x", 0100644},
+                                 {"link", root.filePath(QStringLiteral("linked")).toLocal8Bit(), 0120777},
+                                 {"sub/", "", 040755},
+                                 {"sub/deeper/tool", "#!/bin/sh\n", 0100755},
+                                 {"..\\evil2", "x", 0100644}}));
+    int failures = 0;
+    const UnpackOutcome outcome
+        = UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, [&failures] { ++failures; });
+    EXPECT_TRUE(outcome.opened);
+    EXPECT_EQ(outcome.entries, 7);
+    EXPECT_EQ(outcome.failed, 4);
+    EXPECT_EQ(failures, 4);
+    EXPECT_EQ(root.readBytes(QStringLiteral("program/old.txt")), QByteArray("new"));
+    EXPECT_EQ(root.readBytes(QStringLiteral("program/sub/deeper/tool")), QByteArray("#!/bin/sh\n"));
+    EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("program/sub/deeper/tool"))).isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("evil"))));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("evil2"))));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromLocal8Bit(absolute)));
+    EXPECT_FALSE(QFileInfo(root.filePath(QStringLiteral("program/link"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("program/link"))));
+    // Nothing else appeared beside the program folder.
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("pack.zip"), QStringLiteral("program")}));
+}
+
+TEST(PackArchive, ADamagedEntryKeepsTheOldFile)
+{
+    TempProgramFolder folder;
+    folder.writeBytes(QStringLiteral("data.txt"), "old");
+    // Data that does not compress, so that the damage falls inside the entry.
+    QByteArray data(4000, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char& byte : data) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    QByteArray zip = MakeTestZip({{"data.txt", data, 0100644}});
+    // Damage the compressed data (after the 30-byte local header and the name).
+    zip[30 + 8 + 100] = static_cast<char>(zip[30 + 8 + 100] ^ 0x55);
+    folder.writeBytes(QStringLiteral("pack.zip"), zip);
+    int failures = 0;
+    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(),
+                                                [&failures] { ++failures; });
+    EXPECT_EQ(outcome.failed, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(folder.readBytes(QStringLiteral("data.txt")), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("data.txt"), QStringLiteral("pack.zip")}));
+}
+
+TEST(PackArchive, NoArchiveOpensNothing)
+{
+    TempProgramFolder folder;
+    folder.writeBytes(QStringLiteral("pack.zip"), "<html>not found</html>");
+    int failures = 0;
+    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(),
+                                                [&failures] { ++failures; });
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(outcome.entries, 0);
+    EXPECT_EQ(failures, 0);
+}

@@ -1,0 +1,316 @@
+#include "updater/DownloadStatus.h"
+#include "updater/UpdateApp.h"
+#include "updater/UpdateDlg.h"
+#include "updater/UpdateTexts.h"
+
+#include "TempProgramFolder.h"
+#include "TestHttpServer.h"
+#include "TestZip.h"
+#include "WaitUntil.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct PackSpec
+{
+    QString name;
+    QByteArray data;
+    std::optional<QByteArray> digest; // the data's digest unless given
+};
+
+QByteArray Sha256Hex(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray LaunchRecorder()
+{
+    QFile file(QStringLiteral(QUILLORA_LAUNCH_RECORDER));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Filler(int size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i % 61);
+    return bytes;
+}
+
+// The updater's folder is "program/" inside the test's folder, so that an
+// entry written outside it would land where the test sees it.
+class UpdateRun : public ::testing::Test
+{
+protected:
+    QString programFile(const QString& name) const { return program + name; }
+    QByteArray read(const QString& name) const { return root.readBytes(QStringLiteral("program/") + name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        root.writeBytes(QStringLiteral("program/") + name, bytes);
+    }
+
+    void publish(const QList<PackSpec>& packs)
+    {
+        QByteArray ini = "[Program]\r\nAppName=Quillora\r\nVersion=1.2\r\nWebsite=www.quillora.test\r\n[Update]\r\n"
+                         "PackNumber="
+                         + QByteArray::number(packs.size()) + "\r\n";
+        for (int i = 0; i < packs.size(); ++i) {
+            const QString path = QStringLiteral("/download/update/") + packs[i].name;
+            server.serve(path, packs[i].data);
+            const QByteArray key = "Pack" + QByteArray::number(i + 1);
+            ini += key + "=" + (server.baseAddress() + path).toLatin1() + "\r\n";
+            const QByteArray digest = packs[i].digest.value_or(Sha256Hex(packs[i].data));
+            if (!digest.isEmpty())
+                ini += key + "Sha256=" + digest + "\r\n";
+        }
+        write(QStringLiteral("update.ini"), ini);
+    }
+
+    void open(const QString& commandLine = QStringLiteral("/opt/q/Update IsNew"))
+    {
+        app.InitAppDir(programFile(QStringLiteral("Update")));
+        app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
+        app.LoadUpdateInfo();
+        dialog = std::make_unique<CUpdateDlg>(app, commandLine);
+        dialog->OnInitDialog();
+        if (!dialog->IsEnded())
+            dialog->show();
+    }
+
+    bool runToTheEnd()
+    {
+        dialog->m_btnUpdate->click();
+        return WaitUntil([this] { return dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kFinish); });
+    }
+
+    QString status() const { return dialog->m_stcStatus->text(); }
+
+    QStringList folderEntries() const
+    {
+        return QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    TempProgramFolder root;
+    QString program = root.filePath(QStringLiteral("program/"));
+    TestHttpServer server;
+    CUpdateApp app;
+    std::unique_ptr<CUpdateDlg> dialog;
+};
+
+} // namespace
+
+TEST(DownloadStatus, Texts)
+{
+    const struct
+    {
+        qint64 done;
+        qint64 length;
+        qint64 seconds;
+        const char* status;
+    } cases[] = {
+        {1536, 1536, 1, "Download status: 1kb/1kb Speed: 1.0kb/s"},
+        {1536, 1536, 0, "Download status: 1kb/1kb Speed: 1.0kb/s"}, // the first second counts as one
+        {1023, 2048, 1, "Download status: 0kb/2kb Speed: 0.0kb/s"},
+        {3 << 20, 6 << 20, 4, "Download status: 3072kb/6144kb Speed: 768.0kb/s"},
+        {5000, 5000, 3, "Download status: 4kb/4kb Speed: 1.3kb/s"},
+        {2048, -1, 1, "Download status: 2kb/2kb Speed: 2.0kb/s"}, // no length named
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DownloadStatusText(c.done, c.length, c.seconds), QLatin1String(c.status)) << c.done;
+
+    const struct
+    {
+        qint64 done;
+        qint64 length;
+        const char* percent;
+    } percents[] = {
+        {1536, 3072, "50%"}, {3071, 3072, "99%"}, {3072, 3072, "100%"},
+        {600LL << 20, 700LL << 20, "85%"},       // no overflow for large packs
+        {30LL << 30, 40LL << 30, "75%"},
+        {5, 0, "0%"}, {10, -1, "0%"}, {200, 100, "100%"},
+    };
+    for (const auto& c : percents)
+        EXPECT_EQ(DownloadPercentText(c.done, c.length), QLatin1String(c.percent)) << c.done;
+}
+
+TEST_F(UpdateRun, WithoutIsNewTheDialogEndsUnseen)
+{
+    publish({{QStringLiteral("Quillora.zip"), "x", {}}});
+    open(QStringLiteral("/opt/q/Update isnew"));
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+}
+
+TEST_F(UpdateRun, DownloadCancelAgainAndFinish)
+{
+    write(QStringLiteral("Quillora"), "old program");
+    write(QStringLiteral("readme.txt"), "old readme");
+    const QByteArray program = LaunchRecorder();
+    ASSERT_FALSE(program.isEmpty());
+    const QByteArray readme = Filler(3072, 'a');
+    publish({{QStringLiteral("Quillora.zip"),
+              MakeTestZip({{"Quillora", program, 0100755}, {"Language/English.ini", "new language", 0100644}}),
+              {}},
+             {QStringLiteral("readme.txt"), readme, {}}});
+    server.holdAfter(QStringLiteral("/download/update/readme.txt"), 1536);
+
+    open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quillora Update"));
+    EXPECT_EQ(dialog->m_stcThanks->text(), QStringLiteral("Thanks for using Quillora!"));
+    EXPECT_EQ(dialog->m_stcWebsite->text(), QStringLiteral("www.quillora.test"));
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kReady));
+    ASSERT_EQ(dialog->m_lstPacks->count(), 2);
+    EXPECT_EQ(dialog->m_lstPacks->item(0)->text(), QStringLiteral("Quillora.zip"));
+    EXPECT_EQ(dialog->m_lstPacks->item(1)->text(), QStringLiteral("readme.txt"));
+
+    // First run: the zip is applied, the plain pack stops half way.
+    dialog->m_btnUpdate->click();
+    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
+    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(WaitUntil([this] {
+        return dialog->m_prgDownload->maximum() == 3072 && dialog->m_prgDownload->value() == 1536;
+    })) << status().toStdString();
+    EXPECT_TRUE(status().startsWith(QLatin1String("Download status: 1kb/3kb Speed: "))) << status().toStdString();
+    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("50%"));
+    EXPECT_EQ(read(QStringLiteral("Quillora")), program);
+    EXPECT_EQ(read(QStringLiteral("Quillora.bak")), QByteArray("old program"));
+    EXPECT_EQ(read(QStringLiteral("Language/English.ini")), QByteArray("new language"));
+    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.zip"))));
+
+    dialog->m_btnCancel->click();
+    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Exit"));
+    EXPECT_TRUE(dialog->m_btnUpdate->isEnabled());
+    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("0%"));
+    EXPECT_EQ(dialog->m_prgDownload->value(), 0);
+    ASSERT_TRUE(WaitUntil([this] { return status() == QLatin1String(UpdateTexts::kInterrupted); }));
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("old readme")) << "no partial file in its place";
+    EXPECT_EQ(folderEntries(), QStringList({"Language", "Quillora", "Quillora.bak", "readme.txt", "update.ini"}));
+
+    // "Update" again downloads every pack from the first.
+    server.release();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/Quillora.zip")), 2);
+    EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(dialog->m_prgDownload->value(), dialog->m_prgDownload->maximum());
+    EXPECT_TRUE(dialog->m_btnUpdate->isEnabled());
+    EXPECT_TRUE(dialog->m_btnCancel->isHidden());
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
+    EXPECT_EQ(read(QStringLiteral("Quillora")), program);
+
+    // Finish ends the dialog and starts the new program.
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
+}
+
+TEST_F(UpdateRun, APackFailingItsDigestIsRefusedAndTheProgramStays)
+{
+    const QByteArray zip = MakeTestZip({{"Quillora", "new program", 0100755}});
+    const struct
+    {
+        QByteArray digest;
+        const char* status;
+    } cases[] = {
+        {QByteArray(), "Quillora.zip has no SHA-256 digest in update.ini and was not applied."},
+        {Sha256Hex("something else"), "Quillora.zip does not match its SHA-256 digest and was not applied."},
+    };
+    for (const auto& c : cases) {
+        write(QStringLiteral("Quillora"), "old program");
+        publish({{QStringLiteral("Quillora.zip"), zip, c.digest}});
+        open();
+        ASSERT_TRUE(runToTheEnd());
+        EXPECT_EQ(status(), QLatin1String(c.status));
+        EXPECT_EQ(read(QStringLiteral("Quillora")), QByteArray("old program"));
+        EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
+        dialog.reset();
+    }
+}
+
+TEST_F(UpdateRun, UnsafeEntriesOfAZipInCapitalsWriteNothingOutside)
+{
+    write(QStringLiteral("Quillora"), "old program");
+    const QByteArray absolute = QFile::encodeName(root.filePath(QStringLiteral("absolute-evil")));
+    publish({{QStringLiteral("Quillora.ZIP"),
+              MakeTestZip({{"Quillora", "new program", 0100755},
+                           {"../evil", "x", 0100644},
+                           {absolute, "x", 0100644},
+                           {"tool.txt", "tool", 0100644}}),
+              {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(read(QStringLiteral("tool.txt")), QByteArray("tool")) << "unpacked although named in capitals";
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("evil"))));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromLocal8Bit(absolute)));
+    // A failed entry puts the program back from its backup.
+    EXPECT_EQ(read(QStringLiteral("Quillora")), QByteArray("old program"));
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "tool.txt", "update.ini"}));
+}
+
+TEST_F(UpdateRun, AZipThatCannotBeOpenedGivesTheProgramBack)
+{
+    write(QStringLiteral("Quillora"), "old program");
+    publish({{QStringLiteral("Quillora.zip"), "<html>no archive</html>", {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(read(QStringLiteral("Quillora")), QByteArray("old program"));
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
+    EXPECT_EQ(status(), QStringLiteral("Quillora.zip is no readable zip archive; the program was put back."));
+}
+
+TEST_F(UpdateRun, AnErrorAnswerNeverReplacesAFile)
+{
+    write(QStringLiteral("readme.txt"), "old readme");
+    publish({{QStringLiteral("readme.txt"), "new readme", {}}});
+    server.serve(QStringLiteral("/download/update/readme.txt"), "<html>gone</html>", 404);
+    open();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(status().contains(QLatin1String("404"))) << status().toStdString();
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("old readme"));
+    EXPECT_EQ(folderEntries(), QStringList({"readme.txt", "update.ini"}));
+}
+
+TEST_F(UpdateRun, NoPacksFinishAtOnce)
+{
+    publish({});
+    open();
+    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kReady)) << "no request was made";
+}
+
+TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
+{
+    const QByteArray readme = Filler(3072, 'k');
+    publish({{QStringLiteral("readme.txt"), readme, {}}});
+    server.holdAfter(QStringLiteral("/download/update/readme.txt"), 1536);
+    open();
+    dialog->m_btnUpdate->click();
+    ASSERT_TRUE(WaitUntil([this] { return dialog->m_prgDownload->value() == 1536; }));
+    // Cancel and at once Update again: the new run starts only once the old one has ended.
+    dialog->m_btnCancel->click();
+    server.release();
+    dialog->m_btnUpdate->click();
+    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
+    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(WaitUntil([this] { return dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kFinish); }));
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
+    EXPECT_EQ(folderEntries(), QStringList({"readme.txt", "update.ini"}));
+}

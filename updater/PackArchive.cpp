@@ -1,0 +1,147 @@
+#include "updater/PackArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unzip.h>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr unsigned kUnixHost = 3;    // "version made by" of archives made on Unix
+constexpr uLong kUtf8NameFlag = 1u << 11;
+constexpr int kReadSize = 64 * 1024;
+
+struct ArchiveCloser
+{
+    void operator()(void* archive) const { unzClose(archive); }
+};
+using Archive = std::unique_ptr<void, ArchiveCloser>;
+
+struct Entry
+{
+    QString name;
+    bool isLink = false;
+    QFileDevice::Permissions permissions; // empty when the archive keeps none
+};
+
+QFileDevice::Permissions PermissionsFromMode(unsigned mode)
+{
+    QFileDevice::Permissions permissions;
+    const struct
+    {
+        unsigned bit;
+        QFileDevice::Permissions flags;
+    } bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IXUSR, QFileDevice::ExeOwner | QFileDevice::ExeUser},
+        {S_IRGRP, QFileDevice::ReadGroup}, {S_IXGRP, QFileDevice::ExeGroup},
+        {S_IROTH, QFileDevice::ReadOther}, {S_IXOTH, QFileDevice::ExeOther},
+    };
+    for (const auto& bit : bits) {
+        if (mode & bit.bit)
+            permissions |= bit.flags;
+    }
+    return permissions;
+}
+
+bool ReadEntry(unzFile archive, Entry* entry)
+{
+    unz_file_info64 info;
+    char name[4096];
+    if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
+        || info.size_filename >= sizeof name)
+        return false;
+    const QByteArray bytes(name, static_cast<qsizetype>(info.size_filename));
+    entry->name = (info.flag & kUtf8NameFlag) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    if ((info.version >> 8) == kUnixHost) {
+        const unsigned mode = static_cast<unsigned>(info.external_fa >> 16);
+        entry->isLink = S_ISLNK(mode);
+        if (S_ISREG(mode))
+            entry->permissions = PermissionsFromMode(mode);
+    }
+    return true;
+}
+
+// Writes the current entry's data to target; the old file stays unless the
+// whole entry was read and its checksum matched.
+bool ExtractCurrent(unzFile archive, const QString& target, QFileDevice::Permissions permissions)
+{
+    if (!QDir().mkpath(QFileInfo(target).path()) || QFileInfo(target).isDir())
+        return false;
+    if (unzOpenCurrentFile(archive) != UNZ_OK)
+        return false;
+    QSaveFile file(target);
+    bool ok = file.open(QIODevice::WriteOnly);
+    QByteArray buffer(kReadSize, Qt::Uninitialized);
+    while (ok) {
+        const int read = unzReadCurrentFile(archive, buffer.data(), kReadSize);
+        if (read <= 0) {
+            ok = read == 0;
+            break;
+        }
+        ok = file.write(buffer.constData(), read) == read;
+    }
+    // Closing the entry checks its CRC.
+    ok = unzCloseCurrentFile(archive) == UNZ_OK && ok;
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    return permissions == QFileDevice::Permissions() || QFile::setPermissions(target, permissions);
+}
+
+bool UnpackCurrent(unzFile archive, const QString& folder)
+{
+    Entry entry;
+    if (!ReadEntry(archive, &entry) || entry.isLink || !IsSafeEntryName(entry.name))
+        return false;
+    const QString relative = QString(entry.name).replace(u'\\', u'/');
+    const QString target = QDir(folder).filePath(relative);
+    if (relative.endsWith(u'/'))
+        return QDir().mkpath(target);
+    return ExtractCurrent(archive, target, entry.permissions);
+}
+
+} // namespace
+
+bool IsSafeEntryName(const QString& name)
+{
+    const QString path = QString(name).replace(u'\\', u'/');
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(QChar(0)))
+        return false;
+    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter())
+        return false; // a drive letter
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    return !parts.isEmpty() && !parts.contains(QStringLiteral(".."));
+}
+
+UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
+                            const std::function<void()>& onEntryFailed)
+{
+    UnpackOutcome outcome;
+    const QByteArray path = QFile::encodeName(archivePath);
+    Archive archive(unzOpen64(path.constData()));
+    unz_global_info64 global;
+    if (!archive || unzGetGlobalInfo64(archive.get(), &global) != UNZ_OK)
+        return outcome;
+    outcome.opened = true;
+    outcome.entries = static_cast<int>(global.number_entry);
+    for (int i = 0; i < outcome.entries; ++i) {
+        const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
+        if (positioned != UNZ_OK || !UnpackCurrent(archive.get(), folder)) {
+            ++outcome.failed;
+            onEntryFailed();
+            if (positioned != UNZ_OK)
+                break; // the directory of the archive is broken: no later entry can be reached
+        }
+    }
+    return outcome;
+}

@@ -1,0 +1,232 @@
+#include "updater/UpdateDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileFile.h"
+#include "platform/ShellExecute.h"
+#include "platform/UiThread.h"
+#include "updater/PackNames.h"
+#include "updater/UpdateApp.h"
+#include "updater/UpdateLogo.h"
+#include "updater/UpdateTexts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+#include <limits>
+
+CUpdateDlg* g_pUpdateDlg = nullptr;
+std::atomic<int> g_bCancelDownload{0};
+std::atomic<int> g_bDownloadOk{0};
+
+namespace {
+
+// Template 102 of the updater, in dialog units of "Verdana" 9 point.
+constexpr QSize kDialogSize{260, 179};
+
+QRect Place(int x, int y, int width, int height)
+{
+    return DialogUnits::toPixels(x, y, width, height, DialogUnits::kVerdana9);
+}
+
+template <typename Control>
+Control* MakeControl(QWidget* parent, const QRect& rect)
+{
+    auto* control = new Control(parent);
+    control->setGeometry(rect);
+    return control;
+}
+
+} // namespace
+
+CUpdateDlg::CUpdateDlg(const CUpdateApp& app, QString commandLine, QWidget* parent)
+    : QDialog(parent)
+    , m_app(app)
+    , m_strCommandLine(std::move(commandLine))
+{
+    g_pUpdateDlg = this;
+    CreateControls();
+}
+
+CUpdateDlg::~CUpdateDlg()
+{
+    g_bCancelDownload = 1;
+    WaitForRun();
+    if (g_pUpdateDlg == this)
+        g_pUpdateDlg = nullptr;
+}
+
+void CUpdateDlg::CreateControls()
+{
+    setWindowTitle(QLatin1String(UpdateTexts::kUpdate));
+    setFont(QFont(QStringLiteral("Verdana"), 9));
+    setFixedSize(DialogUnits::toPixels(kDialogSize, DialogUnits::kVerdana9));
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(MakeUpdateLogo(QSize(Place(0, 0, 84, kDialogSize.height()).size())));
+    logo->move(0, 0);
+    logo->adjustSize();
+
+    m_stcWebsite = MakeControl<QLabel>(this, Place(86, 1, 169, 8));
+    m_stcThanks = MakeControl<QLabel>(this, Place(86, 17, 169, 8));
+    m_stcStatus = MakeControl<QLabel>(this, Place(86, 33, 169, 10));
+    m_lstPacks = MakeControl<QListWidget>(this, Place(86, 47, 170, 79));
+    m_lstPacks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_prgDownload = MakeControl<QProgressBar>(this, Place(86, 131, 152, 13));
+    m_prgDownload->setTextVisible(false);
+    m_prgDownload->setRange(0, 100);
+    m_prgDownload->setValue(0);
+    m_stcPercent = MakeControl<QLabel>(this, Place(240, 133, 17, 9));
+    m_stcPercent->setText(QStringLiteral("0%"));
+    auto* line = MakeControl<QFrame>(this, Place(86, 151, 170, 1));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    m_btnUpdate = MakeControl<QPushButton>(this, Place(149, 157, 50, 15));
+    m_btnUpdate->setText(QLatin1String(UpdateTexts::kUpdate));
+    m_btnUpdate->setDefault(true);
+    m_btnCancel = MakeControl<QPushButton>(this, Place(206, 157, 50, 15));
+    m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
+    m_btnCancel->setAutoDefault(false);
+
+    connect(m_btnUpdate, &QPushButton::clicked, this, &CUpdateDlg::OnOK);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CUpdateDlg::OnCancel);
+}
+
+int CUpdateDlg::DoModal()
+{
+    OnInitDialog();
+    if (m_bEnded)
+        return result();
+    return exec();
+}
+
+void CUpdateDlg::OnInitDialog()
+{
+    if (!m_strCommandLine.contains(QStringLiteral("IsNew"))) {
+        OnCancel();
+        return;
+    }
+    m_stcStatus->setText(QLatin1String(UpdateTexts::kReady));
+    m_stcWebsite->setText(m_app.m_strWebsite);
+    m_stcThanks->setText(QString::fromLatin1(UpdateTexts::kThanks).arg(m_app.m_strAppName));
+    const ProfileFile ini = ProfileFile::load(m_app.m_strIniPath);
+    for (int i = 1; i <= m_app.m_nPackNumber; ++i)
+        m_lstPacks->addItem(PackFileName(ini.value(QStringLiteral("Update"), QStringLiteral("Pack%1").arg(i))));
+    setWindowTitle(m_app.m_strAppName + QLatin1String(UpdateTexts::kTitleSuffix));
+}
+
+void CUpdateDlg::OnOK()
+{
+    const QString caption = m_btnUpdate->text();
+    if (caption == QLatin1String(UpdateTexts::kUpdate)) {
+        StartDownload();
+    } else if (caption == QLatin1String(UpdateTexts::kFinish)) {
+        EndDialog(QDialog::Accepted);
+        ShellExecute::open({m_app.m_strProgramPath, {}});
+    }
+}
+
+void CUpdateDlg::OnCancel()
+{
+    const QString caption = m_btnCancel->text();
+    if (caption == QLatin1String(UpdateTexts::kCancel)) {
+        g_bCancelDownload = 1;
+        m_stcPercent->setText(QStringLiteral("0%"));
+        m_prgDownload->setValue(0);
+        m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
+        m_btnUpdate->setEnabled(true);
+    } else if (caption == QLatin1String(UpdateTexts::kExit)) {
+        EndDialog(QDialog::Rejected);
+    }
+}
+
+void CUpdateDlg::StartDownload()
+{
+    m_btnUpdate->setEnabled(false);
+    m_btnCancel->setText(QLatin1String(UpdateTexts::kCancel));
+    // A cancelled run ends after its current read; the new one starts after it,
+    // unless the user cancelled or left while waiting for it.
+    WaitForRun();
+    if (m_bEnded || m_btnCancel->text() != QLatin1String(UpdateTexts::kCancel))
+        return;
+    g_bCancelDownload = 0;
+    m_thread.reset(QThread::create([] { DownloadThreadProc(); }));
+    m_thread->start();
+    if (!m_thread->isRunning() && !m_thread->isFinished()) {
+        m_thread.reset();
+        MessageBox::Request request;
+        request.text = QLatin1String(UpdateTexts::kThreadFailed);
+        request.caption = windowTitle();
+        request.owner = this;
+        MessageBox::show(request);
+    }
+}
+
+void CUpdateDlg::WaitForRun()
+{
+    if (!m_thread)
+        return;
+    while (!m_thread->wait(10))
+        QCoreApplication::processEvents();
+    m_thread.reset();
+}
+
+void CUpdateDlg::EndDialog(int result)
+{
+    m_bEnded = true;
+    done(result);
+}
+
+void CUpdateDlg::accept()
+{
+    OnOK();
+}
+
+void CUpdateDlg::reject()
+{
+    OnCancel();
+}
+
+void CUpdateDlg::SetStatus(const QString& text)
+{
+    UiThread::call([this, &text] { m_stcStatus->setText(text); });
+}
+
+void CUpdateDlg::ShowProgress(qint64 done, qint64 length, const QString& status, const QString& percent)
+{
+    UiThread::call([&] {
+        if (g_bCancelDownload)
+            return; // Cancel has reset the bar already
+        // The bar counts in steps small enough for its int range.
+        const qint64 step = length > std::numeric_limits<int>::max()
+                                ? length / std::numeric_limits<int>::max() + 1
+                                : 1;
+        m_prgDownload->setRange(0, length < 0 ? 0 : static_cast<int>(length / step));
+        m_prgDownload->setValue(length < 0 ? 0 : static_cast<int>(std::min(done, length) / step));
+        m_stcStatus->setText(status);
+        m_stcPercent->setText(percent);
+    });
+}
+
+void CUpdateDlg::SetCancelCaption(const QString& caption)
+{
+    UiThread::call([this, &caption] { m_btnCancel->setText(caption); });
+}
+
+void CUpdateDlg::ShowRunFinished(const QString& status)
+{
+    UiThread::call([this, &status] {
+        m_stcPercent->setText(QStringLiteral("100%"));
+        if (!status.isEmpty())
+            m_stcStatus->setText(status);
+        m_btnUpdate->setEnabled(true);
+        m_btnUpdate->setText(QLatin1String(UpdateTexts::kFinish));
+        m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
+        m_btnCancel->hide();
+    });
+}
