@@ -41,11 +41,11 @@ QByteArray LaunchRecorder()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Filler(int size, char seed)
+QByteArray Filler(int size, char first)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(seed + i % 61);
+        bytes[i] = static_cast<char>(first + i % 61);
     return bytes;
 }
 
