@@ -245,14 +245,19 @@ void CFindAndReplaceDlg::PutCaretAtStart(CMyRichEditCtrl& editor)
         m_articleEditor->SetEventMask(mask);
 }
 
-void CFindAndReplaceDlg::OnBnClickedFindNext()
+CMyRichEditCtrl* CFindAndReplaceDlg::EditorToSearch()
 {
     DoDataExchange();
     if (m_strFind.isEmpty()) {
         LanguageMessageBox(kMessageEmptyText, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
-        return;
+        return nullptr;
     }
-    CMyRichEditCtrl* editor = m_activeEditor ? m_activeEditor() : nullptr;
+    return m_activeEditor ? m_activeEditor() : nullptr;
+}
+
+void CFindAndReplaceDlg::OnBnClickedFindNext()
+{
+    CMyRichEditCtrl* editor = EditorToSearch();
     if (!editor)
         return;
     const Match match = FindWholeWord(*editor, editor->GetSel().cpMax);
@@ -278,12 +283,7 @@ void CFindAndReplaceDlg::OnBnClickedReplace()
 
 void CFindAndReplaceDlg::OnBnClickedReplaceAll()
 {
-    DoDataExchange();
-    if (m_strFind.isEmpty()) {
-        LanguageMessageBox(kMessageEmptyText, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
-        return;
-    }
-    CMyRichEditCtrl* editor = m_activeEditor ? m_activeEditor() : nullptr;
+    CMyRichEditCtrl* editor = EditorToSearch();
     if (!editor)
         return;
     // Each search starts behind the inserted text, so a replacement that

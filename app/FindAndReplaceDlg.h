@@ -81,6 +81,9 @@ private:
         long max = -1;
     };
     Match FindWholeWord(CMyRichEditCtrl& editor, long from) const;
+    // The editor a search works on, after the dialog's texts are read; null
+    // (with a message when the search text is empty) when there is none.
+    CMyRichEditCtrl* EditorToSearch();
     void PutCaretAtStart(CMyRichEditCtrl& editor);
 
     std::function<CMyRichEditCtrl*()> m_activeEditor;

@@ -5,6 +5,7 @@
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
+#include "benchmarks/SampleProse.h"
 #include "benchmarks/WorkingFolder.h"
 
 #include "platform/MessageBox.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
-// Everyday prose; the article is its words in a shifting order, so that the
-// run meets phrases, repeats and words the library does not know.
-const char* const kProse =
-    "The small town near the river was quiet in the early morning, and the people who lived there "
-    "walked slowly to their work while the sun rose over the hills. A young teacher opened the old "
-    "school and prepared her lessons for the children, who would soon arrive with their books and "
-    "their questions. In the market the farmers set out fresh fruit and vegetables, and the baker "
-    "sold warm bread to anyone who came early enough to find it. Later in the day the streets grew "
-    "busy, cars moved along the main road, and visitors looked for a good place to eat lunch. Many "
-    "of them stayed to watch the boats on the water and to take pictures of the beautiful bridge.";
-
 QString MakeArticle(int words)
 {
-    const QStringList prose = QString::fromLatin1(kProse).split(u' ');
+    const QStringList prose = QString::fromLatin1(kSampleProse).split(u' ');
     QStringList out;
     for (int i = 0; out.size() < words; ++i)
         out << prose[(i * 7 + i / qsizetype(prose.size())) % prose.size()];

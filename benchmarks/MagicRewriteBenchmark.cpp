@@ -6,6 +6,7 @@
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
+#include "benchmarks/SampleProse.h"
 
 #include "online/LocalTranslationService.h"
 #include "online/WebEngineSetup.h"
@@ -26,19 +27,10 @@
 
 namespace {
 
-const char* const kProse =
-    "The small town near the river was quiet in the early morning, and the people who lived there "
-    "walked slowly to their work while the sun rose over the hills. A young teacher opened the old "
-    "school and prepared her lessons for the children, who would soon arrive with their books and "
-    "their questions. In the market the farmers set out fresh fruit and vegetables, and the baker "
-    "sold warm bread to anyone who came early enough to find it. Later in the day the streets grew "
-    "busy, cars moved along the main road, and visitors looked for a good place to eat lunch. Many "
-    "of them stayed to watch the boats on the water and to take pictures of the beautiful bridge.";
-
 // Whole sentences of the prose, with a paragraph break now and then.
 QString MakeArticle(int words)
 {
-    const QStringList sentences = QString::fromLatin1(kProse).split(QStringLiteral(". "));
+    const QStringList sentences = QString::fromLatin1(kSampleProse).split(QStringLiteral(". "));
     QString text;
     int count = 0;
     for (int i = 0; count < words; ++i) {
