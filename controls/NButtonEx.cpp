@@ -114,11 +114,8 @@ void CNButtonEx::SetOwnerDraw(bool ownerDraw)
 void CNButtonEx::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId)
 {
     UiThread::call([&] {
-        m_bmpNormal.LoadBitmap(normalId);
-        m_bmpHover.LoadBitmap(hoverId);
-        m_bmpPressed.LoadBitmap(pressedId);
-        m_bmpDisabled.LoadBitmap(disabledId);
-        m_sizeButton = m_bmpNormal.GetSize();
+        m_sizeButton = LoadStateBitmaps(m_bmpNormal, m_bmpHover, m_bmpPressed, m_bmpDisabled,
+                                        {normalId, hoverId, pressedId, disabledId});
         if (!m_sizeButton.isEmpty() && size() != m_sizeButton)
             resize(m_sizeButton);
         update();

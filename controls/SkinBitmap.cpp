@@ -29,3 +29,13 @@ void SkinBitmap::DeleteObject()
         --s_nLive;
     m_image = QImage();
 }
+
+QSize LoadStateBitmaps(SkinBitmap& normal, SkinBitmap& hover, SkinBitmap& pressed, SkinBitmap& disabled,
+                       const int (&ids)[4])
+{
+    normal.LoadBitmap(ids[0]);
+    hover.LoadBitmap(ids[1]);
+    pressed.LoadBitmap(ids[2]);
+    disabled.LoadBitmap(ids[3]);
+    return normal.GetSize();
+}

@@ -33,3 +33,8 @@ private:
     QImage m_image;
     static std::atomic<int> s_nLive;
 };
+
+// Loads the normal, hover, pressed and disabled bitmaps of a skinned button
+// from their ids; returns the normal bitmap's size, which is the button's.
+QSize LoadStateBitmaps(SkinBitmap& normal, SkinBitmap& hover, SkinBitmap& pressed, SkinBitmap& disabled,
+                       const int (&ids)[4]);
