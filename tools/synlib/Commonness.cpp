@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,4 +60,69 @@ int Commonness::levelOf(const QString& text) const
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         rarest = std::max(rarest, wordLevel(word));
     return rarest == 0 ? kUnlisted : rarest;
+}
+
+namespace {
+
+// dist/index.js: "exports.unigram = [ {"word": "the", "freq": "23135851162"}, ... ]".
+QHash<QString, double> readUnigramCounts(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BuildError(QStringLiteral("%1: cannot read (%2)").arg(path, file.errorString()));
+    const QByteArray text = file.readAll();
+    const qsizetype from = text.indexOf('[');
+    const qsizetype to = text.lastIndexOf(']');
+    QJsonParseError error;
+    const QJsonDocument document =
+        from < 0 || to < from ? QJsonDocument() : QJsonDocument::fromJson(text.mid(from, to - from + 1), &error);
+    if (!document.isArray() || error.error != QJsonParseError::NoError)
+        throw BuildError(QStringLiteral("%1: expected 'exports.unigram = [{word, freq}, ...]'").arg(path));
+    QHash<QString, double> counts;
+    double total = 0;
+    for (const QJsonValue& row : document.array()) {
+        bool ok = false;
+        const double count = row[QLatin1String("freq")].toString().toDouble(&ok);
+        const QString word = row[QLatin1String("word")].toString();
+        if (!ok || word.isEmpty())
+            throw BuildError(QStringLiteral("%1: expected a word and a count in every row").arg(path));
+        counts[word.toLower()] += count;
+        total += count;
+    }
+    for (double& count : counts)
+        count = count * 1e6 / total;
+    return counts;
+}
+
+} // namespace
+
+Commonness Commonness::Read(const QString& wordlistFolder, const QString& unigramFile)
+{
+    Commonness levels = ReadWordlistEnglish(wordlistFolder);
+    levels.m_perMillion = readUnigramCounts(unigramFile);
+    return levels;
+}
+
+double Commonness::wordPerMillion(const QString& word) const
+{
+    const QString key = word.toLower();
+    const auto known = m_perMillion.constFind(key);
+    if (known != m_perMillion.cend())
+        return *known;
+    if (!key.contains(QLatin1Char('-')))
+        return 0;
+    double rarest = std::numeric_limits<double>::infinity();
+    for (const QString& part : key.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+        rarest = std::min(rarest, m_perMillion.value(part, 0));
+    return std::isinf(rarest) ? 0 : rarest;
+}
+
+double Commonness::perMillionOf(const QString& text) const
+{
+    if (m_perMillion.isEmpty())
+        return std::numeric_limits<double>::infinity();
+    double rarest = std::numeric_limits<double>::infinity();
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        rarest = std::min(rarest, wordPerMillion(word));
+    return std::isinf(rarest) ? 0 : rarest;
 }

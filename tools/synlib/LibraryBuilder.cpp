@@ -4,6 +4,7 @@
 #include "engine/WordFormAnalysis.h"
 #include "engine/WordFormGeneration.h"
 #include "tools/synlib/ClosedClassWords.h"
+#include "tools/synlib/SpellingVariants.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
 
@@ -18,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -35,6 +37,22 @@ constexpr PartOfSpeech kParts[] = {
 // A verb's tag count spreads over its five written forms (base, -s, past,
 // participle, -ing); an -ed form stands for two of them.
 constexpr double kVerbForms = 5.0;
+
+// How much of a word's use a sense needs to offer its lemmas as synonyms:
+// one use in twenty of the word, over all its parts of speech. Rarer senses
+// mostly give wrong-sense replacements ("season" as "harden", "time" as
+// "fourth dimension").
+constexpr double kSenseShare = 0.05;
+// Below this many uses in all the tag counts say too little: only the first
+// sense of each part of speech offers synonyms.
+constexpr int kCountedWord = 3;
+// A row used less than this share of the word's main row offers no synonyms,
+// unless the two readings are about equally used.
+constexpr double kMinorRow = 0.8;
+// A synonym used less often than this per million words of web text is
+// rare and left out; one used at least kCommonPerMillion times comes first.
+constexpr double kRarestPerMillion = 3.0;
+constexpr double kCommonPerMillion = 20.0;
 
 QByteArray readWhole(const QString& path)
 {
@@ -81,7 +99,16 @@ QString lemmaOf(const QByteArray& field)
     return QString::fromUtf8(word);
 }
 
-using Synsets = QHash<QByteArray, QStringList>; // offset -> lemmas as written
+// One synset of a data file: its lemmas as written and, for adjectives, the
+// synsets it is similar to (pointer '&': a head's satellites, a satellite's
+// head).
+struct Synset
+{
+    QStringList words;
+    QList<QByteArray> similar;
+};
+
+using Synsets = QHash<QByteArray, Synset>; // by offset
 
 Synsets readDataFile(const QString& path)
 {
@@ -90,12 +117,20 @@ Synsets readDataFile(const QString& path)
         int count = 0;
         if (fields.size() < 4 || fields[0].size() != 8 || !isHexNumber(fields[3], count) || count < 1)
             malformed(path, line, QStringLiteral("expected 'offset lex_filenum ss_type w_cnt ...'"));
-        if (fields.size() < 4 + 2 * count)
-            malformed(path, line, QStringLiteral("fewer words than w_cnt says"));
-        QStringList words;
+        const qsizetype pointerCountAt = 4 + 2 * count;
+        bool ok = false;
+        const int pointers = fields.size() > pointerCountAt ? fields[pointerCountAt].toInt(&ok) : 0;
+        if (!ok || fields.size() < pointerCountAt + 1 + 4 * pointers)
+            malformed(path, line, QStringLiteral("fewer words or pointers than the counts say"));
+        Synset synset;
         for (int i = 0; i < count; ++i)
-            words.append(lemmaOf(fields[4 + 2 * i]));
-        synsets.insert(fields[0], words);
+            synset.words.append(lemmaOf(fields[4 + 2 * i]));
+        for (int i = 0; i < pointers; ++i) {
+            const qsizetype at = pointerCountAt + 1 + 4 * i;
+            if (fields[at] == "&")
+                synset.similar.append(fields[at + 1]);
+        }
+        synsets.insert(fields[0], synset);
     });
     return synsets;
 }
@@ -113,6 +148,15 @@ QString tagCountKey(char partOfSpeech, const QString& lemma, int senseNumber)
 // cntlist.rev: "lemma%ss_type:lex_filenum:lex_id:head:head_id sense_number
 // tag_cnt", how often the tagged corpus used each sense of a lemma.
 using TagCounts = QHash<QString, int>;
+
+// All uses of each lemma (lower case) in every part of speech and sense.
+QHash<QString, int> usesOfLemmas(const TagCounts& counts)
+{
+    QHash<QString, int> uses;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        uses[it.key().mid(1, it.key().lastIndexOf(QLatin1Char('#')) - 1)] += it.value();
+    return uses;
+}
 
 TagCounts readTagCounts(const QString& path)
 {
@@ -155,7 +199,7 @@ QList<IndexLine> readIndexFile(const QString& path, const Synsets& synsets)
             if (synset == synsets.cend())
                 malformed(path, line,
                           QStringLiteral("synset %1 is not in the data file").arg(QString::fromLatin1(offset)));
-            if (std::none_of(synset->cbegin(), synset->cend(), [&](const QString& word) {
+            if (std::none_of(synset->words.cbegin(), synset->words.cend(), [&](const QString& word) {
                     return word.compare(entry.lemma, Qt::CaseInsensitive) == 0;
                 }))
                 malformed(path, line, QStringLiteral("'%1' is not in synset %2")
@@ -195,10 +239,14 @@ bool offerable(const QString& entry, const QString& synonym, const Commonness& c
         return false;
     if (!hasUpper(entry) && hasUpperOrDigit(synonym))
         return false;
-    return hasUpper(synonym) || commonness.levelOf(synonym) <= kRarestSynonymLevel;
+    if (IsSpellingVariant(entry, synonym))
+        return false;
+    return hasUpper(synonym)
+        || (commonness.levelOf(synonym) <= kRarestSynonymLevel
+            && commonness.perMillionOf(synonym) >= kRarestPerMillion);
 }
 
-// Being among the most common words (kCommonSynonymLevel) counts as much as
+// Being among the most used words (kCommonPerMillion) counts as much as
 // coming from the main sense: common synonyms of the main sense first, then
 // its other synonyms together with the common ones of other senses, then the
 // rest, each in the order it had.
@@ -210,7 +258,7 @@ void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
     QList<std::pair<int, QString>> ranked;
     for (qsizetype i = 0; i < synonyms.size(); ++i) {
         const int rank = (i < candidate.mainSenseSynonyms ? 0 : 1)
-            + (commonness.levelOf(synonyms[i]) <= kCommonSynonymLevel ? 0 : 1);
+            + (commonness.perMillionOf(synonyms[i]) >= kCommonPerMillion ? 0 : 1);
         ranked.append({rank, synonyms[i]});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -220,12 +268,33 @@ void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
     candidate.entry.synonyms = ordered.join(QLatin1Char(','));
 }
 
+// The lemmas of the synsets an adjective synset is similar to that the
+// corpus used in that sense, the most used first: "dead" is similar to
+// "deceased" and "lifeless", "great" (very good) to "good".
+template <typename Uses>
+QStringList similarLemmas(const Synsets& synsets, const QByteArray& offset, const QString& lemma, const Uses& uses)
+{
+    QList<std::pair<int, QString>> used;
+    for (const QByteArray& similar : synsets[offset].similar) {
+        for (const QString& word : synsets.value(similar).words) {
+            const int count = uses(similar, word);
+            if (count > 0 && word.compare(lemma, Qt::CaseInsensitive) != 0)
+                used.append({count, word});
+        }
+    }
+    std::stable_sort(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList lemmas;
+    for (const auto& [count, word] : std::as_const(used))
+        lemmas.append(word);
+    return lemmas;
+}
+
 // The entries of one part of speech: one per spelling of each index lemma.
 // A spelling's senses come most used first; inside a sense the other lemmas
 // come by how often the corpus used them in that sense, then by commonness;
 // then common synonyms move up (putCommonSynonymsFirst).
 void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, const TagCounts& tagCounts,
-                       int partIndex, const Commonness& commonness, QList<Candidate>& candidates)
+                       const QHash<QString, int>& lemmaUses, int partIndex, const Commonness& commonness, QList<Candidate>& candidates)
 {
     const PartOfSpeech& part = kParts[partIndex];
     // How often each lemma was used in each synset: offset + '\t' + lemma.
@@ -248,8 +317,14 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
         QStringList spellings;
         QList<Candidate> ofLine;
         QList<QSet<QString>> seen;
+        const int wordUses = lemmaUses.value(line.lemma.toLower());
+        const auto offersSynonyms = [&](const QByteArray& offset) {
+            if (wordUses < kCountedWord)
+                return offset == senses.front();
+            return uses(offset, line.lemma) >= kSenseShare * wordUses;
+        };
         for (const QByteArray& offset : senses) {
-            const QStringList& synset = synsets[offset];
+            const QStringList& synset = synsets[offset].words;
             for (const QString& word : synset) {
                 if (word.compare(line.lemma, Qt::CaseInsensitive) != 0)
                     continue;
@@ -275,8 +350,11 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                         return usesA > usesB;
                     return commonness.levelOf(spaced(a)) < commonness.levelOf(spaced(b));
                 });
+                others.append(similarLemmas(synsets, offset, line.lemma, uses));
                 QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
                                                              : QStringList();
+                if (!offersSynonyms(offset))
+                    others.clear();
                 for (const QString& other : std::as_const(others)) {
                     const QString synonym = spaced(other);
                     const QString key = synonym.toLower();
@@ -294,6 +372,60 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
         for (Candidate& candidate : ofLine)
             putCommonSynonymsFirst(candidate, commonness);
         candidates.append(ofLine);
+    }
+}
+
+// A word's rows in the parts of speech it is seldom used in offer no
+// synonyms: the look-up lists every row's synonyms, and a row used less than
+// half as often as the word's main row would mostly fill the list with words
+// of the wrong part of speech ("measure" the noun offered "quantify").
+void dropSynonymsOfMinorRows(QList<Candidate>& candidates)
+{
+    QHash<QString, int> mainRowUses;
+    QHash<QString, int> allUses;
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        int& most = mainRowUses[candidate.entry.words];
+        most = std::max(most, candidate.count);
+        allUses[candidate.entry.words] += candidate.count;
+    }
+    for (Candidate& candidate : candidates) {
+        const QString& words = candidate.entry.words;
+        if (allUses.value(words) >= kCountedWord && candidate.count < kMinorRow * mainRowUses.value(words))
+            candidate.entry.synonyms.reset();
+    }
+}
+
+// An irregular past form is read as its verb before any entry of its own
+// ("ground" as the past of "grind"). Where the form's own rows are used more
+// than the verb's past forms (the verb's count shared over its forms), the
+// verb offers no synonyms, so that the form is left as it is rather than
+// rewritten as the seldom meant verb.
+void dropSynonymsOfOutweighedIrregularVerbs(QList<Candidate>& candidates, const QList<IrregularEntry>& irregular)
+{
+    QHash<QString, int> uses;      // spelling -> all its rows
+    QHash<QString, int> verbUses;  // spelling -> its verb row
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        uses[candidate.entry.words] += candidate.count;
+        if (candidate.entry.type == QLatin1String("verb"))
+            verbUses[candidate.entry.words] += candidate.count;
+    }
+    QSet<QString> outweighed;
+    for (const IrregularEntry& row : irregular) {
+        const auto verb = verbUses.constFind(row.words);
+        if (verb == verbUses.cend())
+            continue;
+        for (const QString& group : row.regular.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!group.startsWith(QLatin1String("sp=")) && !group.startsWith(QLatin1String("pp=")))
+                continue;
+            for (const QString& form : group.mid(3).split(QLatin1Char('|'))) {
+                if (form != row.words && uses.value(form) > *verb * 2.0 / kVerbForms)
+                    outweighed.insert(row.words);
+            }
+        }
+    }
+    for (Candidate& candidate : candidates) {
+        if (candidate.entry.type == QLatin1String("verb") && outweighed.contains(candidate.entry.words))
+            candidate.entry.synonyms.reset();
     }
 }
 
@@ -316,13 +448,23 @@ void dropClosedClassEntries(QList<Candidate>& candidates)
     }
 }
 
+// Whether the first word of a synonym carries the ending: "devoted" for an
+// -ed word, "working out" for an -ing word.
+bool carriesEnding(const QString& synonym, const QString& ending)
+{
+    return synonym.section(QLatin1Char(' '), 0, 0).endsWith(ending);
+}
+
 // An inflected-looking word whose rows the corpus used less than the reading
 // the word-form rules give it loses those rows, so that the rules find the
 // base and offer its synonyms in the word's form: the noun and adjective
 // rows of an -ing or -ed word against its verb reading (the base's verb
 // count shared over its forms), the noun rows of an -s word against its
 // singular's noun rows. A reading counts only where the rules would find
-// that base and make the word from it again.
+// that base and make the word from it again. The noun and adjective rows of
+// an -ing or -ed word that stay keep only the synonyms with its ending, so
+// that a replacement reads right where the word is the verb form too
+// ("dedicated": "devoted", not "sacred"); a row left with none goes.
 void dropLessUsedFormRows(QList<Candidate>& candidates)
 {
     QSet<QString> spellings;
@@ -336,7 +478,8 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
             nounUses[candidate.entry.words] += candidate.count;
     }
     const auto isEntry = [&spellings](const QString& word) { return spellings.contains(word); };
-    candidates.removeIf([&](const Candidate& candidate) {
+    // Whether the row goes; a verb form's row that stays is trimmed here.
+    const auto goes = [&](Candidate& candidate) {
         const QString& words = candidate.entry.words;
         const bool noun = candidate.entry.type == QLatin1String("noun");
         if ((!noun && candidate.entry.type != QLatin1String("adjective")) || words.contains(QLatin1Char(' '))
@@ -357,25 +500,56 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
         const auto verb = verbUses.constFind(base);
         if (verb == verbUses.cend() || (ing ? IngFormByRule(base) : PastFormByRule(base)) != words)
             return false;
-        return candidate.count < *verb * (ing ? 1.0 : 2.0) / kVerbForms;
+        if (candidate.count < *verb * (ing ? 1.0 : 2.0) / kVerbForms)
+            return true;
+        if (!candidate.entry.synonyms)
+            return false;
+        QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
+        const QString ending = ing ? QStringLiteral("ing") : QStringLiteral("ed");
+        synonyms.removeIf([&ending](const QString& synonym) { return !carriesEnding(synonym, ending); });
+        if (synonyms.isEmpty())
+            return true;
+        candidate.entry.synonyms = synonyms.join(QLatin1Char(','));
+        return false;
+    };
+    QList<Candidate> kept;
+    kept.reserve(candidates.size());
+    for (Candidate& candidate : candidates) {
+        if (!goes(candidate))
+            kept.append(std::move(candidate));
+    }
+    candidates = std::move(kept);
+}
+
+// Phrases that offer nothing in any of their rows only stand in the way:
+// phrase merging would take them whole and leave them unreplaced ("civil
+// war" keeps "civil" and "war" from their synonyms).
+void dropPhrasesThatOfferNothing(QList<Candidate>& candidates)
+{
+    QHash<QString, bool> offers; // phrase -> some row has synonyms
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        if (candidate.entry.words.contains(QLatin1Char(' ')))
+            offers[candidate.entry.words] = offers.value(candidate.entry.words) || candidate.entry.synonyms.has_value();
+    }
+    candidates.removeIf([&offers](const Candidate& candidate) {
+        const auto phrase = offers.constFind(candidate.entry.words);
+        return phrase != offers.cend() && !*phrase;
     });
 }
 
-// A capitalised spelling ("Be", "Recent") that the case-blind look-up of a
-// lower-case entry reaches loses its rows when the lower-case entry is used
-// at least as often.
-void dropLessUsedCapitalisedRows(QList<Candidate>& candidates)
+// A capitalised spelling ("Be", "Recent", "North") whose lower-case
+// spelling is an entry loses its rows: the case-blind look-up of the
+// lower-case word, which running text holds far more often, would reach them
+// ("north" offered "Union"), and a capitalised word of the article is read
+// as its lower-case entry anyway.
+void dropCapitalisedRowsOfLowerCaseEntries(QList<Candidate>& candidates)
 {
-    QHash<QString, int> uses; // spelling -> all its rows' count
+    QSet<QString> spellings;
     for (const Candidate& candidate : std::as_const(candidates))
-        uses[candidate.entry.words] += candidate.count;
-    candidates.removeIf([&uses](const Candidate& candidate) {
-        const QString& words = candidate.entry.words;
-        const QString lower = words.toLower();
-        if (lower == words)
-            return false;
-        const auto lowerUses = uses.constFind(lower);
-        return lowerUses != uses.cend() && *lowerUses >= uses.value(words);
+        spellings.insert(candidate.entry.words);
+    candidates.removeIf([&spellings](const Candidate& candidate) {
+        const QString lower = candidate.entry.words.toLower();
+        return lower != candidate.entry.words && spellings.contains(lower);
     });
 }
 
@@ -423,19 +597,26 @@ QString TableOf(const QString& words)
     return QStringLiteral("Other");
 }
 
-QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness)
+QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
+                               const QList<IrregularEntry>& irregular)
 {
     const TagCounts tagCounts = readTagCounts(folder + QStringLiteral("/cntlist.rev"));
+    const QHash<QString, int> lemmaUses = usesOfLemmas(tagCounts);
+    std::array<Synsets, std::size(kParts)> synsets;
+    for (size_t partIndex = 0; partIndex < std::size(kParts); ++partIndex)
+        synsets[partIndex] = readDataFile(folder + QStringLiteral("/data.") + QLatin1String(kParts[partIndex].suffix));
     QList<Candidate> candidates;
     for (int partIndex = 0; partIndex < int(std::size(kParts)); ++partIndex) {
-        const QString suffix = QString::fromLatin1(kParts[partIndex].suffix);
-        const Synsets synsets = readDataFile(folder + QStringLiteral("/data.") + suffix);
-        const QList<IndexLine> lines = readIndexFile(folder + QStringLiteral("/index.") + suffix, synsets);
-        collectCandidates(lines, synsets, tagCounts, partIndex, commonness, candidates);
+        const QString index = folder + QStringLiteral("/index.") + QLatin1String(kParts[partIndex].suffix);
+        const QList<IndexLine> lines = readIndexFile(index, synsets[partIndex]);
+        collectCandidates(lines, synsets[partIndex], tagCounts, lemmaUses, partIndex, commonness, candidates);
     }
     dropClosedClassEntries(candidates);
+    dropSynonymsOfMinorRows(candidates);
+    dropSynonymsOfOutweighedIrregularVerbs(candidates, irregular);
     dropLessUsedFormRows(candidates);
-    dropLessUsedCapitalisedRows(candidates);
+    dropCapitalisedRowsOfLowerCaseEntries(candidates);
+    dropPhrasesThatOfferNothing(candidates);
 
     // Alphabetical, so that row keys follow the entries; a word's rows come
     // most used first, equal counts in the order noun, verb, adjective, adverb.
@@ -495,6 +676,45 @@ QList<IrregularEntry> ReadIrregularForms(const QString& verbsJson, const QString
         rows.append(IrregularEntry{base, groups.join(QLatin1Char(';'))});
     }
     return rows;
+}
+
+void CompleteIrregularForms(QList<IrregularEntry>& irregular, const QList<LibraryEntry>& entries)
+{
+    // base -> tag -> forms, as "Regular" holds them
+    QMap<QString, QMap<QString, QString>> rows;
+    for (const IrregularEntry& row : std::as_const(irregular)) {
+        for (const QString& group : row.regular.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            rows[row.words].insert(group.section(QLatin1Char('='), 0, 0), group.section(QLatin1Char('='), 1));
+    }
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const QString& base = it.key();
+        const QString gerund = it->value(QStringLiteral("ip"));
+        if (base.isEmpty() || it->contains(QStringLiteral("sp")) || gerund.contains(QLatin1Char('|'))
+            || gerund.size() != base.size() + 4 || !gerund.startsWith(base) || !gerund.endsWith(QLatin1String("ing")))
+            continue;
+        const QChar added = gerund[base.size()];
+        if (added == base.back() || (added == QLatin1Char('k') && base.endsWith(QLatin1Char('c')))) {
+            const QString past = base + added + QStringLiteral("ed");
+            it->insert(QStringLiteral("sp"), past);
+            it->insert(QStringLiteral("pp"), past);
+        }
+    }
+    for (const LibraryEntry& entry : entries) {
+        const QString& verb = entry.words;
+        if (entry.type == QLatin1String("verb") && verb.endsWith(QLatin1String("ue")) && !verb.contains(QLatin1Char(' '))
+            && !hasUpper(verb) && !rows.value(verb).contains(QStringLiteral("ip")))
+            rows[verb].insert(QStringLiteral("ip"), verb.chopped(1) + QStringLiteral("ing"));
+    }
+    irregular.clear();
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        QStringList groups;
+        for (const char* tag : {"sp", "pp", "ip", "pl"}) {
+            const auto form = it->constFind(QLatin1String(tag));
+            if (form != it->cend())
+                groups.append(QLatin1String(tag) + QLatin1Char('=') + *form);
+        }
+        irregular.append(IrregularEntry{it.key(), groups.join(QLatin1Char(';'))});
+    }
 }
 
 int WriteLibrary(const QString& path, const QString& key, bool scramble, const QList<LibraryEntry>& entries,

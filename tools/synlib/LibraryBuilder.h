@@ -36,31 +36,45 @@ struct IrregularEntry
     QString regular; // sp=..;pp=..;ip=..;pl=..
 };
 
-// The rarest commonness level (Commonness) a synonym may have, and the level
-// up to which synonyms count as the most common (about the 10,700 most common
-// words), which a record offers first.
+// The rarest commonness level (Commonness) a synonym may have.
 constexpr int kRarestSynonymLevel = 40;
-constexpr int kCommonSynonymLevel = 20;
 
 // Per lemma and part of speech one entry, in the letter case of the data
 // files, from WordNet's data, index and tag-count (cntlist.rev) files.
-// Synonyms are the other lemmas of its synsets, each once: the most common
-// ones first, and among equally common ones the most used sense first,
-// inside a sense the most used lemma first, then the more common.
+// Synonyms are the other lemmas of its synsets, and for adjectives those of
+// the synsets they are similar to that the corpus used in that sense, each
+// once. Only senses used for a fair share of the word's uses offer synonyms
+// (one in twenty; the first sense of each part of speech for words the
+// counts hardly know), and only the word's main row and rows used about as
+// often. Order: the most used synonyms (web counts) of the main sense first,
+// then its others with the most used of other senses, then the rest; inside
+// a sense the most used lemma first, then the more common.
 // Left out: closed-class words as entries and synonyms (the auxiliaries keep
 // their rows, without synonyms); capitalised names and digit forms among a
-// lower-case entry's synonyms; rare synonyms; the noun and adjective rows of
-// -ing and -ed words used less than their verb reading, and the noun rows of
-// plurals used less than their singular; a capitalised spelling's rows when
-// its lower-case spelling is an entry used at least as often. Entries are
-// alphabetical, a word's rows most used first.
-QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness);
+// lower-case entry's synonyms; rare synonyms (commonness level or web count)
+// and spelling variants of the entry; the noun and adjective rows of -ing
+// and -ed words used less than their verb reading, and the noun rows of
+// plurals used less than their singular; of the -ing and -ed rows that stay,
+// the synonyms without the word's ending; a capitalised spelling's rows
+// when its lower-case spelling is an entry; the synonyms of a verb whose
+// irregular past (in irregular) is used more as a word of its own; phrases
+// that offer nothing. Entries are alphabetical, a word's rows most used
+// first.
+QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
+                               const QList<IrregularEntry>& irregular = {});
 
 // The irregular forms of the three JSON lists (verbs: base -> [[past,
 // participle], ...]; gerunds and plurals: base -> form), one row per base,
 // ordered by base.
 QList<IrregularEntry> ReadIrregularForms(const QString& verbsJson, const QString& gerundsJson,
                                          const QString& pluralsJson);
+
+// Adds the forms the word-form rules would spell wrong to the irregular
+// rows, ordered by base again: the past and participle of a verb whose -ing
+// form doubles its last consonant or adds a k ("refer": referred, "panic":
+// panicked), and the -ing form of a verb entry ending in "ue" ("continue":
+// continuing), where the rules keep the e.
+void CompleteIrregularForms(QList<IrregularEntry>& irregular, const QList<LibraryEntry>& entries);
 
 // "A".."Z" for an entry starting with an ASCII letter, otherwise "Other".
 QString TableOf(const QString& words);
