@@ -104,3 +104,37 @@ TEST_F(RealLibrarySynonyms, LibraryStaysBroad)
     }
     EXPECT_GE(rows, 120000);
 }
+
+TEST_F(RealLibrarySynonyms, RareSensesNamesAndSpellingVariantsAreNotOffered)
+{
+    struct Case
+    {
+        const char* word;
+        const char* neverOffered;
+    };
+    const Case cases[] = {
+        {"time", "fourth dimension"}, // a sense the word is seldom used in
+        {"season", "harden"},         // the verb is used far less than the noun
+        {"north", "Union"},           // the capitalised spelling's rows
+        {"honored", "honoured"},      // the same word spelled the British way
+        {"long", "farsighted"},       // rare
+        {"dedicated", "sacred"},      // does not read as the verb's past
+    };
+    for (const Case& c : cases) {
+        const QString word = QString::fromLatin1(c.word);
+        EXPECT_FALSE(synonymsOf(word).contains(QString::fromLatin1(c.neverOffered)))
+            << c.word << ": " << dialog.GetSynonyms(word).toStdString();
+    }
+    EXPECT_TRUE(synonymsOf(QStringLiteral("dedicated")).contains(QStringLiteral("devoted")));
+    // A phrase with nothing to offer is no entry, so that its words are replaced.
+    EXPECT_FALSE(dialog.WordExists(QStringLiteral("civil war"), QStringLiteral("C")));
+}
+
+TEST_F(RealLibrarySynonyms, FormsTheRulesWouldMisspellComeFromTheIrregularTable)
+{
+    EXPECT_EQ(dialog.MakeWordForm(QStringLiteral("refer"), QStringLiteral("sp")), QStringLiteral("referred"));
+    EXPECT_EQ(dialog.MakeWordForm(QStringLiteral("concur"), QStringLiteral("pp")), QStringLiteral("concurred"));
+    EXPECT_EQ(dialog.MakeWordForm(QStringLiteral("continue"), QStringLiteral("ip")), QStringLiteral("continuing"));
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("referred")), QStringLiteral("sp:refer"));
+    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("continuing")), QStringLiteral("ip:continue"));
+}

@@ -1,4 +1,5 @@
 #include "tools/synlib/LibraryBuilder.h"
+#include "tools/synlib/SpellingVariants.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -45,7 +49,10 @@ Commonness tinyCommonness()
         {"slothful", 35}, {"indolent", 35}, {"otiose", 50}, {"take", 10}, {"direct", 10}, {"conduct", 20},
         {"guide", 10}, {"race", 10}, {"test", 35}, {"tally", 35}, {"score", 10}, {"look", 10}, {"seek", 20},
         {"assume", 20}, {"over", 10}, {"construct", 20}, {"make", 10}, {"edifice", 40}, {"utilize", 35},
-        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}, {"dwell", 20}, {"livelihood", 35}};
+        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}, {"dwell", 20}, {"livelihood", 35},
+        {"clip", 10}, {"fourth", 10}, {"dimension", 20}, {"hue", 35}, {"colour", 10}, {"land", 10}, {"union", 10},
+        {"due", 10}, {"north", 10}, {"crunch", 20}, {"devote", 20}, {"devoted", 20}, {"loyal", 20}, {"deceased", 20},
+        {"departed", 20}, {"dead", 10}, {"asleep", 10}};
     for (const auto& [word, level] : known)
         levels.insert(QString::fromLatin1(word), level);
     return Commonness(levels);
@@ -92,9 +99,17 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"beryllium", "noun", nullptr},
         {"build", "verb", "make,construct"}, // equally used: the more common first
         {"building", "noun", "edifice"}, // used more than its share of "build"
+        // "civil war" offers nothing and would only stop "civil" and "war"
+        {"color", "noun", "hue"},           // "colour" is the same word
+        {"dead", "adjective", "deceased"},  // similar, and used so; "departed" and "asleep" are not
+        {"deceased", "adjective", "departed,dead"},
+        {"dedicate", "verb", "devote"},
+        {"dedicated", "adjective", "devoted"}, // only what reads right as the verb's form too
         {"fast", "adjective", "quick"},
         {"fast", "adverb", "quickly"},
         {"galore", "adjective", "abundant"}, // satellite, marker "(ip)" dropped
+        {"grind", "verb", "crunch"},
+        {"ground", "noun", "land"},
         {"Hg", "noun", "mercury,planet Mercury"}, // a capitalised entry keeps names
         {"inch", "noun", nullptr},                // "in" is closed-class
         {"indium", "noun", nullptr},
@@ -103,12 +118,14 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"lead", "verb", "take,direct,guide,conduct"},     // the most used part of speech first
         {"lead", "noun", nullptr},                         // no "Pb", no "atomic number 82"
         {"live", "verb", "dwell"},
-        {"mercury", "noun", nullptr},                      // "Mercury" is used less
+        {"mercury", "noun", nullptr},                      // no "Mercury" rows: "mercury" is an entry
+        {"north", "noun", "due north"},                    // nor "North" rows, although used more
         {"run", "verb", "race,test"},
-        {"run", "noun", "test,score,tally"}, // main sense or most common first, then the rest
+        {"run", "noun", nullptr}, // used far less than the verb: its synonyms would be the wrong kind
         {"search", "verb", "look,seek"},
         {"slothful", "adjective", "lazy,indolent"},
         {"take on", "verb", "assume,take over"},
+        {"time", "noun", "clip"}, // "fourth dimension": a sense used 2 times in 102
         {"use", "verb", "employ,utilize"},
         {"zyzzyva", "noun", nullptr},
     };
@@ -141,6 +158,119 @@ TEST(ReadWordNet, ClosedClassWordsAndLessUsedSpellingsAndFormsHaveNoRows)
         const QStringList synonyms = entry.synonyms.value_or(QString()).split(QLatin1Char(','));
         EXPECT_FALSE(synonyms.contains(QStringLiteral("in"))) << entry.words.toStdString();
         EXPECT_FALSE(synonyms.contains(QStringLiteral("faineant"))) << entry.words.toStdString();
+    }
+}
+
+TEST(ReadWordNet, WebCountsLeaveOutRareSynonymsAndPutTheMostUsedFirst)
+{
+    QHash<QString, int> levels;
+    QHash<QString, double> perMillion;
+    // Every word of the fixture as common as it can be, then a few less so.
+    for (const char* word : {"take", "direct", "guide", "conduct", "race", "test", "make", "construct"}) {
+        levels.insert(QString::fromLatin1(word), 10);
+        perMillion.insert(QString::fromLatin1(word), 100);
+    }
+    perMillion[QStringLiteral("direct")] = 10;  // used, but not among the most used
+    perMillion[QStringLiteral("conduct")] = 2;  // rare
+    perMillion[QStringLiteral("construct")] = 0; // not counted at all
+    const QList<LibraryEntry> entries =
+        ReadWordNet(kData + QStringLiteral("/wordnet-tiny"), Commonness(levels, perMillion));
+    EXPECT_EQ(rowsOf(entries, QStringLiteral("lead")).value(0).synonyms, QStringLiteral("take,guide,direct"));
+    EXPECT_EQ(rowsOf(entries, QStringLiteral("build")).value(0).synonyms, QStringLiteral("make"));
+}
+
+TEST(ReadWordNet, AVerbWhosePastIsMostlyAWordOfItsOwnOffersNothing)
+{
+    // "ground" is read as the past of "grind" before it is read as an entry.
+    const QList<LibraryEntry> entries = ReadWordNet(kData + QStringLiteral("/wordnet-tiny"), tinyCommonness(),
+                                                    {IrregularEntry{QStringLiteral("grind"), QStringLiteral("sp=ground;pp=ground")}});
+    const QList<LibraryEntry> grind = rowsOf(entries, QStringLiteral("grind"));
+    ASSERT_EQ(grind.size(), 1);
+    EXPECT_FALSE(grind[0].synonyms.has_value()) << grind[0].synonyms->toStdString();
+    EXPECT_EQ(rowsOf(entries, QStringLiteral("ground")).value(0).synonyms, QStringLiteral("land"));
+}
+
+TEST(CompleteIrregularForms, AddsTheFormsTheRulesWouldMisspell)
+{
+    QList<IrregularEntry> rows = {
+        {QStringLiteral("go"), QStringLiteral("sp=went;pp=gone")},
+        {QStringLiteral("panic"), QStringLiteral("ip=panicking")},
+        {QStringLiteral("refer"), QStringLiteral("ip=referring")},
+        {QStringLiteral("stop"), QStringLiteral("sp=stopped;pp=stopped;ip=stopping")},
+        {QStringLiteral("travel"), QStringLiteral("ip=travelling")},
+        {QStringLiteral("visit"), QStringLiteral("ip=visiting")}, // no doubling: the rules spell it right
+    };
+    const QList<LibraryEntry> entries = {
+        {QStringLiteral("continue"), QStringLiteral("verb"), std::nullopt},
+        {QStringLiteral("argue"), QStringLiteral("verb"), std::nullopt},
+        {QStringLiteral("blue"), QStringLiteral("adjective"), std::nullopt},
+        {QStringLiteral("carry on"), QStringLiteral("verb"), std::nullopt},
+    };
+    CompleteIrregularForms(rows, entries);
+    const std::pair<const char*, const char*> expected[] = {
+        {"argue", "ip=arguing"},
+        {"continue", "ip=continuing"},
+        {"go", "sp=went;pp=gone"},
+        {"panic", "sp=panicked;pp=panicked;ip=panicking"},
+        {"refer", "sp=referred;pp=referred;ip=referring"},
+        {"stop", "sp=stopped;pp=stopped;ip=stopping"},
+        {"travel", "sp=travelled;pp=travelled;ip=travelling"},
+        {"visit", "ip=visiting"},
+    };
+    ASSERT_EQ(rows.size(), qsizetype(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(rows[i].words, QString::fromLatin1(expected[i].first));
+        EXPECT_EQ(rows[i].regular, QString::fromLatin1(expected[i].second)) << expected[i].first;
+    }
+}
+
+TEST(IsSpellingVariant, BritishAndAmericanSpellingsAndHyphensAreOneWord)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"honored", "honoured", true},        {"neighbourhood", "neighborhood", true},
+        {"battlefield", "battle-field", true}, {"metre", "meter", true},
+        {"catalogue", "catalog", true},        {"analyse", "analyze", true},
+        {"defence", "defense", true},          {"Colour", "color", true},
+        {"lead", "lead", false},               {"meter", "meteor", false},
+        {"cite", "site", false},               {"tale", "tail", false},
+    };
+    for (const auto& [a, b, same] : cases)
+        EXPECT_EQ(IsSpellingVariant(QString::fromLatin1(a), QString::fromLatin1(b)), same) << a << " / " << b;
+}
+
+TEST(Commonness, WebCountsPerMillionForWordsAndPhrases)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* spelling : {"english", "american", "british"}) {
+        for (const int level : {10, 20, 35, 40, 50, 55, 60, 70}) {
+            QFile file(dir.filePath(QStringLiteral("%1-words-%2.json").arg(QLatin1String(spelling)).arg(level)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[]");
+        }
+    }
+    const QString unigram = dir.filePath(QStringLiteral("index.js"));
+    QFile file(unigram);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(exports.unigram = [
+ {"word": "the", "freq": "600000"}, {"word": "take", "freq": "300000"}, {"word": "over", "freq": "100000"}
+];)");
+    file.close();
+    const Commonness commonness = Commonness::Read(dir.path(), unigram);
+    EXPECT_DOUBLE_EQ(commonness.perMillionOf(QStringLiteral("Take")), 300000);
+    EXPECT_DOUBLE_EQ(commonness.perMillionOf(QStringLiteral("take over")), 100000); // its rarest word
+    EXPECT_DOUBLE_EQ(commonness.perMillionOf(QStringLiteral("take-over")), 100000);
+    EXPECT_DOUBLE_EQ(commonness.perMillionOf(QStringLiteral("take faineant")), 0);
+    EXPECT_TRUE(std::isinf(Commonness().perMillionOf(QStringLiteral("faineant")))); // no counts: levels decide
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"(exports.unigram = [{"word": "the"}];)");
+    file.close();
+    try {
+        Commonness::Read(dir.path(), unigram);
+        FAIL() << "a row without a count was accepted";
+    } catch (const BuildError& error) {
+        EXPECT_NE(std::string(error.what()).find("index.js"), std::string::npos) << error.what();
     }
 }
 

@@ -464,7 +464,8 @@ bool carriesEnding(const QString& synonym, const QString& ending)
 // that base and make the word from it again. The noun and adjective rows of
 // an -ing or -ed word that stay keep only the synonyms with its ending, so
 // that a replacement reads right where the word is the verb form too
-// ("dedicated": "devoted", not "sacred"); a row left with none goes.
+// ("dedicated": "devoted", not "sacred"), unless none has it ("building"
+// stays the noun).
 void dropLessUsedFormRows(QList<Candidate>& candidates)
 {
     QSet<QString> spellings;
@@ -507,9 +508,8 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
         QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
         const QString ending = ing ? QStringLiteral("ing") : QStringLiteral("ed");
         synonyms.removeIf([&ending](const QString& synonym) { return !carriesEnding(synonym, ending); });
-        if (synonyms.isEmpty())
-            return true;
-        candidate.entry.synonyms = synonyms.join(QLatin1Char(','));
+        if (!synonyms.isEmpty())
+            candidate.entry.synonyms = synonyms.join(QLatin1Char(','));
         return false;
     };
     QList<Candidate> kept;
