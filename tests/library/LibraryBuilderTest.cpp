@@ -182,8 +182,9 @@ TEST(ReadWordNet, WebCountsLeaveOutRareSynonymsAndPutTheMostUsedFirst)
 TEST(ReadWordNet, AVerbWhosePastIsMostlyAWordOfItsOwnOffersNothing)
 {
     // "ground" is read as the past of "grind" before it is read as an entry.
-    const QList<LibraryEntry> entries = ReadWordNet(kData + QStringLiteral("/wordnet-tiny"), tinyCommonness(),
-                                                    {IrregularEntry{QStringLiteral("grind"), QStringLiteral("sp=ground;pp=ground")}});
+    const IrregularEntry grindForms{QStringLiteral("grind"), QStringLiteral("sp=ground;pp=ground")};
+    const QList<LibraryEntry> entries =
+        ReadWordNet(kData + QStringLiteral("/wordnet-tiny"), tinyCommonness(), {grindForms});
     const QList<LibraryEntry> grind = rowsOf(entries, QStringLiteral("grind"));
     ASSERT_EQ(grind.size(), 1);
     EXPECT_FALSE(grind[0].synonyms.has_value()) << grind[0].synonyms->toStdString();

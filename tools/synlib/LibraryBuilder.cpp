@@ -294,7 +294,8 @@ QStringList similarLemmas(const Synsets& synsets, const QByteArray& offset, cons
 // come by how often the corpus used them in that sense, then by commonness;
 // then common synonyms move up (putCommonSynonymsFirst).
 void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, const TagCounts& tagCounts,
-                       const QHash<QString, int>& lemmaUses, int partIndex, const Commonness& commonness, QList<Candidate>& candidates)
+                       const QHash<QString, int>& lemmaUses, int partIndex, const Commonness& commonness,
+                       QList<Candidate>& candidates)
 {
     const PartOfSpeech& part = kParts[partIndex];
     // How often each lemma was used in each synset: offset + '\t' + lemma.
@@ -350,11 +351,12 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                         return usesA > usesB;
                     return commonness.levelOf(spaced(a)) < commonness.levelOf(spaced(b));
                 });
-                others.append(similarLemmas(synsets, offset, line.lemma, uses));
+                if (offersSynonyms(offset))
+                    others.append(similarLemmas(synsets, offset, line.lemma, uses));
+                else
+                    others.clear();
                 QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
                                                              : QStringList();
-                if (!offersSynonyms(offset))
-                    others.clear();
                 for (const QString& other : std::as_const(others)) {
                     const QString synonym = spaced(other);
                     const QString key = synonym.toLower();
@@ -375,10 +377,10 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
     }
 }
 
-// A word's rows in the parts of speech it is seldom used in offer no
-// synonyms: the look-up lists every row's synonyms, and a row used less than
-// half as often as the word's main row would mostly fill the list with words
-// of the wrong part of speech ("measure" the noun offered "quantify").
+// A word's rows in the parts of speech it is less used in offer no synonyms
+// (kMinorRow): the look-up lists every row's synonyms, and a minor row would
+// fill the list with words of the wrong part of speech for most of the
+// word's uses ("season" the noun offered "harden").
 void dropSynonymsOfMinorRows(QList<Candidate>& candidates)
 {
     QHash<QString, int> mainRowUses;
@@ -701,8 +703,9 @@ void CompleteIrregularForms(QList<IrregularEntry>& irregular, const QList<Librar
     }
     for (const LibraryEntry& entry : entries) {
         const QString& verb = entry.words;
-        if (entry.type == QLatin1String("verb") && verb.endsWith(QLatin1String("ue")) && !verb.contains(QLatin1Char(' '))
-            && !hasUpper(verb) && !rows.value(verb).contains(QStringLiteral("ip")))
+        const bool singleLowerCaseWord = !verb.contains(QLatin1Char(' ')) && !hasUpper(verb);
+        if (entry.type == QLatin1String("verb") && verb.endsWith(QLatin1String("ue")) && singleLowerCaseWord
+            && !rows.value(verb).contains(QStringLiteral("ip")))
             rows[verb].insert(QStringLiteral("ip"), verb.chopped(1) + QStringLiteral("ing"));
     }
     irregular.clear();
