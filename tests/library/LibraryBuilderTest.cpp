@@ -52,7 +52,7 @@ Commonness tinyCommonness()
         {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}, {"dwell", 20}, {"livelihood", 35},
         {"clip", 10}, {"fourth", 10}, {"dimension", 20}, {"hue", 35}, {"colour", 10}, {"land", 10}, {"union", 10},
         {"due", 10}, {"north", 10}, {"crunch", 20}, {"devote", 20}, {"devoted", 20}, {"loyal", 20}, {"deceased", 20},
-        {"departed", 20}, {"dead", 10}, {"asleep", 10}};
+        {"departed", 20}, {"dead", 10}, {"asleep", 10}, {"the", 10}, {"true", 10}, {"verity", 35}};
     for (const auto& [word, level] : known)
         levels.insert(QString::fromLatin1(word), level);
     return Commonness(levels);
@@ -126,6 +126,7 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"slothful", "adjective", "lazy,indolent"},
         {"take on", "verb", "assume,take over"},
         {"time", "noun", "clip"}, // "fourth dimension": a sense used 2 times in 102
+        {"truth", "noun", "verity"}, // not "the true", which would follow the text's own article
         {"use", "verb", "employ,utilize"},
         {"zyzzyva", "noun", nullptr},
     };

@@ -231,10 +231,21 @@ bool hasUpper(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper(); });
 }
 
-// Whether a synonym may be offered for the entry: no closed-class word, no
-// capitalised name or digit form for a lower-case entry, nothing rare.
-bool offerable(const QString& entry, const QString& synonym, const Commonness& commonness)
+bool startsWithArticle(const QString& words)
 {
+    const QString first = words.section(QLatin1Char(' '), 0, 0).toLower();
+    return words.contains(QLatin1Char(' '))
+        && (first == QLatin1String("the") || first == QLatin1String("a") || first == QLatin1String("an"));
+}
+
+// Whether a synonym may be offered for the entry: no closed-class word, no
+// capitalised name or digit form for a lower-case entry, no spelling variant,
+// nothing rare, and for a noun no phrase with an article of its own, which
+// would follow the article of the text ("a the true" for "a truth").
+bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness)
+{
+    if (noun && startsWithArticle(synonym) && !startsWithArticle(entry))
+        return false;
     if (!synonym.contains(QLatin1Char(' ')) && IsClosedClassWord(synonym.toLower()))
         return false;
     if (!hasUpper(entry) && hasUpperOrDigit(synonym))
@@ -360,7 +371,8 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                 for (const QString& other : std::as_const(others)) {
                     const QString synonym = spaced(other);
                     const QString key = synonym.toLower();
-                    if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, synonym, commonness))
+                    const bool noun = partIndex == 0;
+                    if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, noun, synonym, commonness))
                         continue;
                     seen[at].insert(key);
                     kept.append(synonym);
