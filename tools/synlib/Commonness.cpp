@@ -8,11 +8,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int kLevels[] = {10, 20, 35, 40, 50, 55, 60, 70};
 const char* const kSpellings[] = {"english", "american", "british"};
+
+// A word's value in lower case; a hyphenated word not listed whole has the
+// rarest value of its parts (rarer picks it), anything else unlisted.
+template <typename Value, typename Rarer>
+Value valueOfWord(const QHash<QString, Value>& values, const QString& word, Value unlisted, Rarer rarer)
+{
+    const QString key = word.toLower();
+    const auto known = values.constFind(key);
+    if (known != values.cend())
+        return *known;
+    if (!key.contains(QLatin1Char('-')))
+        return unlisted;
+    std::optional<Value> rarest;
+    for (const QString& part : key.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+        const Value value = values.value(part, unlisted);
+        rarest = rarest ? rarer(*rarest, value) : value;
+    }
+    return rarest.value_or(unlisted);
+}
 
 } // namespace
 
@@ -42,16 +62,7 @@ Commonness Commonness::ReadWordlistEnglish(const QString& folder)
 
 int Commonness::wordLevel(const QString& word) const
 {
-    const QString key = word.toLower();
-    const auto known = m_levels.constFind(key);
-    if (known != m_levels.cend())
-        return *known;
-    if (!key.contains(QLatin1Char('-')))
-        return kUnlisted;
-    int rarest = 0;
-    for (const QString& part : key.split(QLatin1Char('-'), Qt::SkipEmptyParts))
-        rarest = std::max(rarest, m_levels.value(part, kUnlisted));
-    return rarest == 0 ? kUnlisted : rarest;
+    return valueOfWord(m_levels, word, kUnlisted, [](int a, int b) { return std::max(a, b); });
 }
 
 int Commonness::levelOf(const QString& text) const
@@ -105,16 +116,7 @@ Commonness Commonness::Read(const QString& wordlistFolder, const QString& unigra
 
 double Commonness::wordPerMillion(const QString& word) const
 {
-    const QString key = word.toLower();
-    const auto known = m_perMillion.constFind(key);
-    if (known != m_perMillion.cend())
-        return *known;
-    if (!key.contains(QLatin1Char('-')))
-        return 0;
-    double rarest = std::numeric_limits<double>::infinity();
-    for (const QString& part : key.split(QLatin1Char('-'), Qt::SkipEmptyParts))
-        rarest = std::min(rarest, m_perMillion.value(part, 0));
-    return std::isinf(rarest) ? 0 : rarest;
+    return valueOfWord(m_perMillion, word, 0.0, [](double a, double b) { return std::min(a, b); });
 }
 
 double Commonness::perMillionOf(const QString& text) const
