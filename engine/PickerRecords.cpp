@@ -1,15 +1,11 @@
 #include "engine/PickerRecords.h"
 
 #include "engine/SynonymRecordMerge.h"
+#include "engine/WordTokenizer.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
 
 // The key "]" word "(" past the first character, or -1.
 qsizetype lineKeyOf(const QString& list, const QString& word)
@@ -104,10 +100,7 @@ bool IsPickerWord(const QString& word)
 
 bool IsPunctuationWord(const QString& word)
 {
-    if (word.size() != 1)
-        return false;
-    const QChar c = word[0];
-    return !isAsciiLetter(c) && c != u'%' && c != u'$' && !(c >= u'0' && c <= u'9');
+    return word.size() == 1 && !IsTokenStart(word[0]);
 }
 
 PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library)

@@ -9,6 +9,3 @@
 // only. A final "," changes nothing.
 QStringList ReservedHighlightItems(const QString& list);
 
-// The characters that make a reserved word part of a longer word: the
-// letters A-Z and a-z, the digits and ' : - % $.
-bool IsReservedWordChar(QChar c);

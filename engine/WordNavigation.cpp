@@ -1,5 +1,7 @@
 #include "engine/WordNavigation.h"
 
+#include "engine/WordTokenizer.h"
+
 namespace {
 
 bool isEdgeMark(QChar c)
@@ -31,6 +33,12 @@ WordToken trimEdgeMarks(WordToken token)
     return token;
 }
 
+// The character at pos, 0 outside the text.
+QChar CharAtPos(const QString& text, int pos)
+{
+    return (pos < 0 || pos >= text.size()) ? QChar(0) : text.at(pos);
+}
+
 } // namespace
 
 bool IsWordLetter(QChar c)
@@ -40,17 +48,12 @@ bool IsWordLetter(QChar c)
 
 bool IsWordStartChar(QChar c)
 {
-    return IsWordLetter(c) || (c >= u'0' && c <= u'9');
+    return IsTokenStart(c);
 }
 
 bool IsWordChar(QChar c)
 {
-    return IsWordStartChar(c) || isEdgeMark(c);
-}
-
-QChar CharAtPos(const QString& text, int pos)
-{
-    return (pos < 0 || pos >= text.size()) ? QChar(0) : text.at(pos);
+    return IsTokenChar(c);
 }
 
 WordToken WordAtCaret(const QString& text, int start, int end)

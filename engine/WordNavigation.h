@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The article editor's word rule. Only ASCII counts: a word character is a
+// The article editor's word rule, on the auto-rewrite run's characters
+// (IsTokenChar, IsTokenStart). Only ASCII counts: a word character is a
 // letter A-Z or a-z, a digit, "'", "-", ":", "%" or "$"; a word letter is a
 // letter, "%" or "$"; a word-start character is a word letter or a digit.
 // A word is a maximal run of word characters holding a word-start
@@ -17,9 +18,6 @@
 bool IsWordChar(QChar c);
 bool IsWordLetter(QChar c);
 bool IsWordStartChar(QChar c);
-
-// The character at pos, 0 outside the text.
-QChar CharAtPos(const QString& text, int pos);
 
 // The word that holds the caret of selection (start, end): none for a
 // selection, and none with the caret at the very start of a word longer
