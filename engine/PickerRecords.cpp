@@ -1,18 +1,12 @@
 #include "engine/PickerRecords.h"
 
 #include "engine/SynonymRecordMerge.h"
+#include "engine/WordList.h"
 #include "engine/WordTokenizer.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// The key "]" word "(" past the first character, or -1.
-qsizetype lineKeyOf(const QString& list, const QString& word)
-{
-    const qsizetype at = list.indexOf(QLatin1Char(']') + word + QLatin1Char('('));
-    return at > 0 ? at : -1;
-}
 
 qsizetype lineEnd(const QString& list, qsizetype from)
 {
@@ -109,13 +103,13 @@ PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const 
         return {};
     if (IsPunctuationWord(word))
         return {PickerAnswer::Skip, {}, std::nullopt};
-    const qsizetype key = lineKeyOf(list, word);
+    const qsizetype key = WordListLineKey(list, word);
     return key > 0 ? cachedLookUp(list, key, word, library) : newWordLookUp(list, word, library);
 }
 
 std::optional<QString> CachedRecordOf(const QString& list, const QString& word)
 {
-    const qsizetype key = lineKeyOf(list, word);
+    const qsizetype key = WordListLineKey(list, word);
     if (key < 0)
         return std::nullopt;
     const qsizetype close = list.indexOf(QLatin1Char(')'), key);

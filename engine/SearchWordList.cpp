@@ -1,5 +1,6 @@
 #include "engine/SearchWordList.h"
 
+#include "engine/WordList.h"
 #include "engine/WordNavigation.h"
 
 #include <QHash>
@@ -9,25 +10,12 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kReservedTail = QStringLiteral("(reserved_words)\r\n");
 
-QString lineHead(const WordToken& token)
-{
-    // Built from pieces: the word may hold '%'.
-    return QLatin1Char('[') + QString::number(token.nStart) + QLatin1Char(',') + QString::number(token.nEnd)
-        + QLatin1Char(']') + token.strWord;
-}
-
-QString wrapped(const QString& list)
-{
-    return QLatin1Char(',') + list + QLatin1Char(',');
-}
-
 } // namespace
 
 std::optional<QString> BuildSearchWordListText(const QString& text, const QString& reservedWords,
                                                const QString& ignoreWords, const SearchWordListHooks& hooks)
 {
-    const QString reservedList = wrapped(reservedWords);
-    const QString ignoreList = wrapped(ignoreWords);
+    const QSet<QString> ignored = IgnoreWordSet(ignoreWords);
     // Tail ("(" lookup ")" CR LF) of the first line of every word so far: the
     // answer a search of the list for "]" word "(" gives, in constant time.
     QHash<QString, QString> firstTails;
@@ -36,23 +24,24 @@ std::optional<QString> BuildSearchWordListText(const QString& text, const QStrin
          token = NextWord(text, token.nEnd + 1, token.nEnd + 1)) {
         if (hooks.cancelledAfterPause && hooks.cancelledAfterPause())
             return std::nullopt;
-        list += lineHead(token);
+        list += WordListLineHead(token.nStart, token.nEnd, token.strWord);
         const QString& word = token.strWord;
         QString tail;
-        if (reservedList.contains(word) && hooks.hasReservedColour(token)) {
+        if (reservedWords.contains(word) && hooks.hasReservedColour(token)) {
             tail = kReservedTail;
         } else if (const auto first = firstTails.constFind(word);
                    first != firstTails.constEnd() && *first != kReservedTail) {
             tail = *first;
         } else {
             QString lookup = hooks.analyzeWordForm(word);
-            if (ignoreList.contains(QLatin1Char(',') + word + QLatin1Char(',')))
+            if (ignored.contains(word))
                 lookup = QStringLiteral("ignore_words|") + lookup;
             if (lookup.endsWith(QLatin1Char('|')))
                 lookup.chop(1);
             tail = QLatin1Char('(') + lookup + QLatin1Char(')') + kCrLf;
         }
-        firstTails.insert(word, firstTails.value(word, tail));
+        if (!firstTails.contains(word))
+            firstTails.insert(word, tail);
         list += tail;
     }
     return list;

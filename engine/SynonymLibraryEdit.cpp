@@ -1,5 +1,7 @@
 #include "engine/SynonymLibraryEdit.h"
 
+#include "engine/WordList.h"
+
 namespace {
 
 const QLatin1Char kComma(',');
@@ -93,11 +95,10 @@ QString WithoutCachedRecords(const QString& tempDat)
 
 QString WordToEdit(const QString& tempDat, const QString& word)
 {
-    const QString marker = QLatin1Char(']') + word + QLatin1Char('(');
-    const qsizetype at = tempDat.indexOf(marker);
-    if (at <= 0)
+    const qsizetype at = WordListLineKey(tempDat, word);
+    if (at < 0)
         return word;
-    const qsizetype infoStart = at + marker.size();
+    const qsizetype infoStart = at + word.size() + 2; // past "]" word "("
     const qsizetype close = tempDat.indexOf(QLatin1Char(')'), infoStart);
     const QString info = tempDat.mid(infoStart, close < 0 ? -1 : close - infoStart);
     const qsizetype colon = info.indexOf(QLatin1Char(':'));

@@ -11,23 +11,34 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString lineHead(int start, int end, const QString& word)
+} // namespace
+
+QString WordListLineHead(int start, int end, const QString& word)
 {
     // Built from pieces: the word may hold '%'.
     return QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(end)
         + QLatin1Char(']') + word;
 }
 
-} // namespace
+qsizetype WordListLineKey(const QString& list, const QString& word)
+{
+    const qsizetype at = list.indexOf(QLatin1Char(']') + word + QLatin1Char('('));
+    return at > 0 ? at : -1;
+}
+
+QSet<QString> IgnoreWordSet(const QString& ignoreWords)
+{
+    // The items of the list: a word holds no comma, so it is one of them
+    // exactly when ",word," stands in "," list ",".
+    const QStringList items = ignoreWords.split(QLatin1Char(','));
+    return QSet<QString>(items.begin(), items.end());
+}
 
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
                                          const WordFormAnalyzer& analyzeWordForm,
                                          const std::atomic<bool>& abort)
 {
-    // The items of the list: a word holds no comma, so it is one of them
-    // exactly when ",word," stands in "," list ",".
-    const QStringList ignoreItems = ignoreWords.split(QLatin1Char(','));
-    const QSet<QString> ignored(ignoreItems.begin(), ignoreItems.end());
+    const QSet<QString> ignored = IgnoreWordSet(ignoreWords);
     // Tail ("(" lookup ")" CR LF) of the first line of every word listed so
     // far: the same answer as searching the list for "]" word "(", since a
     // word holds neither bracket and a lookup holds no "]".
@@ -37,7 +48,7 @@ std::optional<QString> BuildWordListText(const QString& text, const QString& ign
          token = GetNextToken(token.nEnd, text)) {
         if (abort.load())
             return std::nullopt;
-        list += lineHead(token.nStart, token.nEnd, token.strWord);
+        list += WordListLineHead(token.nStart, token.nEnd, token.strWord);
         if (ignored.contains(token.strWord)) {
             list += QStringLiteral("(ignore_words)") + kCrLf;
             continue;

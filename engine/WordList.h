@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -8,6 +9,16 @@
 
 // The word list of a run (the content of temp.dat): one line per word,
 // "[" start "," end "]" word "(" lookup ")" synonyms CR LF.
+
+// The head of a word's line: "[" start "," end "]" word.
+QString WordListLineHead(int start, int end, const QString& word);
+
+// Where the first line of word starts its key "]" word "(" in a word list,
+// or -1; a key at the list's first character does not count.
+qsizetype WordListLineKey(const QString& list, const QString& word);
+
+// The ignore words of a comma list, items taken verbatim (blanks included).
+QSet<QString> IgnoreWordSet(const QString& ignoreWords);
 
 // The lookup text of a word ("sp:be", "not_exist", empty ...).
 using WordFormAnalyzer = std::function<QString(const QString& word)>;

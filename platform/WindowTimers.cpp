@@ -12,12 +12,6 @@ void WindowTimers::KillTimer(int id)
         timer->second.stop();
 }
 
-bool WindowTimers::IsRunning(int id) const
-{
-    const auto timer = m_timers.find(id);
-    return timer != m_timers.end() && timer->second.isActive();
-}
-
 int WindowTimers::IdOf(int qtTimerId) const
 {
     for (const auto& [id, timer] : m_timers) {

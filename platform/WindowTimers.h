@@ -16,7 +16,6 @@ public:
 
     void SetTimer(int id, int periodMs);
     void KillTimer(int id);
-    bool IsRunning(int id) const;
     // The window's id of a timer event's Qt id; 0 when it is none of these.
     int IdOf(int qtTimerId) const;
 

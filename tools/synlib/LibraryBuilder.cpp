@@ -428,10 +428,8 @@ void dropSynonymsOfOutweighedIrregularVerbs(QList<Candidate>& candidates, const 
         const auto verb = verbUses.constFind(row.words);
         if (verb == verbUses.cend())
             continue;
-        for (const QString& group : row.regular.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (!group.startsWith(QLatin1String("sp=")) && !group.startsWith(QLatin1String("pp=")))
-                continue;
-            for (const QString& form : group.mid(3).split(QLatin1Char('|'))) {
+        for (const QLatin1String key : {QLatin1String("sp="), QLatin1String("pp=")}) {
+            for (const QString& form : IrregularFormIn(row.regular, key).split(QLatin1Char('|'))) {
                 if (form != row.words && uses.value(form) > *verb * 2.0 / kVerbForms)
                     outweighed.insert(row.words);
             }
