@@ -271,8 +271,7 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
 void CConfigDlg::SkinControls()
 {
     m_pBackGround->m_pOwner = this;
-    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, 127);
-    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    m_pBackGround->SetSkinBitmap(127, CBackGround::KindTop);
     if (!m_btnClose.IsOwnerDraw())
         m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
     SkinButton(m_btnClose, 2, {129, 128, 128, 129}, RGB(0, 0, 0));

@@ -50,8 +50,7 @@ void CDlgWelcome::paintEvent(QPaintEvent*)
     QPainter dc(this);
     if (!m_pBackGround->m_pOwner)
         return;
-    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, kSplashBitmap);
-    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    m_pBackGround->SetSkinBitmap(kSplashBitmap, CBackGround::KindTop);
     m_pBackGround->DrawBackground(dc);
 }
 

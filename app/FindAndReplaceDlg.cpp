@@ -121,8 +121,7 @@ void CFindAndReplaceDlg::ShowCaptionsAsTooltips()
 void CFindAndReplaceDlg::SkinControls()
 {
     m_pBackGround->m_pOwner = this;
-    m_pBackGround->LoadSkinBitmap(CBackGround::PieceTop, 157);
-    m_pBackGround->GetBitmapSize(CBackGround::PieceTop);
+    m_pBackGround->SetSkinBitmap(157, CBackGround::KindTop);
     if (!m_btnClose.IsOwnerDraw())
         m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
     SkinButton(m_btnClose, 2, {166, 167, 167, 166}, RGB(0, 0, 0));

@@ -4,6 +4,7 @@
 #include "app/DlgReplace.h"
 #include "app/FindAndReplaceDlg.h"
 #include "app/ProgressNewDlg.h"
+#include "app/RunThread.h"
 #include "controls/BackGround.h"
 #include "controls/CheckButton.h"
 #include "controls/ColorButton.h"
@@ -35,11 +36,9 @@ class SynonymStore;
 
 #include <array>
 #include <atomic>
-#include <memory>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 class QMenu;
@@ -510,8 +509,7 @@ private:
 
     // The search-phrase run: its thread, and whether the starter's progress
     // box has not shown yet (0), is shown (1) or has ended (2).
-    std::thread m_searchPhraseThread;
-    std::atomic<bool> m_bSearchThreadDone{true};
+    RunThread m_searchPhraseThread;
     std::atomic<int> m_nSearchBoxState{0};
     bool SearchCancelled() const;
     // The search run's check points: waits while the box is paused.
@@ -523,8 +521,7 @@ public:
     void FocusArticle();
 private:
 
-    std::thread m_autoRewriteThread;
-    std::atomic<bool> m_bRunThreadDone{true};
+    RunThread m_autoRewriteThread;
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already
     // The row whose missing file was reported: the list reports one

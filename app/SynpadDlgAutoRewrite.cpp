@@ -20,13 +20,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <exception>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -90,15 +88,7 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
     }
     m_bAbortAutoRewrite = false;
     JoinAutoRewriteThread(); // the previous run's thread may still be on its last step
-    try {
-        m_bRunThreadDone = false;
-        m_autoRewriteThread = std::thread([this] {
-            AutoRewriteThreadProc(this);
-            m_bRunThreadDone = true;
-            UiThread::post([] {}); // wakes a join that waits for events
-        });
-    } catch (const std::system_error&) {
-        m_bRunThreadDone = true;
+    if (!m_autoRewriteThread.Start([this] { AutoRewriteThreadProc(this); })) {
         m_bListReady = true;
         g_bAutoRewriteBusy = false;
         return;
@@ -108,11 +98,7 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
 
 void CSynpadDlg::JoinAutoRewriteThread()
 {
-    if (!m_autoRewriteThread.joinable())
-        return;
-    while (!m_bRunThreadDone)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    m_autoRewriteThread.join();
+    m_autoRewriteThread.Join();
 }
 
 // ---- The run's thread ---------------------------------------------------------

@@ -160,13 +160,7 @@ void CSynpadDlg::OnFileNew()
     m_bGenerated = false; // the emptied editor is no edit of a generated article
     m_editArticle.SetSel(0, -1);
     m_editArticle.Clear();
-    m_editSource.SetSel(0, -1);
-    m_editSource.Clear();
-    m_listArticles.DeleteAllItems();
-    m_chkSelectAll.SetCheck(0);
-    m_chkSelectAll.Invalidate();
-    m_chkSelectAll.ShowWindow(SW_HIDE);
-    m_btnSaveAll.EnableButton(false);
+    ResetWorkspace(*this);
     m_stcOperatingArticle.SetText(QStringLiteral("NewArticle"));
     m_dlgReplace.hide();
 }

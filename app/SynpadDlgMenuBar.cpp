@@ -89,8 +89,7 @@ void CSynpadDlg::OnStnClickedReplaceWay()
 
     // The part of the panel that differs between the two pictures.
     const QRect area = m_chkShowSource.geometry().adjusted(-15, 0, 20, 255);
-    m_pBackGround->LoadSkinBitmap(CBackGround::PiecePanel, autoView ? kAutoPanelBitmap : kManualPanelBitmap);
-    m_pBackGround->GetBitmapSize(CBackGround::PiecePanel);
+    m_pBackGround->SetSkinBitmap(autoView ? kAutoPanelBitmap : kManualPanelBitmap, CBackGround::KindPanel);
     update(area);
 
     for (QWidget* control : std::initializer_list<QWidget*>{

@@ -75,21 +75,6 @@ constexpr MenuLine kHelpMenu[] = {
     {ID_HOMEPAGE, "ID_REGISTER_HOMEPAGE", 227},
 };
 
-// The right-click Edit menu (menu 105, its popup 1): the template's texts,
-// replaced by the language's before use.
-constexpr MenuLine kEditPopup[] = {
-    {ID_EDIT_UNDO, "ID_EDIT_UNDO", kNoIcon},
-    {kSeparator, nullptr, kNoIcon},
-    {ID_EDIT_CUT, "ID_EDIT_CUT", kNoIcon},
-    {ID_EDIT_COPY, "ID_EDIT_COPY", kNoIcon},
-    {ID_EDIT_PASTE, "ID_EDIT_PASTE", kNoIcon},
-    {ID_EDIT_CLEAR, "ID_EDIT_DELETE", kNoIcon},
-    {kSeparator, nullptr, kNoIcon},
-    {ID_EDIT_SELECT_ALL, "ID_EDIT_SELECTALL", kNoIcon},
-    {kSeparator, nullptr, kNoIcon},
-    {ID_EDIT_FIND_REPLACE, "ID_EDIT_FINDANDREPLACE", kNoIcon},
-};
-
 QString MenuText(const QString& language, const char* key)
 {
     return GetLanguageValue(language, QStringLiteral("\r\n") + QLatin1String(key) + u'=');
@@ -362,7 +347,8 @@ bool CSynpadDlg::ShowEditMenu()
         return false;
     QMenu menu(this);
     const QString language = LoadLanguageText(g_strLanguage);
-    for (const MenuLine& line : kEditPopup) {
+    // The right-click menu holds the Edit menu's lines, without icons.
+    for (const MenuLine& line : kEditMenu) {
         if (line.id == kSeparator)
             menu.addSeparator();
         else

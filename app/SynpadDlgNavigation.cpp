@@ -27,25 +27,6 @@ QString EditorText(const CMyRichEditCtrl& editor)
     return editor.GetRangeText(0, -1);
 }
 
-// Switches the editor's selection notification off while it lives.
-class SelectionNotificationOff
-{
-public:
-    explicit SelectionNotificationOff(CMyRichEditCtrl& editor)
-        : m_editor(editor)
-        , m_mask(editor.GetEventMask())
-    {
-        editor.SetEventMask(m_mask & ~ENM_SELCHANGE);
-    }
-    ~SelectionNotificationOff() { m_editor.SetEventMask(m_mask); }
-    SelectionNotificationOff(const SelectionNotificationOff&) = delete;
-    SelectionNotificationOff& operator=(const SelectionNotificationOff&) = delete;
-
-private:
-    CMyRichEditCtrl& m_editor;
-    std::uint32_t m_mask;
-};
-
 bool IsUnderlined(CMyRichEditCtrl& editor, int from, int to)
 {
     editor.SetSel(from, to);

@@ -17,10 +17,8 @@
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <chrono>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -56,17 +54,8 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
     }
     JoinSearchPhraseThread();
     m_nSearchBoxState = m_dlgProgress.HasWindow() ? BoxShown : BoxNotShown;
-    try {
-        m_bSearchThreadDone = false;
-        m_searchPhraseThread = std::thread([this] {
-            SearchPhraseThreadProc(this);
-            m_bSearchThreadDone = true;
-            UiThread::post([] {}); // wakes a join that waits for events
-        });
-    } catch (const std::system_error&) {
-        m_bSearchThreadDone = true;
+    if (!m_searchPhraseThread.Start([this] { SearchPhraseThreadProc(this); }))
         return;
-    }
     m_dlgProgress.m_nProgress = 0;
     m_dlgProgress.m_bCancelOnly = 0;
     if (!m_dlgProgress.HasWindow()) {
@@ -79,11 +68,7 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
 
 void CSynpadDlg::JoinSearchPhraseThread()
 {
-    if (!m_searchPhraseThread.joinable())
-        return;
-    while (!m_bSearchThreadDone)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    m_searchPhraseThread.join();
+    m_searchPhraseThread.Join();
 }
 
 // A box ended by the system's close command leaves no one to press Cancel or
