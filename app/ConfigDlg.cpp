@@ -8,7 +8,7 @@
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,14 +35,6 @@ std::optional<QString> ValueEndedByLineBreak(const QString& text, const QString&
     if (end < 0)
         return std::nullopt;
     return text.mid(equals + 1, end - equals - 1);
-}
-
-QString LanguageNameOf(const QString& path)
-{
-    QString text;
-    if (!ReadUtf16File(path, &text))
-        return {};
-    return GetLanguageValue(text, QStringLiteral("\r\nLanguage="));
 }
 
 void Place(QWidget& control, int x, int y, int width, int height)
@@ -122,15 +114,12 @@ bool CConfigDlg::OnInitDialog()
 void CConfigDlg::FillLanguageList()
 {
     m_cmbLanguage.ResetContent();
-    const QDir folder(JoinPath(GetProgramFolder(), QStringLiteral("Language")));
-    const QString english = folder.filePath(QStringLiteral("English.ini"));
+    const QString folder = LanguageFolder();
+    const QString english = JoinPath(folder, QStringLiteral("English.ini"));
     if (QFileInfo::exists(english))
-        m_cmbLanguage.AddString(LanguageNameOf(english));
-    const QStringList files = folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        if (file != QLatin1String("English.ini"))
-            m_cmbLanguage.AddString(LanguageNameOf(folder.filePath(file)));
-    }
+        m_cmbLanguage.AddString(LanguageNameOfFile(english));
+    for (const QString& file : OtherLanguageFileNames(folder))
+        m_cmbLanguage.AddString(LanguageNameOfFile(JoinPath(folder, file)));
     int current = -1;
     for (int i = 0; i < m_cmbLanguage.GetCount() && current < 0; ++i) {
         if (m_cmbLanguage.GetLBText(i) == g_strLanguage)

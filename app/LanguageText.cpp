@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/UiThread.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -142,4 +143,24 @@ QString LanguageForUiLanguageId(quint16 languageId, const std::function<bool(con
 QString LanguageForUiLanguageId(quint16 languageId)
 {
     return LanguageForUiLanguageId(languageId, [](const QString& path) { return QFileInfo::exists(path); });
+}
+
+QString LanguageFolder()
+{
+    return JoinPath(GetProgramFolder(), QStringLiteral("Language"));
+}
+
+QString LanguageNameOfFile(const QString& path)
+{
+    QString text;
+    if (!ReadUtf16File(path, &text))
+        return {};
+    return GetLanguageValue(text, QStringLiteral("\r\nLanguage="));
+}
+
+QStringList OtherLanguageFileNames(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    names.removeAll(QStringLiteral("English.ini"));
+    return names;
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,16 @@ extern QString g_strLanguage;
 // and makes "English" the current language; with neither, the text is empty.
 // The file is read again at every call.
 QString LoadLanguageText(const QString& displayName);
+
+// The program folder's "Language" folder.
+QString LanguageFolder();
+
+// The display name a language file gives itself (its "Language=" value);
+// empty when the file cannot be read.
+QString LanguageNameOfFile(const QString& path);
+
+// The language files in folder other than English.ini, by name.
+QStringList OtherLanguageFileNames(const QString& folder);
 
 // The file name a display name stands for ("Deutsch -- German" -> "German.ini").
 QString LanguageFileName(const QString& displayName);

@@ -14,7 +14,6 @@
 #include "platform/ProgramFolder.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTextDocument>
@@ -110,18 +109,6 @@ void ApplyEditMenuRules(const CMyRichEditCtrl& editor, const std::function<void(
     enable(ID_EDIT_CLEAR, selection);
 }
 
-QString LanguageFolder()
-{
-    return JoinPath(GetProgramFolder(), QStringLiteral("Language"));
-}
-
-QString ReadLanguageFile(const QString& path)
-{
-    QString text;
-    ReadUtf16File(path, &text);
-    return text;
-}
-
 // The language files other than English.ini in the order the folder lists
 // them (by name), with their commands from 32801. Only the commands up to
 // 32829 are language commands, so at most 29 files are listed.
@@ -135,10 +122,9 @@ QList<LanguageFile> OtherLanguageFiles(const QString& folder)
 {
     QList<LanguageFile> files;
     int id = kFirstLanguageCommand + 1;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        if (name == QLatin1String("English.ini") || id > kLastLanguageCommand)
-            continue;
+    for (const QString& name : OtherLanguageFileNames(folder)) {
+        if (id > kLastLanguageCommand)
+            break;
         files.append({id++, JoinPath(folder, name)});
     }
     return files;
@@ -311,12 +297,12 @@ void CSynpadDlg::OnBnClickedMenuLanguage()
     const QString english = JoinPath(folder, QStringLiteral("English.ini"));
     if (QFileInfo::exists(english)) {
         m_pMenuXP->AppendODMenu(std::make_unique<CMenuXPText>(
-            kFirstLanguageCommand, GetLanguageValue(ReadLanguageFile(english), QStringLiteral("\r\nLanguage=")),
+            kFirstLanguageCommand, LanguageNameOfFile(english),
             LoadIconResource(IDI_ENGLISH)));
     }
     for (const LanguageFile& file : OtherLanguageFiles(folder)) {
         m_pMenuXP->AppendODMenu(std::make_unique<CMenuXPText>(
-            unsigned(file.id), GetLanguageValue(ReadLanguageFile(file.path), QStringLiteral("\r\nLanguage=")),
+            unsigned(file.id), LanguageNameOfFile(file.path),
             LanguageIcon(file.path)));
     }
     OnMenuCommand(int(TrackUnder(*m_pMenuXP, m_btnMenuBar[4])));

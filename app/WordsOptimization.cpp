@@ -1,7 +1,8 @@
 #include "app/WordsOptimization.h"
 
 #include "app/DlgReplace.h"
-#include "engine/ScrambleText.h"
+#include "app/RunSteps.h"
+#include "engine/WordList.h"
 #include "engine/SynonymLibraryEdit.h"
 #include "engine/SynonymLibraryRows.h"
 #include "platform/DialogUnits.h"
@@ -15,8 +16,6 @@
 #include <QMenu>
 
 namespace {
-
-const QString kTempDat = QStringLiteral("temp.dat");
 
 // Control ids of dialog 192.
 enum : int {
@@ -149,8 +148,8 @@ void CWordsOptimization::OpenFor(const QString& pickerWord, bool scrambled)
 {
     show();
     QString tempDat;
-    if (ReadUtf16File(kTempDat, &tempDat) && scrambled)
-        tempDat = ScrambleText(tempDat);
+    if (ReadUtf16File(kTempDatFile, &tempDat))
+        tempDat = WordListFromTempDat(tempDat, scrambled);
     const QString word = WordToEdit(tempDat, pickerWord);
     if (m_editWord.text() == word)
         OnEnChangeWord(); // the same text raises no change: load it all the same
@@ -372,30 +371,29 @@ bool CWordsOptimization::RunChange(const std::function<void(SynonymLibraryRows&)
 
 void CWordsOptimization::OnBnClickedUp()
 {
-    const int row = m_listWordSynonyms.GetNextItem(-1, LVNI_SELECTED);
-    if (row <= 0)
-        return;
-    const QString moved = m_listWordSynonyms.GetItemText(row, 0);
-    m_listWordSynonyms.SetItemText(row, 0, m_listWordSynonyms.GetItemText(row - 1, 0));
-    m_listWordSynonyms.SetItemText(row - 1, 0, moved);
-    SaveSynonyms();
-    OnCbnSelchangeTypes();
-    ClearCachedRecords();
-    SelectRow(row - 1);
+    MoveSelectedSynonym(-1);
 }
 
 void CWordsOptimization::OnBnClickedDown()
 {
+    MoveSelectedSynonym(+1);
+}
+
+// Swaps the selected synonym with its neighbour step rows away, saves the
+// new order and keeps the moved synonym selected.
+void CWordsOptimization::MoveSelectedSynonym(int step)
+{
     const int row = m_listWordSynonyms.GetNextItem(-1, LVNI_SELECTED);
-    if (row < 0 || row >= m_listWordSynonyms.GetItemCount() - 1)
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= m_listWordSynonyms.GetItemCount())
         return;
     const QString moved = m_listWordSynonyms.GetItemText(row, 0);
-    m_listWordSynonyms.SetItemText(row, 0, m_listWordSynonyms.GetItemText(row + 1, 0));
-    m_listWordSynonyms.SetItemText(row + 1, 0, moved);
+    m_listWordSynonyms.SetItemText(row, 0, m_listWordSynonyms.GetItemText(target, 0));
+    m_listWordSynonyms.SetItemText(target, 0, moved);
     SaveSynonyms();
     OnCbnSelchangeTypes();
     ClearCachedRecords();
-    SelectRow(row + 1);
+    SelectRow(target);
 }
 
 void CWordsOptimization::OnNMRclickSynonyms(int /*row*/, const QPoint& globalPos)
@@ -439,11 +437,11 @@ void CWordsOptimization::OnBnClickedDeleteType()
 
 void CWordsOptimization::ClearCachedRecords()
 {
-    if (!PickerConnection() || !QFileInfo::exists(kTempDat))
+    if (!PickerConnection() || !QFileInfo::exists(kTempDatFile))
         return;
     QString tempDat;
     QString error;
-    if (!ReadUtf16File(kTempDat, &tempDat, &error) || !WriteUtf16File(kTempDat, WithoutCachedRecords(tempDat),
+    if (!ReadUtf16File(kTempDatFile, &tempDat, &error) || !WriteUtf16File(kTempDatFile, WithoutCachedRecords(tempDat),
                                                                        Utf16Bom::AsInText, &error))
         ShowMessage(error);
 }

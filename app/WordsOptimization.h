@@ -80,6 +80,7 @@ private:
     QStringList ListedRows() const;
     void ListSynonyms(const QString& stored, const QString& type);
     void SelectRow(int row);
+    void MoveSelectedSynonym(int step);
     // Runs change as one transaction on the picker's connection. A failure
     // rolls it back and is reported: a look-up's provider text, or the
     // fixed text of a failed write. False then.

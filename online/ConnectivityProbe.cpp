@@ -1,9 +1,10 @@
 #include "online/ConnectivityProbe.h"
 
+#include "online/CurlSession.h"
+
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -25,8 +26,7 @@ size_t StopAtFirstBytes(char*, size_t, size_t, void*)
 
 bool ProbeConnection(const QString& address, QString* error)
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    EnsureCurlInitialised();
     const std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
     if (!handle) {
         *error = QStringLiteral("The network library could not be started.");

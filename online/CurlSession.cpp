@@ -10,12 +10,6 @@ constexpr long kConnectTimeoutSeconds = 20;
 constexpr long kStallSeconds = 60;
 constexpr long kMaxRedirects = 10;
 
-bool GlobalInit()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return initialised;
-}
-
 struct HeaderListDeleter
 {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -24,9 +18,15 @@ using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
 
 } // namespace
 
+bool EnsureCurlInitialised()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return initialised;
+}
+
 CurlSession::CurlSession(const QString& userAgent)
 {
-    if (!GlobalInit())
+    if (!EnsureCurlInitialised())
         return;
     m_handle = curl_easy_init();
     if (!m_handle)

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// Initialises libcurl once per process (thread-safe); false when it failed.
+bool EnsureCurlInitialised();
+
 // One internet session over libcurl: the session of one update check or of
 // one updater run. HTTP and HTTPS only, redirects followed, the system's
 // proxy variables honoured, caches bypassed. An answer with an HTTP error
