@@ -93,9 +93,8 @@ protected:
 
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
         ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
         QDir().mkpath(QStringLiteral("temp"));
         folder.writeBytes(QStringLiteral("temp.dat"), {});

@@ -11,7 +11,6 @@
 #include "platform/MessageBox.h"
 #include "tools/synlib/LibraryBuilder.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +35,8 @@ class FontBarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
         ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
         folder.writeBytes(QStringLiteral("temp.dat"), {});
         folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});

@@ -9,11 +9,11 @@
 #include "../online/FakeTranslationService.h"
 #include "TempProgramFolder.h"
 #include "engine/MagicRewriteText.h"
+#include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "tools/synlib/LibraryBuilder.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QThread>
@@ -29,8 +29,9 @@ const QString kBom = QString(QChar(0xFEFF));
 
 QByteArray ShippedFile(const QString& folder, const QString& name)
 {
-    QFile file(folder + u'/' + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ReadFileBytes(folder + u'/' + name, &bytes);
+    return bytes;
 }
 
 // English prose of exactly length characters.

@@ -8,6 +8,7 @@
 
 #include "TempProgramFolder.h"
 #include "platform/DialogUnits.h"
+#include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/UiLanguage.h"
 #include "platform/db/Connection.h"
@@ -29,8 +30,9 @@ const QString kBom = QString(QChar(0xFEFF));
 
 QByteArray ShippedLanguageFile(const QString& name)
 {
-    QFile file(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + u'/' + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ReadFileBytes(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + u'/' + name, &bytes);
+    return bytes;
 }
 
 // A program folder with the shipped English texts and a small keyed library;
