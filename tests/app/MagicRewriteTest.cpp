@@ -5,7 +5,6 @@
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 
-#include "../online/BrowserTestSupport.h"
 #include "../online/FakeTranslationService.h"
 #include "TempProgramFolder.h"
 #include "engine/MagicRewriteText.h"
@@ -15,11 +14,16 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
