@@ -9,6 +9,7 @@
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 
+#include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
 #include "controls/rtf/RtfFile.h"
 #include "engine/SynonymStore.h"
@@ -26,8 +27,6 @@
 #include <memory>
 
 namespace autorewrite_test {
-
-inline const QString kKey = QStringLiteral("Fog Owl Mug Tern");
 
 // Replace rates by their combo index.
 enum Rate { Topmost = 0, VeryHigh = 1, High = 2, General = 3, Low = 4, VeryLow = 5 };
@@ -74,6 +73,20 @@ private:
     SynonymStore& m_inner;
 };
 
+// Fills folder as a start finds it: the shipped English texts, the default
+// Config.ini, empty word lists and the keyed library of entries. A fatal
+// failure here is one of the caller's (ASSERT_NO_FATAL_FAILURE).
+inline void PrepareStartFolder(const TempProgramFolder& folder, const QList<LibraryEntry>& entries,
+                               const QList<IrregularEntry>& irregular)
+{
+    ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                QStringLiteral("Language/English.ini")));
+    ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
+    folder.writeBytes(QStringLiteral("temp.dat"), {});
+    folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
+    WriteKeyedLibrary(folder, entries, irregular);
+}
+
 class AutoRewriteFixture : public ::testing::Test
 {
 protected:
@@ -93,14 +106,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
-                                    QStringLiteral("Language/English.ini")));
-        ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
+        ASSERT_NO_FATAL_FAILURE(PrepareStartFolder(folder, libraryEntries(), irregularEntries()));
         QDir().mkpath(QStringLiteral("temp"));
-        folder.writeBytes(QStringLiteral("temp.dat"), {});
-        folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true, libraryEntries(), irregularEntries());
-        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append({request.text, request.icon});
             return QMessageBox::Ok;

@@ -6,6 +6,7 @@
 #include "app/SynpadApp.h"
 #include "app/SynpadDlg.h"
 
+#include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString kKey = QStringLiteral("Fog Owl Mug Tern");
 const QString kBom = QString(QChar(0xFEFF));
 
 QByteArray ShippedLanguageFile(const QString& name)
@@ -43,12 +43,9 @@ protected:
     void SetUp() override
     {
         folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedLanguageFile(QStringLiteral("English.ini")));
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true,
-                     {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
-                      {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
-                      {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}},
-                     {});
-        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+        WriteKeyedLibrary(folder, {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
+                                   {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
+                                   {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}});
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;
