@@ -37,39 +37,60 @@ struct Box
     QMessageBox::Icon icon;
 };
 
-// Forwards to the dialog's library and lets a test act when a word's
-// synonyms are looked up (on the run's thread).
+// Forwards to the dialog's library; counts the look-ups and lets a test act
+// on the caller's thread (the run's) as they are made.
 class ObservedStore : public SynonymStore
 {
 public:
     explicit ObservedStore(SynonymStore& inner) : m_inner(inner) {}
 
+    // Called with the word of every rowsEqual, the look-up of a word's synonyms.
     std::function<void(const QString& word)> onRowsEqual;
+    // Called with the word or pattern of every look-up.
+    std::function<void(const QString& what)> onLookUp;
+    int calls = 0;
 
     QList<WordRow> rowsEqual(const QString& table, const QString& word) override
     {
+        note(word);
         if (onRowsEqual)
             onRowsEqual(word);
         return m_inner.rowsEqual(table, word);
     }
     QStringList wordsLike(const QString& table, const QString& pattern) override
     {
+        note(pattern);
         return m_inner.wordsLike(table, pattern);
     }
     bool containsExact(const QString& table, const QString& word) override
     {
+        note(word);
         return m_inner.containsExact(table, word);
     }
     QList<IrregularRow> irregularRowsContaining(const QString& word) override
     {
+        note(word);
         return m_inner.irregularRowsContaining(word);
+    }
+    QList<IrregularRow> irregularRowsWithForm(const QString& word) override
+    {
+        note(word);
+        return m_inner.irregularRowsWithForm(word);
     }
     std::optional<IrregularRow> irregularRowOf(const QString& base) override
     {
+        note(base);
         return m_inner.irregularRowOf(base);
     }
 
 private:
+    void note(const QString& what)
+    {
+        ++calls;
+        if (onLookUp)
+            onLookUp(what);
+    }
+
     SynonymStore& m_inner;
 };
 
