@@ -4,9 +4,9 @@
 // the time end to end and the share of the article's words changed.
 // magicrewrite_benchmark [program folder]
 #include "app/ConfigIni.h"
-#include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 #include "benchmarks/SampleProse.h"
+#include "benchmarks/WorkingFolder.h"
 
 #include "online/LocalTranslationService.h"
 #include "online/WebEngineSetup.h"
@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -91,9 +90,7 @@ int main(int argc, char** argv)
     SetProgramFolderForTests(programFolder);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
-    QDir().mkpath(QStringLiteral("Language"));
-    QFile::copy(programFolder + QStringLiteral("/Language/English.ini"), QStringLiteral("Language/English.ini"));
-    g_strLanguage = QStringLiteral("English");
+    UseEnglishOf(programFolder); // Config.ini is written per run below
     MessageBox::setHandlerForTests([](const MessageBox::Request& request) {
         std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
         return QMessageBox::Ok;

@@ -5,10 +5,9 @@
 // (target 10 ms). searchphrase_benchmark [program folder]
 #include "app/SynpadDlg.h"
 
+#include "benchmarks/LibraryWords.h"
 #include "engine/WordList.h"
 #include "platform/FileIo.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,21 +32,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// Every n-th single word of the tables A to Z.
-QStringList libraryWords(Connection& db, int n)
-{
-    QStringList words;
-    int k = 0;
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        for (Recordset rs(db, QStringLiteral("SELECT Words FROM \"%1\"").arg(QChar(c))); !rs.atEnd(); rs.moveNext()) {
-            const QString word = rs.text(QStringLiteral("Words")).value_or(QString());
-            if (!word.contains(u' ') && k++ % n == 0)
-                words << word;
-        }
-    }
-    return words;
 }
 
 // Sentences of ten words: function words, library words and a few
@@ -95,7 +79,7 @@ int main(int argc, char** argv)
         return 1;
     dialog.InitControls();
     dialog.LoadSettings();
-    const QStringList words = libraryWords(*dialog.m_dlgReplace.m_pConnection, 11);
+    const QStringList words = SingleLibraryWords(*dialog.m_dlgReplace.m_pConnection, 11, RowOrder::AsStored);
     const QString text = article(words, 5000);
 
     std::vector<double> runs;

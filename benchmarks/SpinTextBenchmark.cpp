@@ -8,9 +8,8 @@
 #include "app/AutoRewriteState.h"
 #include "app/SynpadDlg.h"
 
+#include "benchmarks/LibraryWords.h"
 #include "platform/UiThread.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,24 +29,6 @@ constexpr const char* kStepNames[] = {"word list", "statistics", "phrase merge",
                                       "statistics box"};
 constexpr int kSteps = 6;
 constexpr int kTimedSteps = 5; // the statistics box is shown apart
-
-// Single-word entries of the library (every step-th of each table), as
-// the content words of the articles.
-QStringList contentWords(Connection& db, int step)
-{
-    QStringList words;
-    int n = 0;
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        const QString table(QChar{c});
-        for (Recordset rs(db, QStringLiteral("SELECT Words FROM \"%1\" ORDER BY ss").arg(table)); !rs.atEnd();
-             rs.moveNext()) {
-            const QString word = rs.text(QStringLiteral("Words")).value_or(QString());
-            if (!word.contains(QLatin1Char(' ')) && n++ % step == 0)
-                words.append(word);
-        }
-    }
-    return words;
-}
 
 // An article of about wordCount words: sentences of common words and
 // library words, some of them inflected, some capitalised.
@@ -184,7 +165,7 @@ int main(int argc, char** argv)
     const QTemporaryDir working;
     if (!working.isValid() || !QDir::setCurrent(working.path()))
         return 1;
-    const QStringList content = contentWords(*dialog.m_dlgReplace.m_pConnection, 7);
+    const QStringList content = SingleLibraryWords(*dialog.m_dlgReplace.m_pConnection, 7, RowOrder::BySs);
     std::printf("%lld content words sampled from the library\n", static_cast<long long>(content.size()));
 
     const double querySeconds = medianQuerySynonymsSeconds(dialog, content.mid(0, 3000));

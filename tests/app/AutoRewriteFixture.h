@@ -9,6 +9,7 @@
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 
+#include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
 #include "controls/rtf/RtfFile.h"
 #include "engine/SynonymStore.h"
@@ -27,8 +28,6 @@
 
 namespace autorewrite_test {
 
-inline const QString kKey = QStringLiteral("Fog Owl Mug Tern");
-
 // Replace rates by their combo index.
 enum Rate { Topmost = 0, VeryHigh = 1, High = 2, General = 3, Low = 4, VeryLow = 5 };
 
@@ -38,41 +37,76 @@ struct Box
     QMessageBox::Icon icon;
 };
 
-// Forwards to the dialog's library and lets a test act when a word's
-// synonyms are looked up (on the run's thread).
+// Forwards to the dialog's library; counts the look-ups and lets a test act
+// on the caller's thread (the run's) as they are made.
 class ObservedStore : public SynonymStore
 {
 public:
     explicit ObservedStore(SynonymStore& inner) : m_inner(inner) {}
 
+    // Called with the word of every rowsEqual, the look-up of a word's synonyms.
     std::function<void(const QString& word)> onRowsEqual;
+    // Called with the word or pattern of every look-up.
+    std::function<void(const QString& what)> onLookUp;
+    int calls = 0;
 
     QList<WordRow> rowsEqual(const QString& table, const QString& word) override
     {
+        note(word);
         if (onRowsEqual)
             onRowsEqual(word);
         return m_inner.rowsEqual(table, word);
     }
     QStringList wordsLike(const QString& table, const QString& pattern) override
     {
+        note(pattern);
         return m_inner.wordsLike(table, pattern);
     }
     bool containsExact(const QString& table, const QString& word) override
     {
+        note(word);
         return m_inner.containsExact(table, word);
     }
     QList<IrregularRow> irregularRowsContaining(const QString& word) override
     {
+        note(word);
         return m_inner.irregularRowsContaining(word);
+    }
+    QList<IrregularRow> irregularRowsWithForm(const QString& word) override
+    {
+        note(word);
+        return m_inner.irregularRowsWithForm(word);
     }
     std::optional<IrregularRow> irregularRowOf(const QString& base) override
     {
+        note(base);
         return m_inner.irregularRowOf(base);
     }
 
 private:
+    void note(const QString& what)
+    {
+        ++calls;
+        if (onLookUp)
+            onLookUp(what);
+    }
+
     SynonymStore& m_inner;
 };
+
+// Fills folder as a start finds it: the shipped English texts, the default
+// Config.ini, empty word lists and the keyed library of entries. A fatal
+// failure here is one of the caller's (ASSERT_NO_FATAL_FAILURE).
+inline void PrepareStartFolder(const TempProgramFolder& folder, const QList<LibraryEntry>& entries,
+                               const QList<IrregularEntry>& irregular)
+{
+    ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                QStringLiteral("Language/English.ini")));
+    ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
+    folder.writeBytes(QStringLiteral("temp.dat"), {});
+    folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
+    WriteKeyedLibrary(folder, entries, irregular);
+}
 
 class AutoRewriteFixture : public ::testing::Test
 {
@@ -93,15 +127,8 @@ protected:
 
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
-        ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
+        ASSERT_NO_FATAL_FAILURE(PrepareStartFolder(folder, libraryEntries(), irregularEntries()));
         QDir().mkpath(QStringLiteral("temp"));
-        folder.writeBytes(QStringLiteral("temp.dat"), {});
-        folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true, libraryEntries(), irregularEntries());
-        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append({request.text, request.icon});
             return QMessageBox::Ok;

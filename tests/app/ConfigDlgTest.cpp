@@ -44,11 +44,10 @@ class ConfigDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* name : kLanguageFiles) {
-            QFile file(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-            folder.writeBytes(QStringLiteral("Language/") + QLatin1String(name), file.readAll());
-        }
+        for (const char* name : kLanguageFiles)
+            ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(name),
+                                        QStringLiteral("Language/") + QLatin1String(name)))
+                << name;
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;

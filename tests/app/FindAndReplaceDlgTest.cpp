@@ -8,7 +8,6 @@
 
 #include "TempProgramFolder.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -21,9 +20,8 @@ class FindAndReplaceDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
         g_strLanguage = QStringLiteral("English");
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);

@@ -3,23 +3,20 @@
 // editors keep this start's look, and a new start uses the choice.
 #include "TestFonts.h"
 
+#include "AutoRewriteFixture.h"
 #include "TempProgramFolder.h"
 #include "app/ConfigIni.h"
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 #include "platform/ColorDialog.h"
 #include "platform/MessageBox.h"
-#include "tools/synlib/LibraryBuilder.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-const QString kKey = QStringLiteral("Fog Owl Mug Tern");
 
 QString Setting(const char* key)
 {
@@ -36,15 +33,8 @@ class FontBarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
-        ASSERT_TRUE(CreateDefaultConfigIni(QStringLiteral("Config.ini")));
-        folder.writeBytes(QStringLiteral("temp.dat"), {});
-        folder.writeBytes(QStringLiteral("replacedtemp.dat"), {});
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true,
-                     {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast")}}, {});
-        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+        ASSERT_NO_FATAL_FAILURE(autorewrite_test::PrepareStartFolder(
+            folder, {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast")}}, {}));
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;

@@ -1,8 +1,9 @@
 // The shipped UI language files, read byte for byte as the program reads them:
 // every text is found by the first occurrence of its key, so encoding, line
 // ends, section order and key order are part of the format.
+#include "platform/FileIo.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -60,8 +61,9 @@ std::string str(const QString& text)
 
 QByteArray readShipped(const QString& fileName)
 {
-    QFile file(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ReadFileBytes(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + fileName, &bytes);
+    return bytes;
 }
 
 // The text after the byte-order mark, decoded as UTF-16LE.

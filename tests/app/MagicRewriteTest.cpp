@@ -5,32 +5,36 @@
 #include "app/LanguageText.h"
 #include "app/SynpadDlg.h"
 
-#include "../online/BrowserTestSupport.h"
 #include "../online/FakeTranslationService.h"
+#include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
 #include "engine/MagicRewriteText.h"
+#include "platform/FileIo.h"
 #include "platform/MessageBox.h"
-#include "tools/synlib/LibraryBuilder.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
 
-const QString kKey = QStringLiteral("Fog Owl Mug Tern");
 const QString kBom = QString(QChar(0xFEFF));
 
 QByteArray ShippedFile(const QString& folder, const QString& name)
 {
-    QFile file(folder + u'/' + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ReadFileBytes(folder + u'/' + name, &bytes);
+    return bytes;
 }
 
 // English prose of exactly length characters.
@@ -122,9 +126,7 @@ protected:
             folder.writeBytes(name, ShippedFile(program, name));
         folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedFile(program + QStringLiteral("/Language"),
                                                                                QStringLiteral("English.ini")));
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true,
-                     {{QStringLiteral("house"), QStringLiteral("noun"), QStringLiteral("home")}}, {});
-        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+        WriteKeyedLibrary(folder, {{QStringLiteral("house"), QStringLiteral("noun"), QStringLiteral("home")}});
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append({request.text, request.icon});
             return QMessageBox::Ok;

@@ -6,8 +6,10 @@
 #include "app/SynpadApp.h"
 #include "app/SynpadDlg.h"
 
+#include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
 #include "platform/DialogUnits.h"
+#include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/UiLanguage.h"
 #include "platform/db/Connection.h"
@@ -24,13 +26,13 @@
 
 namespace {
 
-const QString kKey = QStringLiteral("Fog Owl Mug Tern");
 const QString kBom = QString(QChar(0xFEFF));
 
 QByteArray ShippedLanguageFile(const QString& name)
 {
-    QFile file(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + u'/' + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ReadFileBytes(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + u'/' + name, &bytes);
+    return bytes;
 }
 
 // A program folder with the shipped English texts and a small keyed library;
@@ -41,12 +43,9 @@ protected:
     void SetUp() override
     {
         folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedLanguageFile(QStringLiteral("English.ini")));
-        WriteLibrary(folder.filePath(QStringLiteral("SysFuns.dll")), kKey, true,
-                     {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
-                      {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
-                      {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}},
-                     {});
-        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+        WriteKeyedLibrary(folder, {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
+                                   {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
+                                   {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}});
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;

@@ -9,62 +9,7 @@
 
 #include <QTest>
 
-#include <functional>
-
 namespace manual_test {
-
-// Forwards to the dialog's library; counts the look-ups and lets a test act
-// on the run's thread when a phrase is tested.
-class CountingStore : public SynonymStore
-{
-public:
-    explicit CountingStore(SynonymStore& inner) : m_inner(inner) {}
-
-    // Called with the word or pattern of every look-up (on the caller's thread).
-    std::function<void(const QString& what)> onLookUp;
-    int calls = 0;
-
-    QList<WordRow> rowsEqual(const QString& table, const QString& word) override
-    {
-        note(word);
-        return m_inner.rowsEqual(table, word);
-    }
-    QStringList wordsLike(const QString& table, const QString& pattern) override
-    {
-        note(pattern);
-        return m_inner.wordsLike(table, pattern);
-    }
-    bool containsExact(const QString& table, const QString& word) override
-    {
-        note(word);
-        return m_inner.containsExact(table, word);
-    }
-    QList<IrregularRow> irregularRowsContaining(const QString& word) override
-    {
-        note(word);
-        return m_inner.irregularRowsContaining(word);
-    }
-    QList<IrregularRow> irregularRowsWithForm(const QString& word) override
-    {
-        note(word);
-        return m_inner.irregularRowsWithForm(word);
-    }
-    std::optional<IrregularRow> irregularRowOf(const QString& base) override
-    {
-        note(base);
-        return m_inner.irregularRowOf(base);
-    }
-
-private:
-    void note(const QString& what)
-    {
-        ++calls;
-        if (onLookUp)
-            onLookUp(what);
-    }
-
-    SynonymStore& m_inner;
-};
 
 class ManualRewriteFixture : public autorewrite_test::AutoRewriteFixture
 {
@@ -93,7 +38,7 @@ protected:
         AutoRewriteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        store = std::make_unique<CountingStore>(*dialog->synonymStore());
+        store = std::make_unique<autorewrite_test::ObservedStore>(*dialog->synonymStore());
         dialog->setSynonymStore(store.get());
         dialog->show();
         dialog->activateWindow();
@@ -177,7 +122,7 @@ protected:
         QTest::mouseClick(picker().m_listSynonyms.viewport(), Qt::LeftButton, {}, QPoint(60, rect.center().y()));
     }
 
-    std::unique_ptr<CountingStore> store;
+    std::unique_ptr<autorewrite_test::ObservedStore> store;
 };
 
 } // namespace manual_test

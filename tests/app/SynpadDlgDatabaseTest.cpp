@@ -24,9 +24,8 @@ class SynpadDlgDatabase : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + QStringLiteral("/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;

@@ -4,11 +4,10 @@
 #include "app/ResourceIds.h"
 #include "platform/FileIo.h"
 #include "PopupMenuProbe.h"
+#include "TestZip.h"
 
 #include <QCursor>
 #include <QFileInfo>
-
-#include <unzip.h>
 
 #include <map>
 
@@ -128,26 +127,9 @@ void Format(CMyRichEditCtrl& editor, long from, long to, COLORREF colour, bool u
     editor.SetSelectionCharFormat(format);
 }
 
-std::map<QString, QByteArray> ZipEntries(const QString& path)
-{
-    std::map<QString, QByteArray> entries;
-    unzFile archive = unzOpen64(QFile::encodeName(path).constData());
-    if (!archive)
-        return entries;
-    for (int s = unzGoToFirstFile(archive); s == UNZ_OK; s = unzGoToNextFile(archive)) {
-        char name[256];
-        unz_file_info64 info;
-        unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        QByteArray content(qsizetype(info.uncompressed_size), Qt::Uninitialized);
-        unzOpenCurrentFile(archive);
-        const int read = unzReadCurrentFile(archive, content.data(), unsigned(content.size()));
-        if (unzCloseCurrentFile(archive) != UNZ_OK || read != int(content.size()))
-            return {};
-        entries[QString::fromUtf8(name)] = content;
-    }
-    unzClose(archive);
-    return entries;
-}
+// The archive's entries, read with minizip's own reader (TestZip.h); the
+// program writes every entry deflated.
+constexpr auto& ZipEntries = ReadTestZip;
 
 } // namespace
 

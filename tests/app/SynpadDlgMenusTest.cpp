@@ -21,11 +21,9 @@ protected:
 
     void copyLanguageFiles()
     {
-        for (const char* name : {"German.ini", "Japanese.ini", "Chinese(Simplified).ini"}) {
-            QFile file(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + u'/' + QLatin1String(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            folder.writeBytes(QStringLiteral("Language/") + QLatin1String(name), file.readAll());
-        }
+        for (const char* name : {"German.ini", "Japanese.ini", "Chinese(Simplified).ini"})
+            ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(name),
+                                        QStringLiteral("Language/") + QLatin1String(name)));
     }
 };
 

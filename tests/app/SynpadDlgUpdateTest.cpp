@@ -8,7 +8,6 @@
 #include "TestHttpServer.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,8 @@ class SynpadDlgUpdate : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
         g_strLanguage = QStringLiteral("English");
         folder.writeBytes(QStringLiteral("Online.ini"),
                           "[Online]\r\nWebsite=" + server.baseAddress().toLatin1() + "\r\n");

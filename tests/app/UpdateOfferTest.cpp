@@ -24,9 +24,8 @@ class UpdateOffer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), english.readAll());
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
         g_strLanguage = QStringLiteral("English");
         ASSERT_TRUE(CreateDefaultConfigIni(folder.filePath(QStringLiteral("Config.ini"))));
         ASSERT_TRUE(WriteConfigValue(QStringLiteral("\r\nWords Number="), QStringLiteral("155000")));

@@ -3,11 +3,11 @@
 #include "app/ArticleFileFormat.h"
 
 #include "TempProgramFolder.h"
+#include "TestZip.h"
 
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
-#include <unzip.h>
 
 #include <csignal>
 #include <map>
@@ -15,30 +15,8 @@
 
 namespace {
 
-// The archive's entries and their contents, read back with minizip's own
-// reader; empty when the archive is not valid (a CRC error included).
-std::map<QString, QByteArray> ReadArchive(const QString& path)
-{
-    std::map<QString, QByteArray> entries;
-    unzFile archive = unzOpen64(QFile::encodeName(path).constData());
-    if (!archive)
-        return entries;
-    for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
-        char name[256];
-        unz_file_info64 info;
-        unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        QByteArray content(qsizetype(info.uncompressed_size), Qt::Uninitialized);
-        if (unzOpenCurrentFile(archive) != UNZ_OK
-            || unzReadCurrentFile(archive, content.data(), unsigned(content.size())) != int(content.size())
-            || unzCloseCurrentFile(archive) != UNZ_OK || info.compression_method != Z_DEFLATED) {
-            entries.clear();
-            break;
-        }
-        entries[QString::fromUtf8(name)] = content;
-    }
-    unzClose(archive);
-    return entries;
-}
+// The archive's entries, read with minizip's own reader (TestZip.h).
+constexpr auto& ReadArchive = ReadTestZip;
 
 QList<ZipEntrySource> WriteThreeCopies(const TempProgramFolder& folder)
 {

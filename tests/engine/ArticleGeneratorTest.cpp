@@ -1,6 +1,8 @@
 #include "engine/ArticleGenerator.h"
 #include "engine/CrtRandom.h"
 
+#include "GeneratorRuns.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -15,27 +17,9 @@ ArticleGenerator::TickSource fixedTick(quint32 tick = 1000)
     return [tick] { return tick; };
 }
 
-// Generates articles 1..amount and collects the accepted texts.
-struct Generated
-{
-    QStringList texts;
-    QList<int> changed;
-    ArticleGenerator::Outcome last = ArticleGenerator::Outcome::Accepted;
-};
-
-Generated generateAll(ArticleGenerator& generator, int amount, int& seedCounter)
-{
-    Generated run;
-    for (int i = 1; i <= amount; ++i) {
-        ArticleGenerator::Article article;
-        run.last = generator.generate(i, seedCounter, kNoAbort, article);
-        if (run.last != ArticleGenerator::Outcome::Accepted)
-            break;
-        run.texts << article.text;
-        run.changed << article.changedGroups;
-    }
-    return run;
-}
+using generator_runs::Generated;
+using generator_runs::generateAll;
+using generator_runs::GroupsOfTwo;
 
 } // namespace
 
@@ -123,13 +107,7 @@ TEST(ArticleGenerator, EndsWhenNoNewArticleCanBeDrawn)
 {
     // Ten groups of two allow 1024 choices, but reseeding before every group
     // reaches only a few dozen of them: the run must still end.
-    QString spin;
-    QString record;
-    for (int g = 0; g < 10; ++g) {
-        const QString inner = QStringLiteral("w%1|s%1").arg(g);
-        spin += u'{' + inner + QStringLiteral("} ");
-        record += u'{' + inner + QStringLiteral("}=w%1\r\n").arg(g);
-    }
+    const auto [spin, record] = GroupsOfTwo(10);
     ArticleGenerator generator(spin, record, kMarkers, fixedTick());
     int counter = 0;
     const Generated run = generateAll(generator, 1024, counter);

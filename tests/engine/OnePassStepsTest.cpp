@@ -9,6 +9,8 @@
 #include "engine/SynonymRecordMerge.h"
 #include "engine/CrtRandom.h"
 
+#include "GeneratorRuns.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -268,13 +270,7 @@ TEST(ReachableArticles, EveryDrawFallsInOneOfTheClasses)
 TEST(ReachableArticles, ARunEndsWithTheArticlesItCanReach)
 {
     // Forty groups of two: far fewer articles are reachable than requested.
-    QString spin;
-    QString record;
-    for (int g = 0; g < 40; ++g) {
-        const QString inner = QStringLiteral("w%1|s%1").arg(g);
-        spin += u'{' + inner + QStringLiteral("} ");
-        record += u'{' + inner + QStringLiteral("}=w%1\r\n").arg(g);
-    }
+    const auto [spin, record] = generator_runs::GroupsOfTwo(40);
     QList<int> sizes(40, 2);
     ReachableArticles reachable(sizes);
     QSet<QByteArray> classes;
@@ -283,14 +279,9 @@ TEST(ReachableArticles, ARunEndsWithTheArticlesItCanReach)
 
     ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 9u; });
     int counter = 0;
-    QSet<QString> texts;
-    ArticleGenerator::Outcome last = ArticleGenerator::Outcome::Accepted;
-    for (int article = 1; article <= 1000 && last == ArticleGenerator::Outcome::Accepted; ++article) {
-        ArticleGenerator::Article out;
-        last = generator.generate(article, counter, kNoAbort, out);
-        if (last == ArticleGenerator::Outcome::Accepted)
-            texts.insert(out.text);
-    }
+    const generator_runs::Generated run = generator_runs::generateAll(generator, 1000, counter);
+    const QSet<QString> texts(run.texts.begin(), run.texts.end());
+    const ArticleGenerator::Outcome last = run.last;
     EXPECT_EQ(last, ArticleGenerator::Outcome::Exhausted);
     EXPECT_EQ(texts.size(), classes.size()); // every reachable article, each once
     // It ended as soon as the last one was found, long before the limit of

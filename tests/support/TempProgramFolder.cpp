@@ -47,6 +47,15 @@ void TempProgramFolder::writeUtf16(const QString& relative, const QString& text)
     writeBytes(relative, StringToUtf16Le(text));
 }
 
+bool TempProgramFolder::copyFile(const QString& source, const QString& relative) const
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(source, &bytes))
+        return false;
+    writeBytes(relative, bytes);
+    return true;
+}
+
 QByteArray TempProgramFolder::readBytes(const QString& relative) const
 {
     QFile file(filePath(relative));

@@ -24,6 +24,9 @@ public:
     void writeBytes(const QString& relative, const QByteArray& bytes) const;
     // Writes text as UTF-16LE units (a leading U+FEFF gives the mark).
     void writeUtf16(const QString& relative, const QString& text) const;
+    // Copies the file at source to relative below the folder; false when
+    // source cannot be read.
+    bool copyFile(const QString& source, const QString& relative) const;
     QByteArray readBytes(const QString& relative) const;
 
 private:

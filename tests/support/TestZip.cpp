@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unzip.h>
 #include <zip.h>
 
 #include <stdexcept>
@@ -33,4 +34,27 @@ QByteArray MakeTestZip(const QList<TestZipEntry>& entries)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read a test archive");
     return file.readAll();
+}
+
+std::map<QString, QByteArray> ReadTestZip(const QString& path)
+{
+    std::map<QString, QByteArray> entries;
+    unzFile archive = unzOpen64(QFile::encodeName(path).constData());
+    if (!archive)
+        return entries;
+    for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
+        char name[256];
+        unz_file_info64 info;
+        unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+        QByteArray content(qsizetype(info.uncompressed_size), Qt::Uninitialized);
+        if (unzOpenCurrentFile(archive) != UNZ_OK
+            || unzReadCurrentFile(archive, content.data(), unsigned(content.size())) != int(content.size())
+            || unzCloseCurrentFile(archive) != UNZ_OK || info.compression_method != Z_DEFLATED) {
+            entries.clear();
+            break;
+        }
+        entries[QString::fromUtf8(name)] = content;
+    }
+    unzClose(archive);
+    return entries;
 }

@@ -4,7 +4,9 @@
 #include <QList>
 #include <QString>
 
-// Zip archives for tests, written with minizip.
+#include <map>
+
+// Zip archives for tests, written and read with minizip.
 struct TestZipEntry
 {
     QByteArray name; // stored as given
@@ -14,3 +16,8 @@ struct TestZipEntry
 
 // The bytes of an archive holding entries in order.
 QByteArray MakeTestZip(const QList<TestZipEntry>& entries);
+
+// The archive's entries and their contents, read back with minizip's own
+// reader; empty when the archive is not valid (a CRC error included) or an
+// entry is not deflated.
+std::map<QString, QByteArray> ReadTestZip(const QString& path);

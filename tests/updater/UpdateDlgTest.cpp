@@ -3,6 +3,8 @@
 #include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
 
+#include "platform/FileIo.h"
+
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
@@ -37,8 +39,9 @@ QByteArray Sha256Hex(const QByteArray& data)
 
 QByteArray LaunchRecorder()
 {
-    QFile file(QStringLiteral(QUILLORA_LAUNCH_RECORDER));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ReadFileBytes(QStringLiteral(QUILLORA_LAUNCH_RECORDER), &bytes);
+    return bytes;
 }
 
 QByteArray Filler(int size, char first)
