@@ -10,16 +10,6 @@
 
 namespace {
 
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-COLORREF toColorRef(const QColor& c)
-{
-    return RGB(c.red(), c.green(), c.blue());
-}
-
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kNoColour = COLORREF(-1);
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -28,7 +18,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 CListCtrlEx::CListCtrlEx(QWidget* parent)
     : CReportListCtrl(parent)
-    , m_crText(toColorRef(QApplication::palette().color(QPalette::WindowText)))
+    , m_crText(ToColorRef(QApplication::palette().color(QPalette::WindowText)))
     , m_header(new CHeaderCtrlEx(this))
 {
     m_fontFirstLine.setFamilies({QStringLiteral("Arial")});
@@ -179,8 +169,8 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     painter->setClipRect(rowRect);
     const bool selected = selectionModel()->isRowSelected(row, index.parent());
-    const QColor text = toColor(selected ? m_crSelText : m_crText);
-    painter->fillRect(rowRect, toColor(selected ? m_crSelBack : m_crBack));
+    const QColor text = ToQColor(selected ? m_crSelText : m_crText);
+    painter->fillRect(rowRect, ToQColor(selected ? m_crSelBack : m_crBack));
     rowRect.setLeft(rowRect.left() + m_nMargin);
     const bool drewBox = DrawCheckBox(*painter, rowRect, row) > 0;
     const RowRecord* record = RecordOf(row);
@@ -194,7 +184,7 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         if (record != nullptr) {
             const auto own = record->m_mapColors.find(column);
             if (own != record->m_mapColors.end() && own->second != kNoColour)
-                colour = toColor(own->second);
+                colour = ToQColor(own->second);
         }
         drawCell(*painter, cell, row, column, colour);
     }
@@ -231,7 +221,7 @@ void CListCtrlEx::drawCell(QPainter& painter, const QRect& cell, int row, int co
     const QRect first(rect.left(), rect.top() + (rect.height() - 2 * h - 2) / 2, rect.width(), h);
     const QRect second(first.left(), first.bottom() + 1, first.width(), h);
     painter.setFont(m_fontFirstLine);
-    painter.setPen(toColor(m_crFirstLine));
+    painter.setPen(ToQColor(m_crFirstLine));
     painter.drawText(first, flags, painter.fontMetrics().elidedText(text.left(lineBreak).left(255), Qt::ElideRight,
                                                                     first.width()));
     painter.setFont(font());
