@@ -19,7 +19,6 @@ public:
     explicit CCheckButton(QWidget* parent = nullptr);
 
     void SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
-    void SetTooltipText(const QString& text, bool enable) { SetTooltip(text, enable); }
     // Sets the enabled flag, repaints and enables or disables the window.
     void EnableButton(bool enable);
 

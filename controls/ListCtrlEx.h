@@ -39,7 +39,6 @@ public:
     ~CListCtrlEx() override;
 
     void SetExtendedStyle(std::uint32_t styles);
-    std::uint32_t GetExtendedStyle() const { return m_dwExStyle; }
     // Shows or hides the column header (hidden: the list's no-header style).
     void ShowHeader(bool show);
 
@@ -59,8 +58,6 @@ public:
     // Draws the row's check box at the left of rect (+ m_nMargin); returns
     // the box width + 4, or 0 when the list has no check boxes.
     int DrawCheckBox(QPainter& painter, const QRect& rect, int row) const;
-
-    CHeaderCtrlEx* headerCtrl() const { return m_header; }
 
     COLORREF m_crSelText = 0;              // text of a selected row
     COLORREF m_crText;                     // text of other rows: the window-text colour

@@ -48,8 +48,6 @@ void CMenuXP::CreatePopupMenu()
 {
     DeleteItems();
     clear();
-    m_bBreak = false;
-    m_bBarBreak = false;
 }
 
 void CMenuXP::DeleteItems()
@@ -69,8 +67,6 @@ QAction* CMenuXP::AppendODMenu(std::unique_ptr<CMenuXPItem> item)
     QAction* action = item->m_bSeparator ? addSeparator() : addAction(item->m_hIcon, item->m_strText);
     action->setData(item->m_nID);
     m_items.emplace(action, std::move(item));
-    m_bBreak = false;
-    m_bBarBreak = false;
     return action;
 }
 
@@ -87,14 +83,6 @@ void CMenuXP::EnableMenuItem(unsigned id, bool enabled)
 {
     if (QAction* action = ActionOf(id))
         action->setEnabled(enabled);
-}
-
-void CMenuXP::CheckMenuItem(unsigned id, bool checked)
-{
-    if (QAction* action = ActionOf(id)) {
-        action->setCheckable(true);
-        action->setChecked(checked);
-    }
 }
 
 unsigned CMenuXP::TrackPopupMenu(const QPoint& screenPos)

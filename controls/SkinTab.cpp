@@ -98,7 +98,6 @@ void CSkinTab::paintEvent(QPaintEvent*)
     // tabs are painted over it in one copy.
     QPainter dc(this);
     dc.drawImage(QPoint(0, 0), Render(QImage()));
-    m_bBackCaptured = true;
 }
 
 int CSkinTab::TabAt(const QPoint& point, int except) const
