@@ -99,9 +99,11 @@ protected:
 
     // The caption's font: the own font when set, else the window's.
     QFont CaptionFont() const;
+    // The state bitmaps over the client area: disabled alone, else normal
+    // with hover and pressed over it; withIcons adds each state's icon.
+    void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);
 
 private:
-    void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);
 
     bool m_bOwnerDraw = false;
 };
