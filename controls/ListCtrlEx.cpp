@@ -34,7 +34,6 @@ CListCtrlEx::CListCtrlEx(QWidget* parent)
 CListCtrlEx::~CListCtrlEx()
 {
     QToolTip::hideText();
-    std::lock_guard lock(m_cs);
     m_rows.clear();
 }
 
@@ -61,7 +60,6 @@ int CListCtrlEx::InsertItem(int row, const QString& text)
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         auto record = std::make_unique<RowRecord>();
         SetItemData(at, reinterpret_cast<quintptr>(record.get()));
-        std::lock_guard lock(m_cs);
         m_rows.push_back(std::move(record));
         return at;
     });
@@ -70,7 +68,6 @@ int CListCtrlEx::InsertItem(int row, const QString& text)
 bool CListCtrlEx::DeleteAllItems()
 {
     return UiThread::call([this] {
-        std::lock_guard lock(m_cs);
         m_nTipRow = m_nTipColumn = -1;
         const bool deleted = CReportListCtrl::DeleteAllItems();
         m_rows.clear();
@@ -85,7 +82,6 @@ RowRecord* CListCtrlEx::ensureRecord(int row)
     auto record = std::make_unique<RowRecord>();
     if (!SetItemData(row, reinterpret_cast<quintptr>(record.get())))
         return nullptr;
-    std::lock_guard lock(m_cs);
     m_rows.push_back(std::move(record));
     return m_rows.back().get();
 }

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class CHeaderCtrlEx;
@@ -76,6 +75,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // For the UI thread, like every use of m_rows.
     RowRecord* ensureRecord(int row);
     QRect checkBoxRect(const QRect& rowRect) const;
     // The label rectangle of a cell (behind the check box in column 0).
@@ -83,7 +83,8 @@ private:
     void drawCell(QPainter& painter, const QRect& cell, int row, int column, const QColor& colour) const;
     void updateTooltip(const QPoint& pos, const QPoint& globalPos);
 
-    std::mutex m_cs; // guards m_rows
+    // Touched on the UI thread only (the public methods run there), so
+    // unguarded.
     std::vector<std::unique_ptr<RowRecord>> m_rows;
     CHeaderCtrlEx* m_header; // owned by the list (Qt parent)
     std::uint32_t m_dwExStyle = 0;
