@@ -38,28 +38,18 @@ CMenuXP::CMenuXP(QWidget* parent)
     setStyle(m_style.get());
 }
 
+// The appended actions are the menu's children, deleted with it.
 CMenuXP::~CMenuXP()
 {
-    DeleteItems();
     setStyle(nullptr); // the style goes with the members, before the base
 }
 
 void CMenuXP::CreatePopupMenu()
 {
-    DeleteItems();
+    // clear() deletes the actions the menu made (AppendODMenu's, shown in no
+    // other widget); their items go with them.
     clear();
-}
-
-void CMenuXP::DeleteItems()
-{
-    for (QAction* action : actions()) {
-        const auto found = m_items.find(action);
-        if (found != m_items.end() && found->second->m_dwMagic == CMenuXPItem::kMagic) {
-            removeAction(action);
-            delete action;
-            m_items.erase(found);
-        }
-    }
+    m_items.clear();
 }
 
 QAction* CMenuXP::AppendODMenu(std::unique_ptr<CMenuXPItem> item)
@@ -94,7 +84,7 @@ unsigned CMenuXP::TrackPopupMenu(const QPoint& screenPos)
 CMenuXPItem* CMenuXP::ItemOf(const QAction* action) const
 {
     const auto found = m_items.find(action);
-    if (found == m_items.end() || found->second->m_dwMagic != CMenuXPItem::kMagic)
+    if (found == m_items.end())
         return nullptr;
     return found->second.get();
 }

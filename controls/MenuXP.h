@@ -30,8 +30,6 @@ public:
     // Replaces the menu's content by an empty popup menu; the old items are
     // freed with it.
     void CreatePopupMenu();
-    // Frees every tagged item and removes its entry.
-    void DeleteItems();
 
     // Appends an item (a text item, or a separator) and takes it over.
     QAction* AppendODMenu(std::unique_ptr<CMenuXPItem> item);
@@ -44,7 +42,7 @@ public:
     // for the user; returns the chosen command id, 0 when none was chosen.
     unsigned TrackPopupMenu(const QPoint& screenPos);
 
-    // The tagged item behind an action; null for any other action.
+    // The appended item behind an action; null for any other action.
     CMenuXPItem* ItemOf(const QAction* action) const;
 
     // Measuring and drawing, as the style asks for them. The width is the
