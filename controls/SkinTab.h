@@ -49,7 +49,6 @@ public:
     std::vector<SkinBitmap> m_bmpTabHover;
     std::vector<SkinBitmap> m_bmpTabSelected;
     QStringList m_strTabText;
-    bool m_bTooltip = false;
     SkinTooltip m_tooltip;
     COLORREF m_crSelText = 0;       // caption of the selected tab (owner)
     COLORREF m_crText = 0xFFFFFF;   // captions of the others (owner)
