@@ -1,5 +1,6 @@
 #include "controls/ListCtrlEx.h"
 
+#include "controls/ColumnTextFlags.h"
 #include "controls/HeaderCtrlEx.h"
 
 #include <QApplication>
@@ -118,15 +119,21 @@ const RowRecord* CListCtrlEx::RecordOf(int row) const
     return reinterpret_cast<const RowRecord*>(GetItemData(row));
 }
 
+std::optional<COLORREF> CListCtrlEx::ownColour(const RowRecord* record, int column)
+{
+    if (record == nullptr)
+        return std::nullopt;
+    const auto cell = record->m_mapColors.find(column);
+    if (cell == record->m_mapColors.end() || cell->second == kNoColour)
+        return std::nullopt;
+    return cell->second;
+}
+
 COLORREF CListCtrlEx::CellTextColor(int row, int column) const
 {
     return UiThread::call([this, row, column] {
-        const RowRecord* record = RecordOf(row);
-        if (record != nullptr) {
-            const auto cell = record->m_mapColors.find(column);
-            if (cell != record->m_mapColors.end() && cell->second != kNoColour)
-                return cell->second;
-        }
+        if (const std::optional<COLORREF> own = ownColour(RecordOf(row), column))
+            return *own;
         return (GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) ? m_crSelText : m_crText;
     });
 }
@@ -176,13 +183,8 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
             break;
         if (!drewBox)
             cell.setLeft(cell.left() + m_nMargin);
-        QColor colour = text;
-        if (record != nullptr) {
-            const auto own = record->m_mapColors.find(column);
-            if (own != record->m_mapColors.end() && own->second != kNoColour)
-                colour = ToQColor(own->second);
-        }
-        drawCell(*painter, cell, row, column, colour);
+        const std::optional<COLORREF> own = ownColour(record, column);
+        drawCell(*painter, cell, row, column, own ? ToQColor(*own) : text);
     }
     if (m_dwExStyle & LVS_EX_GRIDLINES) {
         painter->setPen(QColor(220, 220, 220));
@@ -196,15 +198,7 @@ void CListCtrlEx::drawCell(QPainter& painter, const QRect& cell, int row, int co
     const QString text = topLevelItem(row)->text(column).left(512);
     const int format = headerItem()->textAlignment(column);
     QRect rect = cell;
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    if (format & Qt::AlignRight) {
-        flags |= Qt::AlignRight;
-    } else if (format & Qt::AlignHCenter) {
-        flags |= Qt::AlignHCenter;
-    } else {
-        flags |= Qt::AlignLeft;
-        rect.setLeft(rect.left() + 2);
-    }
+    const int flags = ColumnTextFlags(format, rect, 2);
     painter.setFont(font());
     const qsizetype lineBreak = text.indexOf(kLineBreak);
     if (column != 0 || lineBreak < 0) {

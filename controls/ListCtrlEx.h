@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CHeaderCtrlEx;
@@ -77,6 +78,8 @@ protected:
 private:
     // For the UI thread, like every use of m_rows.
     RowRecord* ensureRecord(int row);
+    // The cell's own text colour in a record, if it has one.
+    static std::optional<COLORREF> ownColour(const RowRecord* record, int column);
     QRect checkBoxRect(const QRect& rowRect) const;
     // The label rectangle of a cell (behind the check box in column 0).
     QRect labelRect(int row, int column) const;
