@@ -67,10 +67,10 @@ void ChooseWordColour(CSynpadDlg& dialog, COLORREF inUse, CColorButton& button, 
 {
     dialog.m_dlgReplace.hide();
     const std::optional<QColor> chosen =
-        ColorDialog::choose(QColor(GetRValue(inUse), GetGValue(inUse), GetBValue(inUse)), &dialog);
+        ColorDialog::choose(ToQColor(inUse), &dialog);
     if (!chosen)
         return;
-    const COLORREF colour = RGB(chosen->red(), chosen->green(), chosen->blue());
+    const COLORREF colour = ToColorRef(*chosen);
     if (colour == inUse)
         return;
     button.m_crColor = colour;

@@ -81,8 +81,6 @@ QString MenuText(const QString& language, const char* key)
 
 void AppendSeparator(CMenuXP& menu)
 {
-    menu.m_bBreak = false;
-    menu.m_bBarBreak = false;
     menu.AppendODMenu(std::make_unique<CMenuXPSeparator>());
 }
 

@@ -59,7 +59,7 @@ QImage CBackGround::ComposeBackground() const
     QImage image(w, h, QImage::Format_RGB32);
     // Before an owner sets a fill colour its pieces cover the whole area.
     image.fill(m_crBack == CLR_NONE_SET ? m_pOwner->palette().window().color()
-                                        : QColor(GetRValue(m_crBack), GetGValue(m_crBack), GetBValue(m_crBack)));
+                                        : ToQColor(m_crBack));
     QPainter dc(&image);
     const int topHeight = m_sizeSkin[PieceTop].height();
     DrawBitmap(PieceTop, dc, 0, 0);

@@ -26,5 +26,5 @@ void CColorButton::paintEvent(QPaintEvent* /*event*/)
 {
     const COLORREF color = m_crColor.load();
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    painter.fillRect(rect(), ToQColor(color));
 }

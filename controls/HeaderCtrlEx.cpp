@@ -1,5 +1,7 @@
 #include "controls/HeaderCtrlEx.h"
 
+#include "controls/ColumnTextFlags.h"
+
 #include <QPainter>
 
 namespace {
@@ -53,15 +55,7 @@ void CHeaderCtrlEx::paintSection(QPainter* painter, const QRect& rect, int logic
     const int align = model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole).toInt() : 0;
     painter->fillRect(rect, kItemBack);
     QRect textRect = rect;
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    if (align & Qt::AlignRight) {
-        flags |= Qt::AlignRight;
-    } else if (align & Qt::AlignHCenter) {
-        flags |= Qt::AlignHCenter;
-    } else {
-        flags |= Qt::AlignLeft;
-        textRect.setLeft(textRect.left() + 4);
-    }
+    const int flags = ColumnTextFlags(align, textRect, 4);
     painter->setPen(palette().color(QPalette::WindowText));
     painter->drawText(textRect, flags, painter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
 }

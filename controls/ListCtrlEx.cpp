@@ -1,5 +1,6 @@
 #include "controls/ListCtrlEx.h"
 
+#include "controls/ColumnTextFlags.h"
 #include "controls/HeaderCtrlEx.h"
 
 #include <QApplication>
@@ -10,16 +11,6 @@
 
 namespace {
 
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-COLORREF toColorRef(const QColor& c)
-{
-    return RGB(c.red(), c.green(), c.blue());
-}
-
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kNoColour = COLORREF(-1);
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -28,7 +19,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 CListCtrlEx::CListCtrlEx(QWidget* parent)
     : CReportListCtrl(parent)
-    , m_crText(toColorRef(QApplication::palette().color(QPalette::WindowText)))
+    , m_crText(ToColorRef(QApplication::palette().color(QPalette::WindowText)))
     , m_header(new CHeaderCtrlEx(this))
 {
     m_fontFirstLine.setFamilies({QStringLiteral("Arial")});
@@ -44,7 +35,6 @@ CListCtrlEx::CListCtrlEx(QWidget* parent)
 CListCtrlEx::~CListCtrlEx()
 {
     QToolTip::hideText();
-    std::lock_guard lock(m_cs);
     m_rows.clear();
 }
 
@@ -71,7 +61,6 @@ int CListCtrlEx::InsertItem(int row, const QString& text)
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         auto record = std::make_unique<RowRecord>();
         SetItemData(at, reinterpret_cast<quintptr>(record.get()));
-        std::lock_guard lock(m_cs);
         m_rows.push_back(std::move(record));
         return at;
     });
@@ -80,7 +69,6 @@ int CListCtrlEx::InsertItem(int row, const QString& text)
 bool CListCtrlEx::DeleteAllItems()
 {
     return UiThread::call([this] {
-        std::lock_guard lock(m_cs);
         m_nTipRow = m_nTipColumn = -1;
         const bool deleted = CReportListCtrl::DeleteAllItems();
         m_rows.clear();
@@ -95,7 +83,6 @@ RowRecord* CListCtrlEx::ensureRecord(int row)
     auto record = std::make_unique<RowRecord>();
     if (!SetItemData(row, reinterpret_cast<quintptr>(record.get())))
         return nullptr;
-    std::lock_guard lock(m_cs);
     m_rows.push_back(std::move(record));
     return m_rows.back().get();
 }
@@ -132,15 +119,21 @@ const RowRecord* CListCtrlEx::RecordOf(int row) const
     return reinterpret_cast<const RowRecord*>(GetItemData(row));
 }
 
+std::optional<COLORREF> CListCtrlEx::ownColour(const RowRecord* record, int column)
+{
+    if (record == nullptr)
+        return std::nullopt;
+    const auto cell = record->m_mapColors.find(column);
+    if (cell == record->m_mapColors.end() || cell->second == kNoColour)
+        return std::nullopt;
+    return cell->second;
+}
+
 COLORREF CListCtrlEx::CellTextColor(int row, int column) const
 {
     return UiThread::call([this, row, column] {
-        const RowRecord* record = RecordOf(row);
-        if (record != nullptr) {
-            const auto cell = record->m_mapColors.find(column);
-            if (cell != record->m_mapColors.end() && cell->second != kNoColour)
-                return cell->second;
-        }
+        if (const std::optional<COLORREF> own = ownColour(RecordOf(row), column))
+            return *own;
         return (GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) ? m_crSelText : m_crText;
     });
 }
@@ -179,8 +172,8 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     painter->setClipRect(rowRect);
     const bool selected = selectionModel()->isRowSelected(row, index.parent());
-    const QColor text = toColor(selected ? m_crSelText : m_crText);
-    painter->fillRect(rowRect, toColor(selected ? m_crSelBack : m_crBack));
+    const QColor text = ToQColor(selected ? m_crSelText : m_crText);
+    painter->fillRect(rowRect, ToQColor(selected ? m_crSelBack : m_crBack));
     rowRect.setLeft(rowRect.left() + m_nMargin);
     const bool drewBox = DrawCheckBox(*painter, rowRect, row) > 0;
     const RowRecord* record = RecordOf(row);
@@ -190,13 +183,8 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
             break;
         if (!drewBox)
             cell.setLeft(cell.left() + m_nMargin);
-        QColor colour = text;
-        if (record != nullptr) {
-            const auto own = record->m_mapColors.find(column);
-            if (own != record->m_mapColors.end() && own->second != kNoColour)
-                colour = toColor(own->second);
-        }
-        drawCell(*painter, cell, row, column, colour);
+        const std::optional<COLORREF> own = ownColour(record, column);
+        drawCell(*painter, cell, row, column, own ? ToQColor(*own) : text);
     }
     if (m_dwExStyle & LVS_EX_GRIDLINES) {
         painter->setPen(QColor(220, 220, 220));
@@ -210,15 +198,7 @@ void CListCtrlEx::drawCell(QPainter& painter, const QRect& cell, int row, int co
     const QString text = topLevelItem(row)->text(column).left(512);
     const int format = headerItem()->textAlignment(column);
     QRect rect = cell;
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    if (format & Qt::AlignRight) {
-        flags |= Qt::AlignRight;
-    } else if (format & Qt::AlignHCenter) {
-        flags |= Qt::AlignHCenter;
-    } else {
-        flags |= Qt::AlignLeft;
-        rect.setLeft(rect.left() + 2);
-    }
+    const int flags = ColumnTextFlags(format, rect, 2);
     painter.setFont(font());
     const qsizetype lineBreak = text.indexOf(kLineBreak);
     if (column != 0 || lineBreak < 0) {
@@ -231,7 +211,7 @@ void CListCtrlEx::drawCell(QPainter& painter, const QRect& cell, int row, int co
     const QRect first(rect.left(), rect.top() + (rect.height() - 2 * h - 2) / 2, rect.width(), h);
     const QRect second(first.left(), first.bottom() + 1, first.width(), h);
     painter.setFont(m_fontFirstLine);
-    painter.setPen(toColor(m_crFirstLine));
+    painter.setPen(ToQColor(m_crFirstLine));
     painter.drawText(first, flags, painter.fontMetrics().elidedText(text.left(lineBreak).left(255), Qt::ElideRight,
                                                                     first.width()));
     painter.setFont(font());

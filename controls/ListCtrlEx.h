@@ -7,7 +7,7 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <vector>
 
 class CHeaderCtrlEx;
@@ -39,7 +39,6 @@ public:
     ~CListCtrlEx() override;
 
     void SetExtendedStyle(std::uint32_t styles);
-    std::uint32_t GetExtendedStyle() const { return m_dwExStyle; }
     // Shows or hides the column header (hidden: the list's no-header style).
     void ShowHeader(bool show);
 
@@ -60,8 +59,6 @@ public:
     // the box width + 4, or 0 when the list has no check boxes.
     int DrawCheckBox(QPainter& painter, const QRect& rect, int row) const;
 
-    CHeaderCtrlEx* headerCtrl() const { return m_header; }
-
     COLORREF m_crSelText = 0;              // text of a selected row
     COLORREF m_crText;                     // text of other rows: the window-text colour
     COLORREF m_crSelBack = 0xFEF8EB;       // background of a selected row
@@ -79,14 +76,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // For the UI thread, like every use of m_rows.
     RowRecord* ensureRecord(int row);
+    // The cell's own text colour in a record, if it has one.
+    static std::optional<COLORREF> ownColour(const RowRecord* record, int column);
     QRect checkBoxRect(const QRect& rowRect) const;
     // The label rectangle of a cell (behind the check box in column 0).
     QRect labelRect(int row, int column) const;
     void drawCell(QPainter& painter, const QRect& cell, int row, int column, const QColor& colour) const;
     void updateTooltip(const QPoint& pos, const QPoint& globalPos);
 
-    std::mutex m_cs; // guards m_rows
+    // Touched on the UI thread only (the public methods run there), so
+    // unguarded.
     std::vector<std::unique_ptr<RowRecord>> m_rows;
     CHeaderCtrlEx* m_header; // owned by the list (Qt parent)
     std::uint32_t m_dwExStyle = 0;

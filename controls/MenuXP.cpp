@@ -38,30 +38,18 @@ CMenuXP::CMenuXP(QWidget* parent)
     setStyle(m_style.get());
 }
 
+// The appended actions are the menu's children, deleted with it.
 CMenuXP::~CMenuXP()
 {
-    DeleteItems();
     setStyle(nullptr); // the style goes with the members, before the base
 }
 
 void CMenuXP::CreatePopupMenu()
 {
-    DeleteItems();
+    // clear() deletes the actions the menu made (AppendODMenu's, shown in no
+    // other widget); their items go with them.
     clear();
-    m_bBreak = false;
-    m_bBarBreak = false;
-}
-
-void CMenuXP::DeleteItems()
-{
-    for (QAction* action : actions()) {
-        const auto found = m_items.find(action);
-        if (found != m_items.end() && found->second->m_dwMagic == CMenuXPItem::kMagic) {
-            removeAction(action);
-            delete action;
-            m_items.erase(found);
-        }
-    }
+    m_items.clear();
 }
 
 QAction* CMenuXP::AppendODMenu(std::unique_ptr<CMenuXPItem> item)
@@ -69,8 +57,6 @@ QAction* CMenuXP::AppendODMenu(std::unique_ptr<CMenuXPItem> item)
     QAction* action = item->m_bSeparator ? addSeparator() : addAction(item->m_hIcon, item->m_strText);
     action->setData(item->m_nID);
     m_items.emplace(action, std::move(item));
-    m_bBreak = false;
-    m_bBarBreak = false;
     return action;
 }
 
@@ -89,14 +75,6 @@ void CMenuXP::EnableMenuItem(unsigned id, bool enabled)
         action->setEnabled(enabled);
 }
 
-void CMenuXP::CheckMenuItem(unsigned id, bool checked)
-{
-    if (QAction* action = ActionOf(id)) {
-        action->setCheckable(true);
-        action->setChecked(checked);
-    }
-}
-
 unsigned CMenuXP::TrackPopupMenu(const QPoint& screenPos)
 {
     const QAction* chosen = exec(screenPos);
@@ -106,7 +84,7 @@ unsigned CMenuXP::TrackPopupMenu(const QPoint& screenPos)
 CMenuXPItem* CMenuXP::ItemOf(const QAction* action) const
 {
     const auto found = m_items.find(action);
-    if (found == m_items.end() || found->second->m_dwMagic != CMenuXPItem::kMagic)
+    if (found == m_items.end())
         return nullptr;
     return found->second.get();
 }

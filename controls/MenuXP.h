@@ -30,24 +30,19 @@ public:
     // Replaces the menu's content by an empty popup menu; the old items are
     // freed with it.
     void CreatePopupMenu();
-    // Frees every tagged item and removes its entry.
-    void DeleteItems();
 
-    // Appends an item (a text item, or a separator) and takes it over. The
-    // pending break flags are cleared. Qt's menus start a new column only
-    // when they are taller than the screen, so the flags start none.
+    // Appends an item (a text item, or a separator) and takes it over.
     QAction* AppendODMenu(std::unique_ptr<CMenuXPItem> item);
 
-    // Greys or enables, checks or unchecks the item with a command id.
+    // Greys or enables the item with a command id.
     void EnableMenuItem(unsigned id, bool enabled);
-    void CheckMenuItem(unsigned id, bool checked);
     QAction* ActionOf(unsigned id) const;
 
     // Opens the menu with its top-left corner at a screen position and waits
     // for the user; returns the chosen command id, 0 when none was chosen.
     unsigned TrackPopupMenu(const QPoint& screenPos);
 
-    // The tagged item behind an action; null for any other action.
+    // The appended item behind an action; null for any other action.
     CMenuXPItem* ItemOf(const QAction* action) const;
 
     // Measuring and drawing, as the style asks for them. The width is the
@@ -55,9 +50,6 @@ public:
     virtual QSize MeasureItem(const CMenuXPItem& item) const;
     virtual void DrawItem(QPainter& painter, const QRect& rect, const CMenuXPItem& item, bool selected,
                           bool grayed, bool checked, bool isDefault) const;
-
-    bool m_bBreak = false;    // the next appended item starts a new column
-    bool m_bBarBreak = false; // the same, with a dividing line
 
     // The width of a menu check mark, which the menu adds to every owner
     // drawn item, and its height.

@@ -3,20 +3,15 @@
 #include <QIcon>
 #include <QString>
 
-#include <cstdint>
-
-// The data of one item of an owner-drawn menu (CMenuXP). The menu measures,
-// draws and frees only items that carry the tag.
+// The data of one item of an owner-drawn menu (CMenuXP), which owns it from
+// the moment it is appended.
 class CMenuXPItem
 {
 public:
-    static constexpr std::uint32_t kMagic = 0x0505A0A0;
-
     virtual ~CMenuXPItem() = default;
     CMenuXPItem(const CMenuXPItem&) = delete;
     CMenuXPItem& operator=(const CMenuXPItem&) = delete;
 
-    std::uint32_t m_dwMagic = kMagic;
     unsigned m_nID = 0;       // command id; 0 for a separator
     bool m_bSeparator = false;
     QString m_strText;        // label, then after a tab the accelerator text

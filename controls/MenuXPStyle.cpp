@@ -7,7 +7,7 @@
 
 namespace {
 
-// The tagged item a menu item's option stands for. Measuring gets no
+// The appended item a menu item's option stands for. Measuring gets no
 // action, only the option the menu made of it, so the item is found by its
 // kind and text; drawing finds it by its place.
 const CMenuXPItem* ItemForOption(const CMenuXP& menu, const QStyleOptionMenuItem& option, bool byPlace)

@@ -42,16 +42,6 @@ bool isFindWordChar(QChar ch)
     return ch.isLetterOrNumber() || ch == u'_';
 }
 
-COLORREF toColorRef(const QColor& colour)
-{
-    return RGB(colour.red(), colour.green(), colour.blue());
-}
-
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 QString familyOf(const QTextCharFormat& format)
 {
     const QStringList families = format.fontFamilies().toStringList();
@@ -69,7 +59,7 @@ QTextCharFormat toTextFormat(const CHARFORMATW& cf, const QColor& autoColour)
     if (cf.dwMask & CFM_UNDERLINE)
         format.setFontUnderline(cf.dwEffects & CFE_UNDERLINE);
     if (cf.dwMask & CFM_COLOR)
-        format.setForeground(cf.dwEffects & CFE_AUTOCOLOR ? autoColour : toColor(cf.crTextColor));
+        format.setForeground(cf.dwEffects & CFE_AUTOCOLOR ? autoColour : ToQColor(cf.crTextColor));
     if ((cf.dwMask & CFM_SIZE) && cf.yHeight > 0)
         format.setFontPointSize(cf.yHeight / 20.0);
     if (cf.dwMask & CFM_FACE) {
@@ -95,7 +85,7 @@ CHARFORMATW toCharFormat(const QTextCharFormat& format)
     if (format.fontUnderline())
         cf.dwEffects |= CFE_UNDERLINE;
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-        cf.crTextColor = toColorRef(format.foreground().color());
+        cf.crTextColor = ToColorRef(format.foreground().color());
     else
         cf.dwEffects |= CFE_AUTOCOLOR;
     cf.yHeight = std::int32_t(std::lround(format.fontPointSize() * 20));

@@ -48,11 +48,6 @@ QFont MakeLogFont(const QFont& base, const QString& face, int height, int weight
     return font;
 }
 
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
 void SkinButton(CNButtonEx& button, int drawMode, const int (&bitmaps)[4], COLORREF text)
 {
     UiThread::call([&] {

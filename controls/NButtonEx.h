@@ -20,7 +20,6 @@ void DrawKeyedImage(int bitmapId, QPainter& dc, int left, int top, int right, in
 // The font of a LOGFONT height (positive: the cell height; negative: the
 // character height), weight and face (at most 31 characters) on a base font.
 QFont MakeLogFont(const QFont& base, const QString& face, int height, int weight);
-QColor ToQColor(COLORREF colour);
 
 class CNButtonEx;
 // The skin of a button as the dialogs' tables give it: owner-drawn, its draw
@@ -100,9 +99,11 @@ protected:
 
     // The caption's font: the own font when set, else the window's.
     QFont CaptionFont() const;
+    // The state bitmaps over the client area: disabled alone, else normal
+    // with hover and pressed over it; withIcons adds each state's icon.
+    void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);
 
 private:
-    void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);
 
     bool m_bOwnerDraw = false;
 };

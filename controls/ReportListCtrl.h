@@ -83,7 +83,6 @@ protected:
     };
     void notifyItemChanged(int row, std::uint32_t newState, std::uint32_t oldState);
     // Counts every change of the rows (insertion, deletion, clearing).
-    int rowsGeneration() const { return m_nRowsGeneration; }
     void rowsChanged();
 
     void keyPressEvent(QKeyEvent* event) override;

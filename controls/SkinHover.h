@@ -45,7 +45,6 @@ public:
                 m_tooltip.Create(this);
             m_tooltip.SetText(m_strTooltip);
             m_tooltip.Activate(true);
-            m_tooltip.SetDelayTime(SkinTooltip::kDelayMs);
         });
     }
 

@@ -48,11 +48,9 @@ void CSkinTab::SetTabText(int tab, const QString& text)
 
 void CSkinTab::EnableTooltips()
 {
-    m_bTooltip = true;
     if (!m_tooltip.IsCreated())
         m_tooltip.Create(this);
     m_tooltip.Activate(true);
-    m_tooltip.SetDelayTime(SkinTooltip::kDelayMs);
 }
 
 QRect CSkinTab::CaptionRect(int tab, const QSize& captionSize) const
@@ -98,7 +96,6 @@ void CSkinTab::paintEvent(QPaintEvent*)
     // tabs are painted over it in one copy.
     QPainter dc(this);
     dc.drawImage(QPoint(0, 0), Render(QImage()));
-    m_bBackCaptured = true;
 }
 
 int CSkinTab::TabAt(const QPoint& point, int except) const
@@ -119,8 +116,7 @@ bool CSkinTab::event(QEvent* event)
 
 void CSkinTab::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_bTooltip)
-        m_tooltip.RelayEvent(event);
+    m_tooltip.RelayEvent(event); // a no-op until EnableTooltips
     const QPoint point = event->position().toPoint();
     const int tab = TabAt(point, m_nHover);
     if (tab >= 0) {
@@ -135,7 +131,7 @@ void CSkinTab::mouseMoveEvent(QMouseEvent* event)
 void CSkinTab::OnMouseHover(const QPoint& point)
 {
     update();
-    if (!m_tooltip.IsCreated() || !m_bTooltip)
+    if (!m_tooltip.IsCreated()) // EnableTooltips not called yet
         return;
     const int tab = TabAt(point, m_nTipTab);
     if (tab >= 0) {
@@ -147,8 +143,7 @@ void CSkinTab::OnMouseHover(const QPoint& point)
 void CSkinTab::leaveEvent(QEvent* event)
 {
     m_hoverTimer.stop();
-    if (m_bTooltip)
-        m_tooltip.RelayEvent(event);
+    m_tooltip.RelayEvent(event);
     m_nHover = -1;
     m_nTipTab = -1;
     update();
@@ -157,8 +152,7 @@ void CSkinTab::leaveEvent(QEvent* event)
 
 void CSkinTab::mousePressEvent(QMouseEvent* event)
 {
-    if (m_bTooltip)
-        m_tooltip.RelayEvent(event);
+    m_tooltip.RelayEvent(event);
     const int tab = TabAt(event->position().toPoint(), m_nSelected);
     if (tab >= 0) {
         const int previous = m_nSelected;
@@ -173,7 +167,6 @@ void CSkinTab::mousePressEvent(QMouseEvent* event)
 
 void CSkinTab::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_bTooltip)
-        m_tooltip.RelayEvent(event);
+    m_tooltip.RelayEvent(event);
     ThreadSafeWindow<QWidget>::mouseReleaseEvent(event);
 }

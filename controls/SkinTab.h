@@ -11,10 +11,6 @@
 
 #include <vector>
 
-// Posted to the parent when a click selects another tab: the previous and the
-// new index. (The main window does not handle it.)
-constexpr int WM_SKINTAB_SELCHANGE = 0x0400 + 100;
-
 // The strip of bitmap tabs above the main window's left panel ("Manual",
 // "Auto"): the tab under the cursor is highlighted with a heavy caption, each
 // tab shows its caption as tooltip, and a click selects a tab and tells the
@@ -45,7 +41,6 @@ public:
     // The caption rectangle of a tab for a caption size, as painted.
     QRect CaptionRect(int tab, const QSize& captionSize) const;
 
-    bool m_bBackCaptured = false;
     std::vector<QRect> m_pTabRects; // owner fills it
     int m_nTabs = 0;
     int m_nSelected = -1; // owner reads and sets it
@@ -54,7 +49,6 @@ public:
     std::vector<SkinBitmap> m_bmpTabHover;
     std::vector<SkinBitmap> m_bmpTabSelected;
     QStringList m_strTabText;
-    bool m_bTooltip = false;
     SkinTooltip m_tooltip;
     COLORREF m_crSelText = 0;       // caption of the selected tab (owner)
     COLORREF m_crText = 0xFFFFFF;   // captions of the others (owner)

@@ -13,7 +13,6 @@ class CWizFontsEnumerator
 public:
     // Font types as the face lists report them; combined as flags.
     static constexpr int RASTER_FONTTYPE = 1;
-    static constexpr int DEVICE_FONTTYPE = 2;
     static constexpr int TRUETYPE_FONTTYPE = 4;
 
     // Offered for every family that is not exactly a raster family.

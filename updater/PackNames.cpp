@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // A rename within one folder; a copy and removal where a rename is refused.
@@ -16,6 +18,33 @@ bool MoveFile(const QString& from, const QString& to)
 QString InFolder(const QString& folder, const QString& name)
 {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+struct ProgramPaths
+{
+    QString program;
+    QString backup;
+};
+
+// The program's path and its backup's in the folder; nothing when the pack
+// gives no usable program name. The backup name needs no check of its own:
+// appending ".bak" to a usable name adds no separator and cannot make "." or
+// "..".
+std::optional<ProgramPaths> PathsOf(const QString& folder, const QString& address)
+{
+    const QString program = PackProgramName(address);
+    if (!IsUsablePackFileName(program))
+        return std::nullopt;
+    return ProgramPaths{InFolder(folder, program), InFolder(folder, PackBackupName(address))};
+}
+
+// Replaces to by from; false when from is no file or the move failed.
+bool MoveOver(const QString& from, const QString& to)
+{
+    if (!QFileInfo(from).isFile())
+        return false;
+    QFile::remove(to);
+    return MoveFile(from, to);
 }
 
 } // namespace
@@ -46,26 +75,12 @@ bool IsUsablePackFileName(const QString& fileName)
 
 bool BackupProgram(const QString& folder, const QString& address)
 {
-    const QString program = PackProgramName(address);
-    if (!IsUsablePackFileName(program) || !IsUsablePackFileName(PackBackupName(address)))
-        return false;
-    const QString programPath = InFolder(folder, program);
-    const QString backupPath = InFolder(folder, PackBackupName(address));
-    if (!QFileInfo(programPath).isFile())
-        return false;
-    QFile::remove(backupPath);
-    return MoveFile(programPath, backupPath);
+    const std::optional<ProgramPaths> paths = PathsOf(folder, address);
+    return paths && MoveOver(paths->program, paths->backup);
 }
 
 bool RestoreProgram(const QString& folder, const QString& address)
 {
-    const QString program = PackProgramName(address);
-    if (!IsUsablePackFileName(program) || !IsUsablePackFileName(PackBackupName(address)))
-        return false;
-    const QString programPath = InFolder(folder, program);
-    const QString backupPath = InFolder(folder, PackBackupName(address));
-    if (!QFileInfo(backupPath).isFile())
-        return false;
-    QFile::remove(programPath);
-    return MoveFile(backupPath, programPath);
+    const std::optional<ProgramPaths> paths = PathsOf(folder, address);
+    return paths && MoveOver(paths->backup, paths->program);
 }

@@ -518,25 +518,11 @@ private:
         character(ch);
     }
 
-    void character(char16_t ch)
-    {
-        const Destination destination = state().destination;
-        if (destination == Destination::FontTable) {
-            m_font.name += QChar(ch);
-            return;
-        }
-        if (destination != Destination::Text)
-            return;
-        flushParagraphs();
-        const CharState& chars = state().chars;
-        if (!m_run.isEmpty() && !(chars == m_runState))
-            flushRun();
-        m_runState = chars;
-        m_run += QChar(ch);
-    }
+    void character(char16_t ch) { characters(QStringView(&ch, 1)); }
 
-    // Text of one format: what character() does for each of its characters.
-    void characters(const QString& text)
+    // Text of one format: to the font name in the font table, to the current
+    // run in the text, dropped anywhere else.
+    void characters(QStringView text)
     {
         if (text.isEmpty())
             return;
