@@ -1,4 +1,4 @@
-#include "app/SynpadApp.h"
+#include "app/mainwindow/SynpadApp.h"
 #include "online/WebEngineSetup.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The whole auto-rewrite run, headless, on the program folder's library: a
 // 1,000-word article at "Very High" into 100 and into 1,000 articles.
 // autorewrite_benchmark [program folder]
-#include "app/AutoRewriteState.h"
-#include "app/ConfigIni.h"
-#include "app/LanguageText.h"
-#include "app/SynpadDlg.h"
+#include "app/runs/AutoRewriteState.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "app/mainwindow/SynpadDlg.h"
 #include "benchmarks/SampleProse.h"
 #include "benchmarks/WorkingFolder.h"
 

@@ -2,13 +2,13 @@
 // size and at four times it (the ratio shows how the cost grows): reserved
 // words, one huge spin group, an article the generator cannot reach, spin
 // text, phrase merging and RTF reading. Run by hand; prints milliseconds.
-#include "controls/rtf/RtfReader.h"
-#include "engine/ArticleGenerator.h"
-#include "engine/PhraseMerge.h"
-#include "engine/ReservedWords.h"
-#include "engine/SpinText.h"
-#include "engine/SynonymRecordMerge.h"
-#include "engine/WordList.h"
+#include "controls/richedit/RtfReader.h"
+#include "engine/generation/ArticleGenerator.h"
+#include "engine/spintext/PhraseMerge.h"
+#include "engine/spintext/ReservedWords.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/library/SynonymRecordMerge.h"
+#include "engine/spintext/WordList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

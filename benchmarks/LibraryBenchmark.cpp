@@ -1,8 +1,8 @@
 // Median latency of the main dialog's look-ups on the program folder's
 // library: library_benchmark [program folder]
-#include "app/SynpadDlg.h"
+#include "app/mainwindow/SynpadDlg.h"
 
-#include "engine/SynonymQueries.h"
+#include "engine/library/SynonymQueries.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 

@@ -3,8 +3,8 @@
 // once against a service already running with its pipelines warm. Prints
 // the time end to end and the share of the article's words changed.
 // magicrewrite_benchmark [program folder]
-#include "app/ConfigIni.h"
-#include "app/SynpadDlg.h"
+#include "app/settings/ConfigIni.h"
+#include "app/mainwindow/SynpadDlg.h"
 #include "benchmarks/SampleProse.h"
 #include "benchmarks/WorkingFolder.h"
 

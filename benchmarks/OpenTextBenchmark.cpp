@@ -2,8 +2,8 @@
 // the file, then the article editor taking the text, then the whole Open
 // command of the main window. The window is frozen for the sum; the figure
 // to watch is the decoding per 10 MB (target: under one second).
-#include "app/ArticleFileFormat.h"
-#include "app/SynpadDlg.h"
+#include "app/files/ArticleFileFormat.h"
+#include "app/mainwindow/SynpadDlg.h"
 #include "platform/FileDialog.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/FileIo.h"

@@ -1,9 +1,9 @@
 // Writing and reading the RTF of a 5,000-word article with 1,000 coloured
 // words, through the article editor (GetRTF / SetRTF) and through the bare
 // writer and reader. Prints the median of each over 21 runs.
-#include "controls/MyRichEditCtrl.h"
-#include "controls/rtf/RtfReader.h"
-#include "controls/rtf/RtfWriter.h"
+#include "controls/richedit/MyRichEditCtrl.h"
+#include "controls/richedit/RtfReader.h"
+#include "controls/richedit/RtfWriter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // the synonym picker's look-up with temp.dat holding that article's list:
 // a word whose line has its record (target 5 ms) and a word without a line
 // (target 10 ms). searchphrase_benchmark [program folder]
-#include "app/SynpadDlg.h"
+#include "app/mainwindow/SynpadDlg.h"
 
 #include "benchmarks/LibraryWords.h"
-#include "engine/WordList.h"
+#include "engine/spintext/WordList.h"
 #include "platform/FileIo.h"
 
 #include <QApplication>

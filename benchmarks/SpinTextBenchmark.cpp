@@ -5,8 +5,8 @@
 // serves their control calls. Each step's time per word is also given as a
 // multiple of the median QuerySynonyms time of the same run (target: at most
 // 20 times).
-#include "app/AutoRewriteState.h"
-#include "app/SynpadDlg.h"
+#include "app/runs/AutoRewriteState.h"
+#include "app/mainwindow/SynpadDlg.h"
 
 #include "benchmarks/LibraryWords.h"
 #include "platform/UiThread.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ConfigIni.h"
-#include "app/LanguageText.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
 
 #include <QDir>
 #include <QFile>

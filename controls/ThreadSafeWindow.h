@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/RichEditTypes.h"
+#include "controls/richedit/RichEditTypes.h"
 #include "platform/UiThread.h"
 
 #include <QRect>

@@ -1,6 +1,6 @@
 #include "updater/UpdateApp.h"
 
-#include "engine/TextNumbers.h"
+#include "engine/text/TextNumbers.h"
 #include "platform/ProfileFile.h"
 #include "updater/PackNames.h"
 #include "updater/UpdateDlg.h"

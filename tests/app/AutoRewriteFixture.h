@@ -4,15 +4,15 @@
 // with the shipped English texts and the default Config.ini; message boxes
 // are recorded and answered with OK. run() presses Auto-rewrite and waits
 // until the run's thread has ended.
-#include "app/AutoRewriteState.h"
-#include "app/ConfigIni.h"
-#include "app/LanguageText.h"
-#include "app/SynpadDlg.h"
+#include "app/runs/AutoRewriteState.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "app/mainwindow/SynpadDlg.h"
 
 #include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
-#include "controls/rtf/RtfFile.h"
-#include "engine/SynonymStore.h"
+#include "controls/richedit/RtfFile.h"
+#include "engine/library/SynonymStore.h"
 #include "platform/MessageBox.h"
 #include "tools/synlib/LibraryBuilder.h"
 

@@ -4,7 +4,7 @@
 // the word navigation and the synonym picker.
 #include "AutoRewriteFixture.h"
 
-#include "engine/WordList.h"
+#include "engine/spintext/WordList.h"
 #include "platform/FileIo.h"
 
 #include <QTest>

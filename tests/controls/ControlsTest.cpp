@@ -1,10 +1,10 @@
 // Combo box, article list, check box and button behaviour, dialog units and
 // the main window's controls at their template places.
 #include "app/ResourceIds.h"
-#include "app/SynpadDlg.h"
-#include "controls/ComboBoxCtrl.h"
-#include "controls/NCheckEx.h"
-#include "controls/ReportListCtrl.h"
+#include "app/mainwindow/SynpadDlg.h"
+#include "controls/fonts/ComboBoxCtrl.h"
+#include "controls/skin/NCheckEx.h"
+#include "controls/list/ReportListCtrl.h"
 #include "platform/DialogUnits.h"
 
 #include <gtest/gtest.h>

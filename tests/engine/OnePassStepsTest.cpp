@@ -1,15 +1,15 @@
 // The one-pass forms of the text steps against the in-place forms they
 // replace, on random inputs: the results must be the same to the character.
-#include "engine/ArticleGeneration.h"
-#include "engine/ArticleGenerator.h"
-#include "engine/PhraseMerge.h"
-#include "engine/ReachableArticles.h"
-#include "engine/ReservedWords.h"
-#include "engine/SpinText.h"
-#include "engine/SynonymRecordMerge.h"
-#include "engine/CrtRandom.h"
+#include "engine/generation/ArticleGeneration.h"
+#include "engine/generation/ArticleGenerator.h"
+#include "engine/spintext/PhraseMerge.h"
+#include "engine/generation/ReachableArticles.h"
+#include "engine/spintext/ReservedWords.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/library/SynonymRecordMerge.h"
+#include "engine/generation/CrtRandom.h"
 
-#include "GeneratorRuns.h"
+#include "generation/GeneratorRuns.h"
 
 #include <gtest/gtest.h>
 

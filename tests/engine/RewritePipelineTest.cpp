@@ -1,14 +1,14 @@
 // The auto-rewrite steps in their run order over a small library: blanks,
 // reserved words, word list, statistics, phrases, synonyms, spin text.
-#include "engine/PhraseMerge.h"
-#include "engine/ReservedWords.h"
-#include "engine/SpinText.h"
-#include "engine/SynonymCapitalization.h"
-#include "engine/SynonymFill.h"
-#include "engine/SynonymQueries.h"
-#include "engine/WordList.h"
-#include "engine/WordStatistics.h"
-#include "engine/WordTokenizer.h"
+#include "engine/spintext/PhraseMerge.h"
+#include "engine/spintext/ReservedWords.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/wordforms/SynonymCapitalization.h"
+#include "engine/spintext/SynonymFill.h"
+#include "engine/library/SynonymQueries.h"
+#include "engine/spintext/WordList.h"
+#include "engine/spintext/WordStatistics.h"
+#include "engine/text/WordTokenizer.h"
 
 #include "FakeSynonymStore.h"
 

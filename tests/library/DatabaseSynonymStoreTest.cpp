@@ -1,6 +1,6 @@
-#include "engine/DatabaseSynonymStore.h"
-#include "engine/SynonymQueries.h"
-#include "engine/WordFormAnalysis.h"
+#include "engine/library/DatabaseSynonymStore.h"
+#include "engine/library/SynonymQueries.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/db/Connection.h"
 #include "tools/synlib/LibraryBuilder.h"
 

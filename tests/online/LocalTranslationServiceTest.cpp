@@ -1,6 +1,6 @@
 #include "BrowserTestSupport.h"
 
-#include "engine/MagicRewriteText.h"
+#include "engine/text/MagicRewriteText.h"
 #include "online/LocalTranslationService.h"
 #include "online/TranslationPageAddress.h"
 #include "platform/ProgramFolder.h"

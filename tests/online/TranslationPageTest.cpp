@@ -1,7 +1,7 @@
 #include "BrowserTestSupport.h"
 #include "FakeTranslationService.h"
 
-#include "engine/MagicRewriteText.h"
+#include "engine/text/MagicRewriteText.h"
 #include "online/TranslationPageAddress.h"
 
 using namespace browser_test;

@@ -1,6 +1,6 @@
 #include "FakeSynonymStore.h"
 
-#include "engine/SynonymQueries.h"
+#include "engine/library/SynonymQueries.h"
 #include "platform/db/DbError.h"
 
 #include <QRegularExpression>

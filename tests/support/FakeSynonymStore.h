@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SynonymStore.h"
+#include "engine/library/SynonymStore.h"
 
 #include <QMap>
 

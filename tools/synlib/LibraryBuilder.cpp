@@ -1,8 +1,8 @@
 #include "tools/synlib/LibraryBuilder.h"
 
-#include "engine/ScrambleText.h"
-#include "engine/WordFormAnalysis.h"
-#include "engine/WordFormGeneration.h"
+#include "engine/text/ScrambleText.h"
+#include "engine/wordforms/WordFormAnalysis.h"
+#include "engine/wordforms/WordFormGeneration.h"
 #include "tools/synlib/ClosedClassWords.h"
 #include "tools/synlib/SpellingVariants.h"
 #include "platform/db/Connection.h"

@@ -1,3 +1,0 @@
-#include "app/AutoRewriteState.h"
-
-std::atomic<bool> g_bAutoRewriteBusy{false};

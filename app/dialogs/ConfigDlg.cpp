@@ -1,0 +1,297 @@
+#include "app/dialogs/ConfigDlg.h"
+
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "app/mainwindow/SynpadDlg.h"
+#include "engine/text/TextNumbers.h"
+#include "platform/DialogUnits.h"
+#include "platform/FileIo.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <optional>
+
+namespace {
+
+const QString kConfigIni = QStringLiteral("Config.ini");
+constexpr int kReplaceRates = 6;
+constexpr int kGeneralRate = 3;
+
+// The value of key in the whole text: from the first "=" after the key's
+// first occurrence to the next CR LF; nothing without that CR LF.
+std::optional<QString> ValueEndedByLineBreak(const QString& text, const QString& key)
+{
+    const qsizetype at = text.indexOf(key);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype equals = text.indexOf(QLatin1Char('='), at);
+    if (equals < 0)
+        return std::nullopt;
+    const qsizetype end = text.indexOf(QLatin1String("\r\n"), equals);
+    if (end < 0)
+        return std::nullopt;
+    return text.mid(equals + 1, end - equals - 1);
+}
+
+void Place(QWidget& control, int x, int y, int width, int height)
+{
+    control.setGeometry(DialogUnits::toPixels(x, y, width, height, DialogUnits::kShellDlg8));
+}
+
+} // namespace
+
+CConfigDlg::CConfigDlg(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_pBackGround(std::make_unique<CBackGround>())
+{
+    setFixedSize(DialogUnits::toPixels(QSize(370, 277), DialogUnits::kShellDlg8));
+    CreateControls();
+    ConnectMessageMap();
+}
+
+CConfigDlg::~CConfigDlg() = default;
+
+void CConfigDlg::CreateControls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &m_stcTitle, &m_btnClose, &m_stcLanguage, &m_cmbLanguage, &m_stcArticleAmount, &m_cmbArticleAmount,
+             &m_stcReplaceRate, &m_cmbReplaceRate, &m_chkShowSource, &m_stcIgnoreWords, &m_editIgnoreWords,
+             &m_stcReservedWords, &m_editReservedWords, &m_btnOK, &m_btnCancel})
+        control->setParent(this);
+    Place(m_stcTitle, 9, 4, 82, 9);
+    Place(m_btnClose, 352, 2, 12, 8);
+    Place(m_stcLanguage, 13, 25, 62, 9);
+    Place(m_cmbLanguage, 80, 22, 84, 12);
+    Place(m_stcArticleAmount, 186, 25, 91, 9);
+    Place(m_cmbArticleAmount, 281, 22, 72, 12);
+    Place(m_stcReplaceRate, 13, 49, 79, 10);
+    Place(m_cmbReplaceRate, 100, 44, 64, 12);
+    Place(m_chkShowSource, 185, 48, 127, 10);
+    Place(m_stcIgnoreWords, 13, 70, 166, 8);
+    Place(m_editIgnoreWords, 12, 80, 342, 63);
+    Place(m_stcReservedWords, 13, 154, 166, 9);
+    Place(m_editReservedWords, 12, 163, 342, 63);
+    Place(m_btnOK, 86, 241, 46, 14);
+    Place(m_btnCancel, 207, 241, 46, 14);
+
+    m_stcTitle.SetText(QStringLiteral("Settings"));
+    m_btnClose.SetCaption(QStringLiteral("x"));
+    m_btnOK.SetCaption(QStringLiteral("OK"));
+    m_btnCancel.SetCaption(QStringLiteral("Cancel"));
+    m_editIgnoreWords.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_editReservedWords.setLineWrapMode(QPlainTextEdit::NoWrap); // scrolls horizontally too
+    for (const char* amount : {"1", "20", "50", "100", "200", "500", "800", "1000"})
+        m_cmbArticleAmount.AddString(QLatin1String(amount));
+}
+
+void CConfigDlg::ConnectMessageMap()
+{
+    connect(&m_btnOK, &QPushButton::clicked, this, &CConfigDlg::OnBnClickedOk);
+    connect(&m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int CConfigDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+bool CConfigDlg::OnInitDialog()
+{
+    SkinControls();
+    FillLanguageList();
+    ApplyTexts();
+    update();
+    LoadValues();
+    return QFileInfo::exists(kConfigIni);
+}
+
+void CConfigDlg::FillLanguageList()
+{
+    m_cmbLanguage.ResetContent();
+    const QString folder = LanguageFolder();
+    const QString english = JoinPath(folder, QStringLiteral("English.ini"));
+    if (QFileInfo::exists(english))
+        m_cmbLanguage.AddString(LanguageNameOfFile(english));
+    for (const QString& file : OtherLanguageFileNames(folder))
+        m_cmbLanguage.AddString(LanguageNameOfFile(JoinPath(folder, file)));
+    int current = -1;
+    for (int i = 0; i < m_cmbLanguage.GetCount() && current < 0; ++i) {
+        if (m_cmbLanguage.GetLBText(i) == g_strLanguage)
+            current = i;
+    }
+    m_cmbLanguage.SetCurSel(current < 0 ? 0 : current);
+}
+
+void CConfigDlg::ApplyTexts()
+{
+    // The dialog's own section first: a key such as Cancel stands in other
+    // sections too, with other texts.
+    const QString section = SectionText(LoadLanguageText(g_strLanguage), QStringLiteral("[Config Dialog]"));
+    const auto value = [&section](const QString& key) {
+        return GetLanguageValue(section, QStringLiteral("\r\n") + key + u'=');
+    };
+    const auto apply = [&value](auto& control, const char* key) {
+        const QString text = value(QLatin1String(key));
+        if (!text.isEmpty())
+            control.SetWindowText(text);
+    };
+    apply(m_stcTitle, "Settings");
+    apply(m_stcLanguage, "Default Language");
+    apply(m_stcArticleAmount, "Default Articles Number");
+    apply(m_stcReplaceRate, "Default Replace Degree");
+    apply(m_stcIgnoreWords, "Ignore Words");
+    apply(m_stcReservedWords, "Default Reserved Words");
+    const QString showSource = value(QStringLiteral("Always Display Source Article"));
+    if (!showSource.isEmpty())
+        m_chkShowSource.SetText(showSource);
+    const QString ok = value(QStringLiteral("OK"));
+    if (!ok.isEmpty())
+        m_btnOK.SetCaption(ok);
+    const QString cancel = value(QStringLiteral("Cancel"));
+    if (!cancel.isEmpty())
+        m_btnCancel.SetCaption(cancel);
+
+    const int rate = m_cmbReplaceRate.GetCurSel();
+    m_cmbReplaceRate.ResetContent();
+    for (int item = 0; item < kReplaceRates; ++item)
+        m_cmbReplaceRate.AddString(value(QStringLiteral("Default Replace Degree Item%1").arg(item)));
+    m_cmbReplaceRate.SetCurSel(rate);
+}
+
+void CConfigDlg::LoadValues()
+{
+    QString text;
+    if (!QFileInfo::exists(kConfigIni) || !ReadUtf16File(kConfigIni, &text)) {
+        m_cmbArticleAmount.SetCurSel(1);
+        m_cmbLanguage.SetCurSel(0);
+        m_cmbReplaceRate.SetCurSel(kGeneralRate);
+        m_chkShowSource.SetCheck(0);
+        return;
+    }
+    const auto value = [&text](const char* key) { return ValueEndedByLineBreak(text, QLatin1String(key)); };
+    if (const auto amount = value("Default Articles Number="))
+        m_cmbArticleAmount.SetWindowText(*amount);
+    m_editIgnoreWords.setPlainText(value("Default Ignore Words=").value_or(QString()));
+    m_editReservedWords.setPlainText(value("Default Reserved Words=").value_or(QString()));
+    m_editIgnoreWords.document()->setModified(false);
+    m_editReservedWords.document()->setModified(false);
+    m_cmbReplaceRate.SetCurSel(kGeneralRate);
+    if (const auto rate = value("Default Replace Degree=")) {
+        // A stored number outside the six rates keeps "General".
+        const int index = StringToInt(*rate);
+        if (index >= 0 && index < kReplaceRates)
+            m_cmbReplaceRate.SetCurSel(index);
+    }
+    m_chkShowSource.SetCheck(StringToInt(value("Always Display Source Article=").value_or(QString())) == 1 ? 1 : 0);
+}
+
+void CConfigDlg::DoDataExchange()
+{
+    m_strArticleAmount = m_cmbArticleAmount.GetWindowText();
+    m_strIgnoreWords = m_editIgnoreWords.toPlainText();
+    m_strReservedWords = m_editReservedWords.toPlainText();
+}
+
+CSynpadDlg* CConfigDlg::MainDialog() const
+{
+    return qobject_cast<CSynpadDlg*>(parentWidget());
+}
+
+void CConfigDlg::OnBnClickedOk()
+{
+    SaveSettings();
+    accept();
+}
+
+void CConfigDlg::SaveSettings()
+{
+    DoDataExchange();
+    CSynpadDlg* main = MainDialog();
+
+    const int language = m_cmbLanguage.GetCurSel();
+    const QString chosen = language < 0 ? QString() : m_cmbLanguage.GetLBText(language);
+    if (language >= 0 && chosen != g_strLanguage) {
+        g_strLanguage = chosen;
+        WriteConfigValue(QStringLiteral("Language="), chosen);
+        if (main)
+            main->ApplyLanguage(chosen);
+    }
+
+    WriteConfigValue(QStringLiteral("Default Replace Degree="), QString::number(m_cmbReplaceRate.GetCurSel()));
+
+    const bool alwaysShown = m_chkShowSource.GetCheck() != 0;
+    if (main) {
+        main->m_chkShowSource.EnableWindow(!alwaysShown);
+        main->ShowSourceArticle(alwaysShown);
+    }
+    WriteConfigValue(QStringLiteral("Always Display Source Article="), alwaysShown ? QStringLiteral("1")
+                                                                                    : QStringLiteral("0"));
+
+    WriteConfigValue(QStringLiteral("Default Articles Number="), m_strArticleAmount);
+
+    if (m_editIgnoreWords.document()->isModified()) {
+        WriteConfigValue(QStringLiteral("Default Ignore Words="), m_strIgnoreWords);
+        if (main)
+            main->m_strIgnoreWords = m_strIgnoreWords;
+    }
+    if (m_editReservedWords.document()->isModified())
+        WriteConfigValue(QStringLiteral("Default Reserved Words="), m_strReservedWords);
+}
+
+void CConfigDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept(); // the word lists take their Enter before it reaches here
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CConfigDlg::SkinControls()
+{
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->SetSkinBitmap(127, CBackGround::KindTop);
+    if (!m_btnClose.IsOwnerDraw())
+        m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
+    SkinButton(m_btnClose, 2, {129, 128, 128, 129}, RGB(0, 0, 0));
+    SkinButton(m_btnOK, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
+    m_btnOK.SetIconBitmaps(163, 163, 163, 163);
+    SkinButton(m_btnCancel, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
+    m_btnCancel.SetIconBitmaps(161, 161, 161, 161);
+    for (CNButtonEx* button : {&m_btnOK, &m_btnCancel})
+        SetButtonFont(*button, QStringLiteral("Arial"), 15, 700);
+    m_chkShowSource.SetStripBitmap(126);
+    m_stcTitle.m_crText = RGB(255, 255, 255);
+    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
+}
+
+void CConfigDlg::paintEvent(QPaintEvent*)
+{
+    QPainter dc(this);
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(dc);
+}
+
+void CConfigDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CConfigDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
+}

@@ -1,0 +1,296 @@
+#include "app/dialogs/FindAndReplaceDlg.h"
+
+#include "app/settings/LanguageText.h"
+#include "engine/text/WordNavigation.h"
+#include "controls/richedit/MyRichEditCtrl.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/DialogUnits.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Control ids of template 108.
+constexpr int IDC_FIND_TEXT = 1041;
+constexpr int IDC_REPLACE_TEXT = 1042;
+constexpr int IDC_FIND_LABEL = 1084;
+constexpr int IDC_REPLACE_LABEL = 1085;
+constexpr int IDC_CLOSE = 1102;
+constexpr int IDC_REPLACE = 1046;
+constexpr int IDC_REPLACE_ALL = 1047;
+constexpr int IDC_FIND_NEXT = 1011;
+constexpr int IDC_CANCEL = 2;
+constexpr int IDC_TITLE = 1136;
+
+constexpr std::uint32_t kFindFlags = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
+constexpr int kMessageEmptyText = 9;
+constexpr int kMessageReplaceFinished = 10;
+constexpr int kMessageNotFound = 11;
+
+template <typename Control>
+void Place(Control& control, QWidget* parent, int id, int x, int y, int width, int height,
+           const QString& text = QString())
+{
+    control.setParent(parent);
+    control.setObjectName(QString::number(id));
+    control.setGeometry(DialogUnits::toPixels(x, y, width, height, DialogUnits::kShellDlg8));
+    if (!text.isEmpty())
+        control.setText(text);
+}
+
+// A static control shows "&&" as "&" and hides a single "&".
+QString StaticText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+} // namespace
+
+CFindAndReplaceDlg::CFindAndReplaceDlg()
+    : QDialog(nullptr)
+    , m_pBackGround(std::make_unique<CBackGround>())
+{
+}
+
+CFindAndReplaceDlg::~CFindAndReplaceDlg() = default;
+
+void CFindAndReplaceDlg::Create(QWidget* owner, std::function<CMyRichEditCtrl*()> activeEditor,
+                                CMyRichEditCtrl* articleEditor)
+{
+    m_activeEditor = std::move(activeEditor);
+    m_articleEditor = articleEditor;
+    // A pop-up tool window without caption that stays with its owner; not
+    // topmost.
+    setParent(owner, Qt::Tool | Qt::FramelessWindowHint);
+    CreateControls();
+    ConnectMessageMap();
+    m_bCreated = OnInitDialog();
+}
+
+void CFindAndReplaceDlg::CreateControls()
+{
+    setFixedSize(DialogUnits::toPixels(QSize(369, 161), DialogUnits::kShellDlg8));
+    Place(m_editFind, this, IDC_FIND_TEXT, 155, 45, 173, 12);
+    Place(m_editReplace, this, IDC_REPLACE_TEXT, 156, 86, 172, 12);
+    Place(m_btnReplace, this, IDC_REPLACE, 32, 121, 64, 17, QStringLiteral("Replace(&R)"));
+    Place(m_btnReplaceAll, this, IDC_REPLACE_ALL, 100, 121, 64, 17, QStringLiteral("Replace all(&A)"));
+    Place(m_btnFindNext, this, IDC_FIND_NEXT, 190, 121, 64, 17, QStringLiteral("Find Next(&F)"));
+    Place(m_btnCancel, this, IDC_CANCEL, 280, 121, 64, 17, QStringLiteral("Cancel"));
+    Place(m_stcFindLabel, this, IDC_FIND_LABEL, 91, 47, 60, 8, QStringLiteral("Find Content:"));
+    Place(m_stcReplaceLabel, this, IDC_REPLACE_LABEL, 91, 88, 60, 8, QStringLiteral("Replaced by:"));
+    Place(m_btnClose, this, IDC_CLOSE, 349, 2, 14, 13, QString(QChar(0x00D7)));
+    Place(m_stcTitle, this, IDC_TITLE, 6, 3, 104, 10);
+    for (QWidget* child : std::initializer_list<QWidget*>{&m_editFind, &m_editReplace, &m_btnReplace,
+                                                          &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel,
+                                                          &m_btnClose})
+        child->installEventFilter(this);
+    // Enter belongs to the dialog (Find Next), never to a focused button.
+    for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel, &m_btnClose})
+        button->setAutoDefault(false);
+}
+
+// The message map.
+void CFindAndReplaceDlg::ConnectMessageMap()
+{
+    connect(&m_btnFindNext, &QPushButton::clicked, this, &CFindAndReplaceDlg::OnBnClickedFindNext);
+    connect(&m_btnReplace, &QPushButton::clicked, this, &CFindAndReplaceDlg::OnBnClickedReplace);
+    connect(&m_btnReplaceAll, &QPushButton::clicked, this, &CFindAndReplaceDlg::OnBnClickedReplaceAll);
+    connect(&m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CFindAndReplaceDlg::OnInitDialog()
+{
+    SkinControls();
+    ApplyLanguageTexts(LoadLanguageText(g_strLanguage));
+    ShowCaptionsAsTooltips();
+    return true;
+}
+
+void CFindAndReplaceDlg::ShowCaptionsAsTooltips()
+{
+    for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel})
+        button->setToolTip(StaticText(button->text()));
+}
+
+void CFindAndReplaceDlg::SkinControls()
+{
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->SetSkinBitmap(157, CBackGround::KindTop);
+    if (!m_btnClose.IsOwnerDraw())
+        m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
+    SkinButton(m_btnClose, 2, {166, 167, 167, 166}, RGB(0, 0, 0));
+    const struct
+    {
+        CNButtonEx* button;
+        int normal;
+        int hover;
+        int icon;
+    } actions[] = {
+        {&m_btnReplace, 165, 164, 163},
+        {&m_btnReplaceAll, 158, 159, 160},
+        {&m_btnFindNext, 158, 159, 162},
+        {&m_btnCancel, 165, 164, 161},
+    };
+    for (const auto& action : actions) {
+        SkinButton(*action.button, 5, {action.normal, action.hover, action.hover, action.normal}, RGB(0, 0, 0));
+        action.button->SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
+        SetButtonFont(*action.button, QStringLiteral("Arial"), 14, 700);
+    }
+    m_stcTitle.m_crText = RGB(255, 255, 255);
+    m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
+}
+
+void CFindAndReplaceDlg::paintEvent(QPaintEvent*)
+{
+    QPainter dc(this);
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(dc);
+}
+
+void CFindAndReplaceDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CFindAndReplaceDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
+}
+
+bool CFindAndReplaceDlg::ApplyLanguageTexts(const QString& languageText)
+{
+    const QString header = QStringLiteral("[Find & Replace Dialog]");
+    if (languageText.indexOf(header, 1) < 0)
+        return false;
+    const QString section = CutAtSection(languageText, header);
+    const auto value = [&section](const char* key) {
+        return GetLanguageValue(section, QStringLiteral("\r\n") + QLatin1String(key) + u'=');
+    };
+    m_stcTitle.SetText(StaticText(value("Find and Replace")));
+    m_stcFindLabel.SetText(StaticText(value("Find Content")));
+    m_stcReplaceLabel.SetText(StaticText(value("Replaced By")));
+    m_btnReplace.SetCaption(value("Replace"));
+    m_btnReplaceAll.SetCaption(value("Replace all"));
+    m_btnFindNext.SetCaption(value("Find"));
+    m_btnCancel.SetCaption(value("Cancel"));
+    return true;
+}
+
+bool CFindAndReplaceDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && PreTranslateMessage(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CFindAndReplaceDlg::PreTranslateMessage(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OnBnClickedFindNext();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CFindAndReplaceDlg::DoDataExchange()
+{
+    m_strFind = m_editFind.text();
+    m_strReplace = m_editReplace.text();
+}
+
+CFindAndReplaceDlg::Match CFindAndReplaceDlg::FindWholeWord(CMyRichEditCtrl& editor, long from) const
+{
+    QString needle = m_strFind;
+    ConvertToAnsiBytes(needle);
+    for (;;) {
+        FINDTEXTEXW find;
+        find.chrg = {from, -1};
+        find.lpstrText = needle;
+        if (editor.FindText(kFindFlags, find) < 0)
+            return {};
+        const long min = find.chrgText.cpMin;
+        const long max = find.chrgText.cpMax;
+        // The editor's whole-word test knows letters and digits only; "'",
+        // "-", ":", "%" and "$" join words here too.
+        if ((min > 0 && IsWordChar(QChar(editor.GetCharAt(min - 1)))) || IsWordChar(QChar(editor.GetCharAt(max))))
+            from = max + 1;
+        else
+            return {min, max};
+    }
+}
+
+void CFindAndReplaceDlg::PutCaretAtStart(CMyRichEditCtrl& editor)
+{
+    const std::uint32_t mask = m_articleEditor ? m_articleEditor->GetEventMask() : 0;
+    if (m_articleEditor)
+        m_articleEditor->SetEventMask(mask & ~ENM_SELCHANGE);
+    editor.SetSel(0, 0);
+    if (m_articleEditor)
+        m_articleEditor->SetEventMask(mask);
+}
+
+CMyRichEditCtrl* CFindAndReplaceDlg::EditorToSearch()
+{
+    DoDataExchange();
+    if (m_strFind.isEmpty()) {
+        LanguageMessageBox(kMessageEmptyText, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        return nullptr;
+    }
+    return m_activeEditor ? m_activeEditor() : nullptr;
+}
+
+void CFindAndReplaceDlg::OnBnClickedFindNext()
+{
+    CMyRichEditCtrl* editor = EditorToSearch();
+    if (!editor)
+        return;
+    const Match match = FindWholeWord(*editor, editor->GetSel().cpMax);
+    if (match.min >= 0) {
+        editor->SetSel(match.min, match.max);
+        return;
+    }
+    // The next search starts at the beginning again.
+    PutCaretAtStart(*editor);
+    LanguageMessageBox(kMessageNotFound, QMessageBox::Information, QMessageBox::Ok, QString(), this);
+}
+
+void CFindAndReplaceDlg::OnBnClickedReplace()
+{
+    DoDataExchange();
+    CMyRichEditCtrl* editor = m_activeEditor ? m_activeEditor() : nullptr;
+    if (!editor)
+        return;
+    const CHARRANGE selection = editor->GetSel();
+    if (selection.cpMin >= 0 && selection.cpMin < selection.cpMax)
+        editor->ReplaceSel(m_strReplace, true);
+}
+
+void CFindAndReplaceDlg::OnBnClickedReplaceAll()
+{
+    CMyRichEditCtrl* editor = EditorToSearch();
+    if (!editor)
+        return;
+    // Each search starts behind the inserted text, so a replacement that
+    // holds the search text is never replaced again.
+    for (Match match = FindWholeWord(*editor, 0); match.min >= 0;
+         match = FindWholeWord(*editor, editor->GetSel().cpMax)) {
+        editor->SetSel(match.min, match.max);
+        editor->ReplaceSel(m_strReplace, true);
+    }
+    LanguageMessageBox(kMessageReplaceFinished, QMessageBox::NoIcon, QMessageBox::Ok, QString(), this);
+}

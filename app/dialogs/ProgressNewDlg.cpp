@@ -1,0 +1,226 @@
+#include "app/dialogs/ProgressNewDlg.h"
+
+#include "app/settings/LanguageText.h"
+#include "controls/skin/BackGround.h"
+#include "controls/skin/SkinResources.h"
+#include "platform/DialogUnits.h"
+#include "platform/UiThread.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCellWidth = 24;
+constexpr int kCellHeight = 11;
+
+QString ProgressText(const char* key)
+{
+    // The first occurrence in the whole file: the "[Progress Dialog]" section
+    // comes before every other section holding a "Cancel".
+    return GetLanguageValue(LoadLanguageText(g_strLanguage),
+                            QStringLiteral("\r\n") + QLatin1String(key) + u'=');
+}
+
+// A key missing from the language file gives the English text.
+void SetButtonText(QPushButton* button, const char* key, const char* english)
+{
+    const QString text = ProgressText(key);
+    button->setText(text.isEmpty() ? QLatin1String(english) : text);
+}
+
+} // namespace
+
+class CProgressNewDlg::StepEvent : public QEvent
+{
+public:
+    explicit StepEvent(int step) : QEvent(stepEventType()), m_nStep(step) {}
+    int step() const { return m_nStep; }
+
+private:
+    int m_nStep;
+};
+
+QEvent::Type CProgressNewDlg::stepEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType(QEvent::User + WM_PROGRESS_STEP));
+    return type;
+}
+
+CProgressNewDlg::CProgressNewDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_pBackGround(std::make_unique<CBackGround>())
+    , m_btnPause(new QPushButton(QStringLiteral("Pause"), this))
+    , m_btnCancel(new QPushButton(QStringLiteral("Abort"), this))
+{
+    using DialogUnits::kShellDlg8;
+    setModal(true);
+    setFixedSize(DialogUnits::toPixels(QSize(185, 57), kShellDlg8));
+    m_btnPause->setGeometry(DialogUnits::toPixels(75, 35, 43, 16, kShellDlg8));
+    m_btnCancel->setGeometry(DialogUnits::toPixels(128, 35, 43, 16, kShellDlg8));
+    m_btnPause->setObjectName(QString::number(IDC_PAUSE));
+    m_btnCancel->setObjectName(QString::number(IDC_CANCEL));
+    for (QPushButton* button : {m_btnPause, m_btnCancel}) {
+        // Enter presses only the focused button, never a default one.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(m_btnPause, &QPushButton::clicked, this, &CProgressNewDlg::OnBnClickedPause);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CProgressNewDlg::OnBnClickedCancel);
+}
+
+CProgressNewDlg::~CProgressNewDlg() = default;
+
+int CProgressNewDlg::DoModal()
+{
+    OnInitDialog();
+    m_bHasWindow = true;
+    const int result = exec();
+    m_bHasWindow = false;
+    return result;
+}
+
+bool CProgressNewDlg::OnInitDialog()
+{
+    m_pBackGround->m_pOwner = this;
+    m_rcProgress = QRect(QPoint(17, 40), QPoint(257 - 1, 51 - 1));
+    SetButtonText(m_btnPause, "Pause", "Pause");
+    SetButtonText(m_btnCancel, "Cancel", "Abort");
+    const QRect cancelPlace = DialogUnits::toPixels(128, 35, 43, 16, DialogUnits::kShellDlg8);
+    if (m_bCancelOnly == 1) {
+        m_btnPause->hide();
+        m_btnCancel->show();
+        m_btnCancel->move(width() / 2 - cancelPlace.width() / 2, cancelPlace.top());
+    } else {
+        m_btnPause->show();
+        m_btnCancel->setGeometry(cancelPlace);
+    }
+    return true;
+}
+
+void CProgressNewDlg::SetProgress(int n)
+{
+    m_nProgress = n;
+    update(m_rcProgress);
+}
+
+bool CProgressNewDlg::PostProgressStep(int n)
+{
+    if (!HasWindow())
+        return false;
+    QCoreApplication::postEvent(this, new StepEvent(n));
+    return true;
+}
+
+void CProgressNewDlg::CloseFromJob()
+{
+    UiThread::call([this] {
+        if (isVisible())
+            close();
+    });
+}
+
+int CProgressNewDlg::LitCells() const
+{
+    return std::clamp(m_nProgress.load(), 0, kCells);
+}
+
+bool CProgressNewDlg::event(QEvent* event)
+{
+    if (event->type() == stepEventType()) {
+        // A step that arrives after the box has ended is lost.
+        if (HasWindow())
+            SetProgress(static_cast<StepEvent*>(event)->step());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void CProgressNewDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept(); // Esc never ends the box
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button == m_btnPause || button == m_btnCancel) {
+            button->click();
+        }
+        event->accept(); // never the box's OK
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CProgressNewDlg::paintEvent(QPaintEvent* /*event*/)
+{
+    OnPaint();
+}
+
+void CProgressNewDlg::OnPaint()
+{
+    const QImage image = ComposeImage();
+    m_pBackGround->ApplyWindowRegion(image);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image);
+}
+
+QImage CProgressNewDlg::ComposeImage() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(palette().window().color());
+    const QImage background = SkinResources::LoadBitmap(kBackgroundBitmap);
+    const QImage cells = SkinResources::LoadBitmap(kCellsBitmap);
+    QPainter painter(&image);
+    painter.drawImage(QPoint(0, 0), background);
+    const int lit = LitCells();
+    for (int i = 0; i < kCells; ++i) {
+        const QPoint at(m_rcProgress.left() + kCellWidth * i, m_rcProgress.top());
+        painter.drawImage(at, cells, QRect(i < lit ? 0 : kCellWidth, 0, kCellWidth, kCellHeight));
+    }
+    return image;
+}
+
+void CProgressNewDlg::OnBnClickedPause()
+{
+    if (m_bPaused) {
+        m_bPaused = 0;
+        SetButtonText(m_btnPause, "Pause", "Pause");
+    } else {
+        m_bPaused = 1;
+        SetButtonText(m_btnPause, "Continue", "Continue");
+    }
+}
+
+void CProgressNewDlg::OnBnClickedCancel()
+{
+    m_bCancel = 1;
+}
+
+void CProgressNewDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CProgressNewDlg::OnLButtonDown(const QPoint& point)
+{
+    // Anywhere on the background drags the box (it has no caption).
+    m_pBackGround->BeginDrag(point);
+}
+
+void CProgressNewDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
+}

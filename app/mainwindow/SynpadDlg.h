@@ -1,0 +1,578 @@
+#pragma once
+
+#include "app/dialogs/AutoRewriteMsgDlg.h"
+#include "app/picker/DlgReplace.h"
+#include "app/dialogs/FindAndReplaceDlg.h"
+#include "app/dialogs/ProgressNewDlg.h"
+#include "app/runs/RunThread.h"
+#include "controls/skin/BackGround.h"
+#include "controls/skin/CheckButton.h"
+#include "controls/fonts/ColorButton.h"
+#include "controls/fonts/ComboBoxCtrl.h"
+#include "controls/menu/MenuXP.h"
+#include "controls/richedit/MyRichEditCtrl.h"
+#include "controls/skin/NButtonEx.h"
+#include "controls/skin/NButtonExTran.h"
+#include "controls/skin/NCheckEx.h"
+#include "controls/skin/NStaticEx.h"
+#include "controls/list/ReportListCtrl.h"
+#include "controls/skin/SkinTab.h"
+#include "controls/fonts/WizFontsEnumerator.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/text/WordToken.h"
+#include "online/LocalTranslationService.h"
+#include "online/TraslateDlg.h"
+#include "platform/WindowTimers.h"
+
+class DbError;
+class SynonymStore;
+
+#include <QDialog>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+#include <QTabBar>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QPainter;
+class QShortcut;
+
+// The main window. Its members and methods serve the rewrite engine, the
+// main window's own commands and the online services; the methods are
+// spread over SynpadDlg*.cpp by topic. Background runs receive the dialog
+// and reach its controls only through the controls' thread-safe methods.
+//
+// The data members stand in the order the dialog has always declared them
+// (construction runs in that order, destruction in reverse).
+class CSynpadDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CSynpadDlg(QWidget* parent = nullptr);
+    ~CSynpadDlg() override;
+
+    // ---- Data members, in declaration order ------------------------------------
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painter and window drag
+    QIcon m_hIcon;                 // window icon (resource 104), also drawn when minimised
+    CMyRichEditCtrl m_editArticle; // 1002: the working article
+    CMyRichEditCtrl m_editSource;  // 1003: original article, generator's scratch editor
+    CMyRichEditCtrl* m_pActiveEdit = &m_editArticle; // editor the Edit commands act on
+    QString m_strSource;     // data exchange of 1003
+    QString m_strArticle;    // data exchange of 1002; the run's working text
+    QString m_strOpenBuffer; // scratch of the Open command
+    CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
+    CFindAndReplaceDlg m_dlgFindReplace; // find and replace; its window is made on first use
+    bool m_bBrowserChecked = false; // the browser was checked for the magic rewrite
+    CNButtonEx m_btnSearchPhrase;   // 1006
+    CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
+    CHARFORMATW m_cfDefault;  // format of the article text
+    CHARFORMATW m_cfReplaced; // format of replaced words
+    CHARFORMATW m_cfPhrase;   // underline: phrases found by Search phrase
+    CHARFORMATW m_cfReserved; // format of reserved words
+    int m_nSeedCounter = 0;   // mixed into every start value of the generator; grows for the program's life
+    COLORREF m_crBackground = RGB(239, 239, 239); // fill colour of the painted background
+    QString m_strReservedWords; // data exchange of 1040: comma list of reserved words
+    QString m_strArticleAmount; // data exchange of 1012
+    QChar m_chGroupBegin = QLatin1Char('{'); // the spin-group markers
+    QChar m_chGroupSep = QLatin1Char('|');
+    QChar m_chGroupEnd = QLatin1Char('}');
+    QString m_strIgnoreWords; // comma list of ignore words, items verbatim
+    int m_nTotalWords = 0;    // words of the last run's article
+    CReportListCtrl m_listArticles; // 1068: the article list
+    int m_nArticleCount = 0;  // articles of the current run
+    QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
+    // Read and written by the run's thread and the UI thread.
+    std::atomic<bool> m_bListReady{true};  // the list's handlers act on changes
+    std::atomic<bool> m_bGenerated{false}; // edits go back to the shown article's file
+    CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
+    CProgressNewDlg m_dlgProgress;          // progress box of Search phrase and Magic Rewrite
+    std::atomic<bool> m_bGenerating{false}; // a run's thread works
+    CTraslateDlg m_dlgTranslate1; // translation page 1
+    CTraslateDlg m_dlgTranslate2; // translation page 2
+    QString m_strMagicText1; // state of the magic rewrite
+    QString m_strLang1;
+    QString m_strLang2;
+    QString m_strLang3;
+    QString m_strMagicSource;
+    QString m_strMagicText2;
+    bool m_bMagicRunning = false;   // a magic rewrite is under way
+    CNButtonExTran m_btnMenuBar[5]; // 1108-1112: File, Edit, Settings, Help, Language
+    std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
+    std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
+    CNButtonEx m_btnClose;            // 1102
+    CNButtonEx m_btnMinimize;         // 1101
+    CNStaticEx m_stcReservedWords;    // 1078
+    CNStaticEx m_stcOperatingArticle; // 1073: file name of the shown article
+    CNStaticEx m_stcArticleAmount;    // 1044
+    CNStaticEx m_stcReplaceRate;      // 1082
+    CNStaticEx m_stcArticleList;      // 1079
+    CNStaticEx m_stcSourceArticle;    // 1069
+    CNStaticEx m_stcWordAmount;       // 1034: "Word Amount:" and the total
+    CNStaticEx m_stcReplaced;         // 1043: "Replaced:" counter and rate
+    CNStaticEx m_stcStatistics;       // 1083
+    CNButtonEx m_btnAutoRewrite;      // 1005
+    CNButtonEx m_btnMagicRewrite;     // 1100
+    CNButtonEx m_btnSave;             // 1057
+    CNButtonEx m_btnSaveAll;          // 1004
+    int m_nMagicTicks = 0;            // timer ticks of a magic-rewrite stage
+    CNCheckEx m_chkShowSource;        // 1074
+    CSkinTab m_tabReplaceWay;         // 1113: Manual and Auto
+    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
+    ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
+    int m_nSaveAllFormat = 0;         // 0: Save all writes .txt files, 1: a .zip archive
+    CCheckButton m_btnFont;           // 1133: font bar toggle
+    CCheckButton m_btnBold;           // 1131
+    CCheckButton m_btnItalic;         // 1132
+    CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
+    CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
+    CWizFontsEnumerator m_fontEnumerator; // the installed faces and their sizes
+    bool m_bFontPanelOpen = false;    // the font panel is open
+    CColorButton m_btnDefaultColor;   // 1025: colour of the article text
+    CColorButton m_btnReplacedColor;  // 1026: colour of replaced words
+    CColorButton m_btnReservedColor;  // 1028: colour of reserved words
+    CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
+    int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
+    std::unique_ptr<CMenuXP> m_pMenuXP = std::make_unique<CMenuXP>(); // the menu bar's popup menus
+    CNStaticEx m_stcSaveArticle;      // 1167
+    bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
+    bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
+    bool m_bScrambleData = true;       // working text and synonyms are scrambled
+    QString m_strDatabasePath;         // full path of the synonym library
+    // Accelerator table 276: Ctrl+H, Ctrl+O and Ctrl+S, each raising its command.
+    std::vector<QShortcut*> m_hAccel;
+    std::atomic<bool> m_bAbortAutoRewrite{false}; // set by the wait box's Abort
+    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg;       // the wait box of a run
+    CNCheckEx m_chkSelectAll;                     // 1065: check all articles
+
+    // ---- Start and settings -----------------------------------------------------
+    // DoModal runs OnInitDialog (which closes the dialog when the library
+    // cannot be opened), then the modal loop.
+    int DoModal();
+    bool OnInitDialog();
+    void InitControls();
+    void LoadSettings();
+    // The texts of a language on the main window: menu-bar captions, system
+    // menu, captions, list items, column headers, tab texts and tooltips.
+    // Empty values leave a control's text (the column headers and tooltips
+    // excepted).
+    void ApplyLanguage(const QString& language);
+    // The find and replace dialog's texts in the current language.
+    void ApplyFindReplaceTexts();
+    // Controls into members: the article, the article amount, the reserved
+    // words and the replace rate (the only direction the program uses).
+    void UpdateData(bool saveAndValidate = true);
+    // The update check at start and by the Update command: 0 nothing newer,
+    // 1 the user took the update (the updater runs, the program quits),
+    // 2 no connection, 3 a newer version the user declined.
+    int CheckAndOfferUpdate();
+
+    // ---- Painted menu bar, left panel and library count --------------------------
+    void OnPaint(QPaintEvent* event);
+    QIcon OnQueryDragIcon() const;
+    void LayoutMenuBar();
+    // The library's entries (cached in Config.ini) on the word-count button;
+    // returns the count as text.
+    QString CountLibraryWords();
+    void OnStnClickedReplaceWay();
+    // The skin steps of the initialisation: the action buttons' skins and
+    // fonts, the background painter, the save and title-bar buttons, the
+    // tab strip.
+    void SkinActionButtons();
+    void SetUpBackground();
+    void SkinWindowButtons();
+    void SetUpReplaceWayTabs();
+
+    // ---- Reserved words and the search-phrase run -------------------------------
+    // Gives every whole-word occurrence of each item of the comma list the
+    // reserved format in the article editor. Any thread.
+    void HighlightReservedWords(QString list);
+    // Refuses while an auto-rewrite runs or without an article; otherwise
+    // starts the run's thread and shows the progress box until the run
+    // closes it.
+    void OnBnClickedSearchPhrase();
+    // The run's steps, on its thread (SearchPhraseThreadProc).
+    void RunSearchPhrase();
+    // The word list of the article editor with each word's lookup, written
+    // to temp.dat; empty when the run is cancelled or the file fails.
+    QString BuildSearchWordList();
+    // The phrase merge on the editor's list: gaps from the editor, every
+    // merged phrase underlined there; waits out a pause before every line.
+    // false when cancelled (temp.dat untouched) or when temp.dat fails.
+    [[nodiscard]] bool MergePhrasesInEditor(QString& list);
+    // Waits (serving the UI thread's events) until the last run's thread
+    // has ended and joins it.
+    void JoinSearchPhraseThread();
+
+    // ---- Article editors and word navigation --------------------------------------
+    // Every event of the program while the dialog runs passes here first
+    // (keyboard shortcuts of the editors and the picker); true swallows it.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
+    void OnEnSelchangeArticle();
+    void OnEnSetfocusSource();
+    void OnEnSetfocusArticle();
+    void OnEnScrollArticle();
+    void OnBnClickedShowSource();
+    // The word rule on the article editor (none: an empty strWord). The word
+    // iterators leave the caret and the selection as they are.
+    WordToken GetWordAtCaret();
+    // The word at the caret, widened to the underlined run around it.
+    WordToken GetPhraseAtCaret();
+    WordToken GetPrevWord();
+    WordToken GetNextWord();
+    // Puts the caret into the next word, so that the picker moves there.
+    void JumpToNextWord();
+    // Shows or hides the original-article pane; the article editor takes
+    // its place or ends 15 pixels above it.
+    void ShowSourceArticle(bool show);
+
+    // ---- Menus, Edit commands and the window's title bar ------------------------
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditUndo();
+    void OnEditDelete();
+    void OnEditSelectAll();
+    void OnEditFindReplace();
+    void OnSettings();
+    void OnBnClickedMinimize();
+    void OnBnClickedClose();
+    void OnLButtonDown(Qt::KeyboardModifiers flags, const QPoint& point);
+    void OnLButtonUp(Qt::KeyboardModifiers flags, const QPoint& point);
+    void OnBnClickedMenuFile();
+    void OnBnClickedMenuEdit();
+    void OnBnClickedMenuSettings();
+    void OnBnClickedMenuHelp();
+    void OnBnClickedMenuLanguage();
+    void OnSysCommand(int id);
+    // The right-click Edit menu of the active editor, at the cursor; false
+    // when there is no active editor.
+    bool ShowEditMenu();
+    // A command chosen in one of the window's menus: the language commands
+    // (32800 to 32829) switch the language, any other goes to OnCommand.
+    void OnMenuCommand(int id);
+    void OnLanguageCommand(int id);
+
+    // ---- Open, save, new and Save all -----------------------------------------------
+    void OnFileOpen();
+    void OnFileNew();
+    void OnSaveArticle();
+    void OnEnDropfilesArticle(const QStringList& paths);
+    void OnBnClickedSaveAll();
+    void OnSaveAllAsTxt();
+    void OnSaveAllAsZip();
+    // The .txt copies of the checked articles in "temp"; false when one
+    // could not be made (reported).
+    bool WriteTextCopies();
+    // The checked articles' .txt copies as one archive at path; true when it
+    // was written (a failure is reported, an old archive stays as it was).
+    bool ExportArticlesToZip(const QString& path);
+
+    // ---- Font bar, colours and statistics -------------------------------------------
+    // Fills the face and size boxes (once, at start).
+    void InitFontBar();
+    void OnBnClickedDefaultColor();
+    void OnBnClickedReplacedColor();
+    void OnBnClickedReservedColor();
+    void OnCbnSelchangeStatistics();
+    void OnBnClickedFontBar();
+    void OnCbnSelchangeFontName();
+    void OnBnClickedBold();
+    void OnBnClickedItalic();
+    void OnCbnSelchangeFontSize();
+
+    // ---- Magic rewrite ---------------------------------------------------------------
+    void OnBnClickedMagicRewrite();
+    void OnTimer(int timerId);
+    // The stage timers by their ids, the page address of the current run and
+    // the translation service a run starts when the settings name none.
+    WindowTimers m_magicTimers{this};
+    QString m_strMagicPage;
+    LocalTranslationService m_translationService;
+
+    // ---- Help and update ---------------------------------------------------------------
+    void OnHomepage();
+    void OnHandbook();
+    void OnTechnicalSupport();
+    void OnFaq();
+    void OnUpdate();
+
+    // ---- Synonym library ------------------------------------------------------
+    // The library every query of the dialog reads: the picker's connection
+    // once it is open, or a store that a test puts in its place (not owned).
+    SynonymStore* synonymStore() const { return m_pStore; }
+    void setSynonymStore(SynonymStore* store) { m_pStore = store; }
+
+    // The library file: the program folder's "SysFuns.dll", or in maintenance
+    // mode the Config.ini value SourceDB, unchanged.
+    static QString DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder);
+    // The connection string for path and password.
+    static QString BuildConnectionString(const QString& path, const QString& password);
+    // The connection string of the keyed library in a program folder, with
+    // the password kept beside it.
+    static QString LibraryConnectionString(const QString& programFolder);
+    // Opens the library for the dialog's initialisation, the mode and SourceDB
+    // as Config.ini says ("Enable Optimization=1" anywhere; SourceDB of
+    // "General Settings"). The password is the installation's (SysFuns.key in
+    // the program folder); the maintenance copy is plain and opened without.
+    // On failure shows MessageBox_1 (no library in the working directory) or
+    // MessageBox_2 with the provider's text (then MessageBox_21 when the
+    // database engine itself is unusable), closes the dialog, returns false.
+    bool OpenDatabaseConnection();
+    bool OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb);
+    // Steps after the path rule: creates m_dlgReplace.m_pConnection, opens it
+    // and makes it the dialog's store. Same failure handling.
+    bool ConnectDatabase(const QString& connectionString);
+
+    // The look-ups for the UI thread (picker, library editor). A failure of
+    // the database is reported (ReportDatabaseError) and gives the empty
+    // answer. The background runs call the engine's functions
+    // (SynonymQueries.h) with synonymStore() instead, so that a DbError
+    // ends their run at its top.
+    QString QuerySynonyms(QString word, QString filter);
+    QString GetSynonyms(QString word);
+    QString QueryPartOfSpeech(QString word);
+    QString QueryWordList(QString table, QString pattern);
+    bool WordExists(QString word, QString table);
+    // A message box (MessageBox_2) with the provider's text; any thread.
+    void ReportDatabaseError(const DbError& error);
+
+    // ---- Word forms -----------------------------------------------------------
+    // Which base and inflection a word stands for, one form of a base, and
+    // synonym records converted to a word's form (the rules live in the
+    // engine). A failed library look-up is reported and gives the empty
+    // answer; an in-place record is emptied.
+    QString QueryIrregularBase(const QString& word);
+    QString AnalyzeWordForm(const QString& word);
+    QString MakePastTense(const QString& base);
+    QString MakePastParticiple(const QString& base);
+    QString MakeIngForm(const QString& base);
+    QString MakePluralForm(const QString& base) const;
+    QString MakeWordForm(const QString& base, const QString& tag);
+    void InflectSynonyms(QString& record);
+    void ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag);
+    QString AgreePhrase(const QString& phrase, const QString& tag);
+    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag,
+                              const QString& partOfSpeech);
+    QString GetSynonymsOfForm(const QString& word);
+    QString GetSynonymsOfBases(const QString& answer);
+
+    // ---- Word list, statistics, synonym fill and spin text --------------------
+    // The auto-rewrite run's steps on the working files temp.dat and
+    // replacedtemp.dat in the working directory (UTF-16LE without mark, read
+    // and written whole; temp.dat scrambled while m_bScrambleData is set).
+    //
+    // Failure contract, for the run that calls them on its thread:
+    // - A working file that cannot be read or written is reported in a
+    //   message box naming the file; the step then ends with nullopt or
+    //   false and leaves the file as it was (a write replaces the file only
+    //   when complete).
+    // - An abort (m_bAbortAutoRewrite, polled before every word, line or
+    //   entry) also ends the step with nullopt or false, without writing
+    //   temp.dat. The run tells the two apart by the flag.
+    // - Library failures are not caught: DbError passes out of these methods
+    //   to the run's top. Without a library (none opened or set) they throw
+    //   DbError as well.
+
+    // Writes the word list of text to temp.dat and returns it unscrambled.
+    // nullopt on abort (temp.dat untouched, ENM_SELCHANGE given back to the
+    // article editor) or on a write failure.
+    [[nodiscard]] std::optional<QString> BuildWordList(const QString& text);
+    // The WordStatistics of temp.dat, empty for an empty file; nullopt when
+    // temp.dat cannot be read.
+    [[nodiscard]] std::optional<QString> ComputeWordStatistics();
+    // Adds one entry "word(12.5%)" per word to the statistics combo box; the
+    // caller empties it first.
+    void FillStatistics(const QString& statistics);
+    // Adds n to the counter of the "Replaced:" label and rewrites its rate;
+    // a label without a count stays as it is.
+    void UpdateReplacedCount(int n);
+    // The PhraseMatch bits of phrase in the library.
+    int TestPhrase(const QString& phrase);
+    // Joins the list's runs of words that the library holds as one entry
+    // and writes the list to temp.dat (an empty list is left alone: true).
+    // false on abort (the list may hold merged entries, temp.dat keeps what
+    // it held) or on a write failure.
+    [[nodiscard]] bool MergePhrases(const QString& article, QString& list);
+    // Fills temp.dat's entries with their synonyms at the rate of combo box
+    // 1075, in the word's form and case. false on abort or a file failure;
+    // temp.dat is then as before.
+    [[nodiscard]] bool FillSynonyms();
+    // Turns text into spin text from temp.dat, writes replacedtemp.dat and
+    // updates the "Replaced:" label. On abort text keeps the groups written
+    // so far, replacedtemp.dat their lines, and the result is false. false
+    // also when a working file fails; text and replacedtemp.dat then stay.
+    [[nodiscard]] bool BuildSpinText(QString& text);
+    // The word that a piece of the article replaced, from replacedtemp.dat
+    // (created empty when missing). For the UI thread; a file that cannot
+    // be read counts as an empty record, without a message.
+    QString GetOriginalWord(const QString& token);
+
+    // ---- Auto-rewrite run and article list -----------------------------------
+    SpinMarkers spinMarkers() const { return {m_chGroupBegin, m_chGroupSep, m_chGroupEnd}; }
+
+    // The Auto-rewrite button: refuses while a run is under way, without an
+    // article or without an amount; otherwise starts the run's thread and
+    // shows the wait box until the run or Abort closes it.
+    void OnBnClickedAutoRewrite();
+    // The steps of a run, on its thread; the ending leaves the flags, the
+    // working files and the editors as the endings say.
+    void RunAutoRewrite();
+    // Waits (serving the UI thread's events) until the last run's thread has
+    // ended and joins it: the thread works the controls through the UI
+    // thread up to its last step.
+    void JoinAutoRewriteThread();
+    // The number of articles replacedtemp.dat's groups allow; -1 above 65535.
+    int CountCombinations();
+    // Whether choice is the word replacedtemp.dat records for the group.
+    bool IsOriginalChoice(const QString& inner, const QString& choice);
+    // Colours the replaced words of the scratch editor (phrases also
+    // underlined) and removes the group markers there.
+    void ColourReplacedWords();
+
+    // The article list's handlers.
+    void OnLvnItemchangedArticles(int row, std::uint32_t newState, std::uint32_t oldState);
+    void OnEnChangeArticle();
+    void OnNMRclickArticles(int row, const QPoint& globalPos);
+    void OnDeleteArticle();
+    void OnLvnKeydownArticles(int key);
+    void OnLvnColumnclickArticles(int column);
+    void OnNMClickArticles(int row, bool onCheckBox);
+    void OnBnClickedSelectAll();
+    // The list's context menu (menu 109: Delete, Save, Save All) with the
+    // current language's texts; its commands go to OnCommand.
+    QMenu* CreateArticleListMenu();
+    // A command by id (a button, a menu item or a shortcut), to its handler
+    // of the message map; an id without a handler does nothing. Returns
+    // whether a handler ran.
+    bool OnCommand(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The magic rewrite's steps (SynpadDlgMagicRewrite.cpp).
+    bool PrepareTranslationService(QString* page);
+    void ReportServiceFailure(const QString& text);
+    void CreateTranslationPages();
+    void NavigateAwaiting(CTraslateDlg& page, const QString& address);
+    bool EndMagicStage(int stageTimer);
+    bool ReadMagicResult(CTraslateDlg& page);
+    void TakeMagicResult();
+    void MagicStage1();
+    void MagicStage2();
+    void MagicStage3();
+    void MagicStage4();
+    void MagicStage5();
+    void MagicStage6();
+    void CancelMagicRewrite();
+    void TimeOutMagicRewrite(const QString& message);
+    void EndMagicRun();
+    void RestoreOriginalArticle();
+
+    // How a run's thread ends.
+    enum class RunEnding {
+        Finished, // the normal ending follows
+        Aborted,  // the abort ending follows
+        Failed,   // reported; the abort ending follows
+        Ended,    // an "Error" ending has run
+    };
+
+    RunEnding RunAutoRewriteSteps();
+    // Word list, statistics, phrases, synonyms and spin text into m_strArticle.
+    RunEnding BuildRunSpinText();
+    RunEnding GenerateArticles(const QString& spinText, int wordTotal);
+    // One article into the scratch editor, coloured; its RTF (UI thread).
+    QString RenderArticle(const QString& markedText);
+    void ApplyReplacedColours(const QString& markedText);
+    void FinishRun();
+    void FinishAbortedRun(bool duringGeneration);
+    void FinishRunWithError(bool malformed);
+    // A failure the run cannot go on from: reported once, then the run ends
+    // as an abort does.
+    RunEnding FailRun(const QString& message);
+    void ReportRunFailure(const QString& message);
+    bool TruncateWorkingFiles(QString* error);
+    void ShowSelectAllIfLong();
+
+    // The search-phrase run: its thread, and whether the starter's progress
+    // box has not shown yet (0), is shown (1) or has ended (2).
+    RunThread m_searchPhraseThread;
+    std::atomic<int> m_nSearchBoxState{0};
+    bool SearchCancelled() const;
+    // The search run's check points: waits while the box is paused.
+    bool SearchWaitThenCancelled(bool readCancelWhilePaused);
+    void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
+    void CloseSearchProgressBox();
+    void PlacePicker(int start);
+public:
+    void FocusArticle();
+private:
+
+    RunThread m_autoRewriteThread;
+    bool m_bGenerationStarted = false; // the run's thread reached the article loop
+    bool m_bWriteBackFailed = false;   // reported for the shown article already
+    // The row whose missing file was reported: the list reports one
+    // selection as several changes (focus, selection), the user hears once.
+    int m_nMissingArticleRow = -1;
+
+    // ---- The window's controls and its message map ----------------------------------
+    void CreateControls();
+    void ConnectMessageMap();
+    void LoadAccelerators();
+
+    // Steps of the settings load and the language texts.
+    void ShowSourceSetting(bool alwaysShown);
+    void BuildWordFormats();
+    void ShowWordColours();
+    void ApplyMenuBarTexts(const QString& text);
+    void ApplyMainDialogTexts(const QString& section);
+    void ApplyTooltips(const QString& section);
+    // Every occurrence of one reserved item, between non-word characters.
+    void HighlightReservedItem(const QString& item);
+
+    // One entry of the message map for a command id.
+    struct CommandEntry
+    {
+        int id;
+        void (CSynpadDlg::*handler)();
+    };
+    std::vector<CommandEntry> m_commandMap;
+
+    SynonymStore* m_pStore = nullptr;
+};
+
+// The article list's sort: the list, the clicked column and the texts of that
+// column by item data (a row's index before the sort), taken before the rows
+// move.
+struct ArticleSortInfo
+{
+    CReportListCtrl* pList = nullptr;
+    int nColumn = 0;
+    QStringList texts;
+};
+int CompareArticleItems(quintptr a, quintptr b, const ArticleSortInfo* info);
+// The order of the next sort; toggled before every sort, so the first
+// sorts ascending.
+extern bool g_bSortAscending;
+
+// Draws a bitmap resource into the target rectangle of a paint context, its
+// magenta pixels leaving what is painted there.
+void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId);
+
+// The run's thread routine; returns 0.
+unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);
+// The search-phrase run's thread routine; returns 0.
+unsigned long SearchPhraseThreadProc(CSynpadDlg* dialog);

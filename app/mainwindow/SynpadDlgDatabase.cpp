@@ -1,0 +1,165 @@
+// The main dialog's side of the synonym library: the connection and the
+// look-ups for the UI thread.
+#include "app/mainwindow/SynpadDlg.h"
+
+#include "app/mainwindow/GuardedLookUp.h"
+
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "engine/library/DatabaseSynonymStore.h"
+#include "engine/library/SynonymQueries.h"
+#include "platform/ProgramFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabasePassword.h"
+#include "platform/db/Recordset.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kLibraryFile = QStringLiteral("SysFuns.dll");
+
+// The connection-string form of a value: quoted when it would end the piece.
+QString pieceValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) && !value.startsWith(QLatin1Char('\'')))
+        return value;
+    const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+    return quote + value + quote;
+}
+
+// A plain SQLite file starts with this header; a keyed one looks random.
+bool IsPlainDatabaseFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// Why an opened connection is no synonym library: an empty file (SQLite
+// would quietly serve an empty database) or a missing table. Empty when it
+// is one.
+QString LibraryFault(Connection& connection, const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).size() == 0)
+        return QStringLiteral("the library file is empty or not named: \"%1\"").arg(path);
+    QStringList tables{QStringLiteral("Other"), QStringLiteral("IR")};
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        tables.append(QString(QLatin1Char(letter)));
+    for (const QString& table : tables) {
+        Recordset found(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                        {table});
+        if (found.atEnd())
+            return QStringLiteral("no such table: ") + table;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CSynpadDlg::DatabasePathFor(bool maintenanceMode, const QString& sourceDb, const QString& programFolder)
+{
+    if (maintenanceMode)
+        return sourceDb;
+    return JoinPath(programFolder, kLibraryFile);
+}
+
+QString CSynpadDlg::BuildConnectionString(const QString& path, const QString& password)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + pieceValue(path)
+           + QStringLiteral(";Jet OLEDB:DataBase Password=") + pieceValue(password)
+           + QStringLiteral(";Mode=Share Deny None");
+}
+
+QString CSynpadDlg::LibraryConnectionString(const QString& programFolder)
+{
+    const QString password = ReadDatabasePassword(DatabasePasswordFile(programFolder)).value_or(QString());
+    return BuildConnectionString(DatabasePathFor(false, QString(), programFolder), password);
+}
+
+bool CSynpadDlg::OpenDatabaseConnection()
+{
+    const bool maintenanceMode = IsMaintenanceMode();
+    const QString sourceDb = maintenanceMode ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"),
+                                                             QStringLiteral("SourceDB"))
+                                             : QString();
+    return OpenDatabaseConnection(maintenanceMode, sourceDb);
+}
+
+bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb)
+{
+    // The presence test looks at the working directory, the connection at
+    // the program folder: the program runs with the two the same.
+    if (!maintenanceMode && !QFileInfo::exists(kLibraryFile)) {
+        LanguageMessageBox(1, QMessageBox::Critical);
+        reject();
+        return false;
+    }
+    m_strDatabasePath = DatabasePathFor(maintenanceMode, sourceDb, GetProgramFolder());
+    if (!maintenanceMode)
+        return ConnectDatabase(LibraryConnectionString(GetProgramFolder()));
+    // A copy of the shipped library keeps its key; a plain copy has none.
+    const QString password = IsPlainDatabaseFile(m_strDatabasePath) || QFileInfo(m_strDatabasePath).size() == 0
+                                 ? QString()
+                                 : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
+    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
+}
+
+bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
+{
+    setSynonymStore(nullptr);
+    m_dlgReplace.m_pSynonymStore.reset();
+    m_dlgReplace.m_pConnection = std::make_unique<Connection>();
+    try {
+        m_dlgReplace.m_pConnection->open(connectionString);
+        const QString fault =
+            LibraryFault(*m_dlgReplace.m_pConnection, Connection::parseConnectionString(connectionString).dataSource);
+        if (!fault.isEmpty())
+            throw DbError(fault);
+    } catch (const DbError& error) {
+        m_dlgReplace.m_pConnection.reset();
+        LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+        if (dynamic_cast<const DbEngineError*>(&error))
+            LanguageMessageBox(21, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        reject();
+        return false;
+    }
+    m_dlgReplace.m_pSynonymStore = std::make_unique<DatabaseSynonymStore>(*m_dlgReplace.m_pConnection);
+    setSynonymStore(m_dlgReplace.m_pSynonymStore.get());
+    return true;
+}
+
+void CSynpadDlg::ReportDatabaseError(const DbError& error)
+{
+    LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+}
+
+QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
+{
+    return GuardedLookUp(*this, 
+        [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
+}
+
+QString CSynpadDlg::GetSynonyms(QString word)
+{
+    if (word.isEmpty())
+        return {};
+    return QuerySynonyms(word, QString());
+}
+
+QString CSynpadDlg::QueryPartOfSpeech(QString word)
+{
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
+}
+
+QString CSynpadDlg::QueryWordList(QString table, QString pattern)
+{
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
+}
+
+bool CSynpadDlg::WordExists(QString word, QString table)
+{
+    return GuardedLookUp(*this, [&](SynonymStore& store) { return WordExistsIn(store, word, table); });
+}

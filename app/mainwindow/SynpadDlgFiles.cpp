@@ -1,0 +1,380 @@
+// Open, new and save of the article, dropped files and Save all.
+#include "app/mainwindow/SynpadDlg.h"
+
+#include "app/files/ArticleFileFormat.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "app/ResourceIds.h"
+#include "app/files/ZipExport.h"
+#include "controls/richedit/RtfFile.h"
+#include "engine/generation/ArticleFiles.h"
+#include "platform/FileDialog.h"
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf);;All Files (*)");
+const QString kSaveFilter = QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf)");
+const QString kZipFilter = QStringLiteral("Compressed File(*.zip)");
+
+constexpr int kMessageOverwrite = 3;
+constexpr int kMessageSaved = 4;
+constexpr int kMessageSelectArticles = 17;
+
+void Report(QWidget* owner, QMessageBox::Icon icon, const QString& text)
+{
+    MessageBox::show({text, QStringLiteral("Quillora"), icon, QMessageBox::Ok, owner});
+}
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The window's text: the file name, " - " and "Quillora".
+void SetTitleFromPath(const QString& path, QWidget* window)
+{
+    window->setWindowTitle(ArticleFile::FileNameOf(path) + QStringLiteral(" - Quillora"));
+}
+
+// The article of an RTF file into the editor. A file that cannot be read or
+// is no RTF leaves the editor as it was; an RTF that ends early is opened
+// as far as it goes, and the user hears of it.
+bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner)
+{
+    QByteArray bytes;
+    QString error;
+    if (!ReadFileBytes(path, &bytes, &error)) {
+        Report(owner, QMessageBox::Critical, QStringLiteral("The file could not be opened. %1").arg(error));
+        return false;
+    }
+    const QString rtf = RtfFile::fromFileBytes(bytes);
+    const ArticleFile::RtfState state = ArticleFile::CheckRtf(rtf);
+    if (state == ArticleFile::RtfState::NotRtf) {
+        Report(owner, QMessageBox::Critical,
+               QStringLiteral("%1 is not an RTF file. Nothing was opened.").arg(Shown(path)));
+        return false;
+    }
+    editor.SetRTF(rtf);
+    if (state == ArticleFile::RtfState::Truncated) {
+        Report(owner, QMessageBox::Warning,
+               QStringLiteral("%1 ends before its RTF is complete: the file is damaged or cut short. "
+                              "What could be read was opened.")
+                   .arg(Shown(path)));
+    }
+    return true;
+}
+
+// Loading, for Open and a drop: the file into the article editor. False,
+// with the reason shown, when nothing was loaded; the editor then keeps its
+// article.
+bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
+{
+    if (ArticleFile::FormatOfPath(path) == ArticleFile::Format::Rtf)
+        return LoadRtfArticle(dialog.m_editArticle, path, &dialog);
+    ArticleFile::DecodedText decoded;
+    QString error;
+    if (!ArticleFile::LoadText(path, &decoded, &error)) {
+        Report(&dialog, QMessageBox::Critical, QStringLiteral("The file could not be opened. %1").arg(error));
+        return false;
+    }
+    if (decoded.binary) {
+        Report(&dialog, QMessageBox::Critical,
+               QStringLiteral("%1 is not a text file (it holds zero bytes within). Nothing was opened.")
+                   .arg(Shown(path)));
+        return false;
+    }
+    dialog.m_strArticle = decoded.text;
+    dialog.m_editArticle.SetWindowText(dialog.m_strArticle);
+    if (decoded.undefinedBytes > 0) {
+        Report(&dialog, QMessageBox::Warning,
+               QStringLiteral("%1 holds %2 byte(s) that the Windows-1252 code page does not define; they are "
+                              "kept as control characters. The file may be in another encoding.")
+                   .arg(Shown(path))
+                   .arg(decoded.undefinedBytes));
+    }
+    return true;
+}
+
+// After Open, a drop or New the workspace holds only that article.
+void ResetWorkspace(CSynpadDlg& dialog)
+{
+    dialog.m_editSource.SetSel(0, -1);
+    dialog.m_editSource.Clear();
+    dialog.m_editSource.SetSel(0, 0);
+    dialog.m_listArticles.DeleteAllItems();
+    dialog.m_chkSelectAll.SetCheck(0);
+    dialog.m_chkSelectAll.Invalidate();
+    dialog.m_chkSelectAll.ShowWindow(SW_HIDE);
+    dialog.m_btnSaveAll.EnableButton(false);
+}
+
+// Open and a drop alike: the file replaces the article and the workspace.
+// Edits no longer go back to a generated article's file, and that is
+// settled before loading, whose change notification would otherwise write
+// the opened text into the article file that was shown.
+void OpenArticleFile(CSynpadDlg& dialog, const QString& path)
+{
+    const bool generated = dialog.m_bGenerated.exchange(false);
+    if (!LoadArticleFile(dialog, path)) {
+        dialog.m_bGenerated = generated;
+        return;
+    }
+    ResetWorkspace(dialog);
+    SetTitleFromPath(path, &dialog);
+    dialog.m_stcOperatingArticle.SetText(ArticleFile::FileNameOf(path));
+    dialog.m_strOpenBuffer = path;
+    dialog.m_stcWordAmount.ShowWindow(SW_SHOW);
+    dialog.m_stcReplaced.ShowWindow(SW_SHOW);
+    dialog.m_editArticle.SetSel(0, 0);
+}
+
+} // namespace
+
+void CSynpadDlg::OnFileOpen()
+{
+    m_nTotalWords = 0;
+    m_dlgReplace.hide();
+    const QString path = FileDialog::getOpenFileName(this, kOpenFilter);
+    if (!path.isEmpty())
+        OpenArticleFile(*this, path);
+}
+
+void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
+{
+    if (paths.size() != 1 || !QFileInfo::exists(paths.front()))
+        return;
+    m_nTotalWords = 0;
+    m_dlgReplace.hide();
+    OpenArticleFile(*this, paths.front());
+}
+
+void CSynpadDlg::OnFileNew()
+{
+    m_bGenerated = false; // the emptied editor is no edit of a generated article
+    m_editArticle.SetSel(0, -1);
+    m_editArticle.Clear();
+    ResetWorkspace(*this);
+    m_stcOperatingArticle.SetText(QStringLiteral("NewArticle"));
+    m_dlgReplace.hide();
+}
+
+void CSynpadDlg::OnSaveArticle()
+{
+    const QString chosen = FileDialog::getSaveFileName(this, kSaveFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString language = LoadLanguageText(g_strLanguage);
+    const ArticleFile::SaveTarget target = ArticleFile::SaveTargetFor(chosen);
+    if (QFileInfo::exists(target.path)
+        && LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question,
+                              QMessageBox::Yes | QMessageBox::No, QString(), this)
+               != QMessageBox::Yes)
+        return;
+    QString error;
+    const bool saved = target.format == ArticleFile::Format::Rtf
+                           ? RtfFile::write(target.path, m_editArticle.GetRTF(), &error)
+                           : ArticleFile::WriteText(target.path, m_editArticle.GetWindowText(), &error);
+    if (!saved) {
+        Report(this, QMessageBox::Critical,
+               QStringLiteral("The article could not be saved to %1: %2").arg(Shown(target.path), error));
+        return;
+    }
+    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), this);
+}
+
+namespace {
+
+// The names (first column) of the checked rows, from the first to the last.
+QStringList CheckedArticles(const CReportListCtrl& list)
+{
+    QStringList names;
+    const int count = list.GetItemCount();
+    for (int row = 0; row < count; ++row) {
+        if (list.GetCheck(row))
+            names.append(list.GetItemText(row, 0));
+    }
+    return names;
+}
+
+void ReportNotSaved(QWidget* owner, const QString& what, const QStringList& names)
+{
+    if (!names.isEmpty())
+        Report(owner, QMessageBox::Warning, what.arg(names.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+bool CSynpadDlg::WriteTextCopies()
+{
+    QStringList failed;
+    for (const QString& name : CheckedArticles(m_listArticles)) {
+        bool read = false;
+        const QString rtf = RtfFile::read(ArticleFilePath(name), &read);
+        if (!read) {
+            failed.append(name);
+            continue;
+        }
+        // The original-article pane converts; it shows the last article after.
+        m_editSource.SetRTF(rtf);
+        m_strArticle = m_editSource.GetWindowText();
+        if (!ArticleFile::WriteText(ArticleFilePath(name, QStringLiteral(".txt")), m_strArticle, nullptr))
+            failed.append(name);
+    }
+    ReportNotSaved(this, QStringLiteral("These articles could not be saved (their files in \"temp\" could not be "
+                                        "read or written): %1"),
+                   failed);
+    return failed.isEmpty();
+}
+
+bool CSynpadDlg::ExportArticlesToZip(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QList<ZipEntrySource> entries;
+    for (const QString& name : CheckedArticles(m_listArticles)) {
+        const QString copy = ArticleFilePath(name, QStringLiteral(".txt"));
+        if (QFileInfo::exists(copy)) // the others were reported by WriteTextCopies
+            entries.append({name + QStringLiteral(".txt"), QFileInfo(copy).absoluteFilePath()});
+    }
+    if (entries.isEmpty())
+        return false; // no article could be converted: reported already
+    QStringList skipped;
+    QString error;
+    if (!WriteZipArchive(path, entries, &skipped, &error)) {
+        Report(this, QMessageBox::Critical, error);
+        return false;
+    }
+    ReportNotSaved(this, QStringLiteral("These articles are not in the archive: %1"), skipped);
+    return true;
+}
+
+namespace {
+
+// The format menu of the Save all button (menu 147), right-aligned at the
+// button's bottom-right corner; the choice goes to the dialog's commands.
+int ShowSaveAllFormatMenu(CSynpadDlg& dialog, const QRect& button, const QString& language)
+{
+    QMenu menu(&dialog);
+    const struct
+    {
+        int id;
+        const char* key;
+        const char* text; // the menu template's
+    } items[] = {{ID_SAVEAS_TXT, "\r\nID_SAVEAS_TXT=", "Save as .txt"}, {ID_SAVEAS_ZIP, "\r\nID_SAVEAS_ZIP=", "Save as .zip"}};
+    for (const auto& item : items) {
+        const QString value = GetLanguageValue(language, QLatin1String(item.key));
+        QAction* action = menu.addAction(value.isEmpty() ? QLatin1String(item.text) : value);
+        action->setData(item.id);
+        action->setCheckable(true);
+        action->setChecked((item.id == ID_SAVEAS_ZIP) == (dialog.m_nSaveAllFormat == 1));
+    }
+    const QPoint corner(button.left() + button.width(), button.top() + button.height());
+    const QAction* chosen = menu.exec(corner - QPoint(menu.sizeHint().width(), 0));
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+} // namespace
+
+namespace {
+
+// Save all as one archive: the checked articles' text copies, under a name
+// the user picks.
+void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
+{
+    QString path = FileDialog::getSaveFileName(&dialog, kZipFilter);
+    if (path.isEmpty())
+        return;
+    dialog.WriteTextCopies();
+    // The name is completed before the question, so that an archive the
+    // completed name stands for is never replaced unasked.
+    if (!path.contains(u'.'))
+        path += QStringLiteral(".zip");
+    if (QFileInfo::exists(path)
+        && LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                              QString(), &dialog)
+               != QMessageBox::Yes)
+        return;
+    if (dialog.ExportArticlesToZip(path))
+        LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+}
+
+// Save all into a folder: the checked articles' text copies move there; a
+// file of the same name already in the folder stays, and so does the copy.
+void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QStringList& checked)
+{
+    dialog.WriteTextCopies();
+    const QString folder = FileDialog::getExistingDirectory(&dialog);
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder)) {
+        Report(&dialog, QMessageBox::Critical, QStringLiteral("The folder %1 could not be created.").arg(Shown(folder)));
+        return;
+    }
+    QStringList kept;
+    for (const QString& name : checked) {
+        const QString source = QDir::current().filePath(ArticleFilePath(name, QStringLiteral(".txt")));
+        const QString target = QDir(folder).filePath(name + QStringLiteral(".txt"));
+        if (!QFileInfo::exists(source))
+            continue;
+        if (QFileInfo::exists(target) || !QFile::rename(source, target))
+            kept.append(name + QStringLiteral(".txt"));
+    }
+    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+    ReportNotSaved(&dialog,
+                   QStringLiteral("These files were not moved, because the folder already holds a file of the "
+                                  "same name (both were kept): %1"),
+                   kept);
+}
+
+} // namespace
+
+void CSynpadDlg::OnBnClickedSaveAll()
+{
+    const QPoint cursor = QCursor::pos();
+    const QRect button = m_btnSaveAll.GetWindowRect();
+    const QString language = LoadLanguageText(g_strLanguage);
+    // The right fifth of the button chooses the format. Only a click on the
+    // button itself: the menus' Save all command always saves.
+    if (button.contains(cursor) && cursor.x() >= button.left() + button.width() - button.width() / 5) {
+        OnMenuCommand(ShowSaveAllFormatMenu(*this, button, language));
+        return;
+    }
+    if (m_listArticles.GetItemCount() == 0) {
+        OnSaveArticle();
+        return;
+    }
+    const QStringList checked = CheckedArticles(m_listArticles);
+    if (checked.isEmpty()) {
+        LanguageMessageBox(language, kMessageSelectArticles, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        return;
+    }
+    if (QFileInfo(QLatin1String(kArticleFolder)).isDir())
+        DeleteFilesByPattern(QLatin1String(kArticleFolder), QStringLiteral(".txt"));
+    if (m_nSaveAllFormat == 1)
+        SaveCheckedAsArchive(*this, language);
+    else
+        MoveCheckedIntoFolder(*this, language, checked);
+}
+
+void CSynpadDlg::OnSaveAllAsTxt()
+{
+    if (m_nSaveAllFormat != 0) {
+        m_nSaveAllFormat = 0;
+        WriteConfigValue(QStringLiteral("Default Saveall Format="), QStringLiteral("0"));
+    }
+}
+
+void CSynpadDlg::OnSaveAllAsZip()
+{
+    if (m_nSaveAllFormat == 0) {
+        m_nSaveAllFormat = 1;
+        WriteConfigValue(QStringLiteral("Default Saveall Format="), QStringLiteral("1"));
+    }
+}

@@ -1,0 +1,495 @@
+#include "app/picker/DlgReplace.h"
+
+#include "app/runs/AutoRewriteState.h"
+#include "app/runs/RunSteps.h"
+#include "app/mainwindow/SynpadDlg.h"
+#include "controls/skin/BackGround.h"
+#include "engine/library/DatabaseSynonymStore.h"
+#include "engine/library/PickerRecords.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/wordforms/SynonymCapitalization.h"
+#include "engine/spintext/WordList.h"
+#include "platform/DialogUnits.h"
+#include "platform/FileIo.h"
+#include "platform/db/Connection.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kBlankItem = QStringLiteral("(blank)");
+constexpr DialogUnits::BaseUnits kFont = DialogUnits::kShellDlg8;
+
+template <typename Control>
+void place(Control& control, QWidget* parent, int id, int x, int y, int width, int height)
+{
+    control.setParent(parent);
+    control.setObjectName(QString::number(id));
+    control.setGeometry(DialogUnits::toPixels(x, y, width, height, kFont));
+}
+
+} // namespace
+
+CDlgReplace::CDlgReplace(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , m_pBackGround(std::make_unique<CBackGround>())
+{
+    // The keyboard stays with the article editor while the picker shows.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    CreateControls();
+    ConnectMessageMap();
+    m_chkAutoJump.SetStripBitmap(126);
+}
+
+CDlgReplace::~CDlgReplace()
+{
+    m_pSynonymStore.reset(); // reads through the connection: goes first
+    if (m_pConnection)
+        m_pConnection->close();
+}
+
+void CDlgReplace::CreateControls()
+{
+    setFixedSize(DialogUnits::toPixels(QSize(124, 146), kFont));
+    place(m_editWord, this, IDC_WORD, 3, 2, 116, 12);
+    m_editWord.setReadOnly(true);
+    place(m_tabTypes, this, IDC_TYPES, 3, 16, 116, 12);
+    m_tabTypes.setExpanding(false);
+    m_tabTypes.setDrawBase(false);
+    place(m_listSynonyms, this, IDC_SYNONYMS, 3, 29, 116, 101);
+    m_listSynonyms.SetDlgCtrlID(IDC_SYNONYMS);
+    place(m_chkAutoJump, this, IDC_AUTO_JUMP, 4, 131, 48, 13);
+    m_chkAutoJump.setText(QStringLiteral("Auto Jump"));
+    place(m_btnOpt, this, IDC_OPT, 54, 131, 23, 12);
+    m_btnOpt.SetCaption(QStringLiteral("Opt"));
+    place(m_btnPrev, this, IDC_PREV, 80, 131, 19, 12);
+    m_btnPrev.SetCaption(QStringLiteral("<"));
+    place(m_btnNext, this, IDC_NEXT, 101, 131, 19, 12);
+    m_btnNext.SetCaption(QStringLiteral(">"));
+    for (QWidget* control : std::initializer_list<QWidget*>{&m_btnOpt, &m_btnPrev, &m_btnNext, &m_chkAutoJump})
+        control->setFocusPolicy(Qt::NoFocus);
+}
+
+// The message map. IDOK has no handler: Enter does nothing.
+void CDlgReplace::ConnectMessageMap()
+{
+    connect(&m_editWord, &QLineEdit::textChanged, this, [this] { OnEnChangeWord(); });
+    connect(&m_listSynonyms, &CReportListCtrl::itemChanged, this, &CDlgReplace::OnLvnItemchangedSynonyms);
+    connect(&m_tabTypes, &QTabBar::currentChanged, this, [this] { OnTcnSelchangeTypes(); });
+    connect(&m_chkAutoJump, &CNCheckEx::clicked, this, &CDlgReplace::OnBnClickedAutoJump);
+    connect(&m_btnPrev, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedPrev);
+    connect(&m_btnNext, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedNext);
+    connect(&m_btnOpt, &CNButtonEx::clicked, this, &CDlgReplace::OnBnClickedOpt);
+}
+
+void CDlgReplace::OnBnClickedOpt()
+{
+    if (!m_bEnableOptimization || owner() == nullptr)
+        return;
+    if (!m_dlgWordsOpt.HasWindow())
+        m_dlgWordsOpt.Create(this);
+    UpdateData(true);
+    m_dlgWordsOpt.OpenFor(m_strWord, owner()->m_bScrambleData);
+}
+
+bool CDlgReplace::OnInitDialog()
+{
+    QString config;
+    ReadUtf16File(QDir::current().absoluteFilePath(QStringLiteral("Config.ini")), &config);
+    m_bEnableOptimization = config.contains(QStringLiteral("Enable Optimization=1")) ? 1 : 0;
+    m_btnOpt.setVisible(m_bEnableOptimization != 0);
+    m_listSynonyms.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    if (m_listSynonyms.columnCount() == 0)
+        m_listSynonyms.InsertColumn(0, QStringLiteral("synonyms"), LVCFMT_LEFT, 135);
+    m_listSynonyms.ShowHeader(false);
+    m_pBackGround->m_pOwner = this;
+    m_pBackGround->m_crBack = RGB(0xEF, 0xEF, 0xEF);
+    update();
+    return true;
+}
+
+void CDlgReplace::UpdateData(bool saveAndValidate)
+{
+    if (saveAndValidate) {
+        m_strWord = m_editWord.text();
+    } else {
+        // Written without raising the change handler: the callers look up
+        // themselves once the word is in place.
+        const QSignalBlocker block(m_editWord);
+        m_editWord.setText(m_strWord);
+    }
+}
+
+CSynpadDlg* CDlgReplace::owner() const
+{
+    return qobject_cast<CSynpadDlg*>(parentWidget());
+}
+
+void CDlgReplace::CapitalizeSynonyms(QString& text) const
+{
+    if (!parentWidget())
+        return;
+    CapitalizeSynonymText(text, g_bAutoRewriteBusy.load());
+}
+
+QStringList CDlgReplace::ListedItems() const
+{
+    QStringList items;
+    for (int row = 0; row < m_listSynonyms.GetItemCount(); ++row)
+        items << m_listSynonyms.GetItemText(row, 0);
+    return items;
+}
+
+void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
+{
+    // The skin's background with the one-pixel black frame of the template.
+    QPainter painter(this);
+    if (m_pBackGround->m_pOwner)
+        m_pBackGround->DrawBackground(painter);
+    else
+        painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// A drag on the picker's background moves it.
+void CDlgReplace::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->BeginDrag(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
+
+void CDlgReplace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pBackGround->EndDrag();
+    QDialog::mouseReleaseEvent(event);
+}
+
+// ---- The look-up and the list -------------------------------------------------
+
+void CDlgReplace::OnEnChangeWord()
+{
+    m_listSynonyms.DeleteAllItems();
+    {
+        const QSignalBlocker block(m_tabTypes);
+        while (m_tabTypes.count() > 0)
+            m_tabTypes.removeTab(0);
+    }
+    CSynpadDlg* dialog = owner();
+    if (!IsPickerWord(m_strWord) || dialog == nullptr)
+        return;
+    if (IsPunctuationWord(m_strWord)) {
+        ApplySkipRule();
+        return;
+    }
+    if (!m_pConnection && dialog->synonymStore() == nullptr)
+        return;
+    const std::optional<QString> fileText = ReadWorkingFile(kTempDatFile, dialog);
+    if (!fileText)
+        return;
+    const QString list = WordListFromTempDat(*fileText, dialog->m_bScrambleData);
+
+    PickerLibrary library;
+    library.getSynonyms = [dialog](const QString& word) { return dialog->GetSynonyms(word); };
+    library.queryIrregularBase = [dialog](const QString& word) { return dialog->QueryIrregularBase(word); };
+    library.getSynonymsOfForm = [dialog](const QString& word) { return dialog->GetSynonymsOfForm(word); };
+    library.inflectSynonyms = [dialog](QString& record) { dialog->InflectSynonyms(record); };
+    library.getSynonymsOfBases = [dialog](const QString& info) { return dialog->GetSynonymsOfBases(info); };
+    const PickerLookUp answer = LookUpPickerRecord(list, m_strWord, library);
+    switch (answer.answer) {
+    case PickerAnswer::Nothing:
+        return;
+    case PickerAnswer::HideAndSkip:
+        hide();
+        ApplySkipRule();
+        return;
+    case PickerAnswer::Skip:
+        ApplySkipRule();
+        return;
+    case PickerAnswer::Show:
+        break;
+    }
+    if (answer.list
+        && !WriteWorkingFile(kTempDatFile, TempDatFileText(*answer.list, dialog->m_bScrambleData), dialog))
+        return;
+    QString record = answer.record;
+    if (WantsCapitalizedSynonyms(m_strWord))
+        CapitalizeSynonyms(record);
+    FillFromRecord(record);
+    if (m_listSynonyms.GetItemCount() <= 10) {
+        const QSignalBlocker block(m_tabTypes);
+        while (m_tabTypes.count() > 1)
+            m_tabTypes.removeTab(1);
+    }
+    for (int row = 0; row < m_listSynonyms.GetItemCount(); ++row)
+        m_listSynonyms.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    ApplySkipRule();
+}
+
+void CDlgReplace::FillFromRecord(QString record)
+{
+    CSynpadDlg* dialog = owner();
+    if (record.isEmpty() || dialog == nullptr)
+        return;
+    const QString selected = dialog->m_editArticle.GetSelText();
+    const QStringList names = GroupNames(record);
+    const QSignalBlocker block(m_tabTypes);
+    for (const QString& name : names)
+        m_tabTypes.addTab(name);
+    const std::optional<int> group =
+        m_strWord != selected ? GroupIndexOfItem(record, selected) : std::optional<int>();
+    if (group && *group < names.size()) {
+        SelectTabByName(names[*group]);
+        ListItems(GroupItems(record, *group));
+        return;
+    }
+    m_tabTypes.setCurrentIndex(0);
+    const qsizetype close = record.indexOf(QLatin1Char('>'));
+    if (close < 0)
+        return;
+    const qsizetype next = record.indexOf(QLatin1Char('<'), close);
+    ListItems(ItemsOfGroupText(record.mid(close + 1, next < 0 ? -1 : next - close - 1)));
+}
+
+void CDlgReplace::ListItems(const QStringList& items)
+{
+    for (const QString& item : items)
+        m_listSynonyms.InsertItem(-1, item);
+}
+
+void CDlgReplace::SelectTabByName(const QString& name)
+{
+    const QSignalBlocker block(m_tabTypes);
+    for (int tab = 0; tab < m_tabTypes.count(); ++tab) {
+        if (m_tabTypes.tabText(tab).left(30) == name) {
+            m_tabTypes.setCurrentIndex(tab);
+            return;
+        }
+    }
+}
+
+void CDlgReplace::OnTcnSelchangeTypes()
+{
+    m_listSynonyms.DeleteAllItems();
+    CSynpadDlg* dialog = owner();
+    if (dialog == nullptr)
+        return;
+    const int n = m_tabTypes.currentIndex() + 1;
+    const std::optional<QString> fileText = ReadWorkingFile(kTempDatFile, dialog);
+    if (!fileText)
+        return;
+    UpdateData(true);
+    m_bNotify = 0;
+    const std::optional<QString> record =
+        CachedRecordOf(WordListFromTempDat(*fileText, dialog->m_bScrambleData), m_strWord);
+    if (record) {
+        const bool capitalise = m_strWord.size() >= 2 && m_strWord[0] >= u'A' && m_strWord[0] <= u'Z'
+                                && m_strWord[1] >= u'a' && m_strWord[1] <= u'z';
+        for (const QString& item : GroupItems(*record, n - 1))
+            m_listSynonyms.InsertItem(-1, capitalise ? CapitalizeFirstLetter(item) : item);
+        SelectMatchingItems(dialog->m_editArticle.GetSelText());
+    }
+    m_bNotify = 1;
+}
+
+void CDlgReplace::SelectMatchingItems(QString text)
+{
+    CSynpadDlg* dialog = owner();
+    if (dialog == nullptr)
+        return;
+    const int match = MatchingItemIndex(ListedItems(), text, dialog->m_chGroupBegin, dialog->m_chGroupSep);
+    if (match >= 0)
+        m_listSynonyms.SetCheck(match, true);
+    for (int row = 0; row < m_listSynonyms.GetItemCount(); ++row)
+        m_listSynonyms.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void CDlgReplace::ApplySkipRule()
+{
+    if (m_listSynonyms.GetItemCount() != 0 || m_nLastItemCount == 0)
+        return;
+    m_nLastItemCount = 0;
+    if (m_bSkipping) {
+        // Reached from the move below: the outer loop goes on from here.
+        m_bSkipAgain = true;
+        return;
+    }
+    m_bSkipping = true;
+    do {
+        m_bSkipAgain = false;
+        OnBnClickedNext();
+    } while (m_bSkipAgain);
+    m_bSkipping = false;
+}
+
+// ---- Picking and moving between words -------------------------------------------
+
+void CDlgReplace::OnLvnItemchangedSynonyms(int row, std::uint32_t newState, std::uint32_t oldState)
+{
+    CSynpadDlg* dialog = owner();
+    if (!m_bNotify || dialog == nullptr || (newState & ~oldState) == 0)
+        return;
+    m_bNotify = 0;
+    UpdateData(true);
+    CMyRichEditCtrl& article = dialog->m_editArticle;
+    const std::uint32_t mask = article.GetEventMask();
+    article.SetEventMask(mask & ~ENM_SELCHANGE);
+    const int words = CountItems(QLatin1Char(' '), m_strWord);
+    QString picked = m_listSynonyms.GetItemText(row, 0);
+    if (picked == kBlankItem)
+        picked.clear();
+    const CHARRANGE selection = article.GetSel();
+    if (selection.cpMin == selection.cpMax) {
+        FinishPick(mask);
+        return;
+    }
+    ReplaceSelectionWith(row, picked, mask, words);
+}
+
+void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint32_t savedMask, int words)
+{
+    CSynpadDlg* dialog = owner();
+    CMyRichEditCtrl& article = dialog->m_editArticle;
+    // replacedtemp.dat is read before the article changes: a file that
+    // cannot be read ends the pick with the article as it was.
+    const QString recordPath = QDir::current().absoluteFilePath(kReplacedTempDatFile);
+    if (!QFileInfo::exists(recordPath))
+        WriteWorkingFile(kReplacedTempDatFile, QString(), dialog);
+    const std::optional<QString> record = ReadWorkingFile(kReplacedTempDatFile, dialog);
+    if (!record) {
+        FinishPick(savedMask);
+        return;
+    }
+    for (int other = 0; other < m_listSynonyms.GetItemCount(); ++other)
+        m_listSynonyms.SetCheck(other, other == row);
+    const long start = article.GetSel().cpMin;
+    article.ReplaceSel(picked, true);
+    if (picked.isEmpty()) {
+        // A deletion is counted but not recorded.
+        article.SetEventMask(savedMask | ENM_SELCHANGE);
+        if (m_bAutoJump) {
+            dialog->m_bMoveCursorToPopup = true;
+            m_nLastItemCount = 1;
+            dialog->JumpToNextWord();
+        }
+        m_bNotify = 1;
+        dialog->UpdateReplacedCount(words);
+        dialog->FocusArticle();
+        return;
+    }
+    article.SetSel(start, article.GetSel().cpMax);
+    CHARFORMATW format;
+    format.dwMask = CFM_COLOR | CFM_UNDERLINE;
+    format.crTextColor = dialog->m_cfReplaced.crTextColor;
+    if (picked.indexOf(QLatin1Char(' ')) >= 1)
+        format.dwEffects = CFE_UNDERLINE;
+    article.SetSelectionCharFormat(format);
+    const PickRecordUpdate update = RecordPick(*record, article.GetSelText(), picked, m_strWord);
+    if (update.counted)
+        dialog->UpdateReplacedCount(words);
+    WriteWorkingFile(kReplacedTempDatFile, update.record, dialog);
+    article.SetEventMask(savedMask | ENM_SELCHANGE);
+    if (m_bAutoJump) {
+        dialog->m_bMoveCursorToPopup = true;
+        m_nLastItemCount = 1;
+        dialog->JumpToNextWord();
+    }
+    dialog->FocusArticle();
+    m_bNotify = 1;
+}
+
+void CDlgReplace::FinishPick(std::uint32_t savedMask)
+{
+    owner()->m_editArticle.SetEventMask(savedMask | ENM_SELCHANGE);
+    m_bNotify = 1;
+}
+
+void CDlgReplace::MoveToPreviousWord()
+{
+    CSynpadDlg* dialog = owner();
+    const WordToken word = dialog->GetPrevWord();
+    if (word.strWord.isEmpty())
+        return;
+    dialog->m_bMoveCursorToPopup = true;
+    dialog->m_editArticle.SetSel(word.nEnd - 1, word.nEnd - 1);
+}
+
+bool CDlgReplace::MoveToNextWord()
+{
+    CSynpadDlg* dialog = owner();
+    const WordToken word = dialog->GetNextWord();
+    if (word.strWord.isEmpty())
+        return false;
+    dialog->m_bMoveCursorToPopup = true;
+    const int caret = word.strWord.size() == 1 ? word.nStart : word.nStart + 1;
+    dialog->m_editArticle.SetSel(caret, caret);
+    return true;
+}
+
+void CDlgReplace::OnBnClickedAutoJump()
+{
+    m_bAutoJump = m_chkAutoJump.GetCheck() != 0 ? 1 : 0;
+}
+
+void CDlgReplace::OnBnClickedPrev()
+{
+    if (owner() != nullptr)
+        MoveToPreviousWord();
+}
+
+void CDlgReplace::OnBnClickedNext()
+{
+    if (owner() == nullptr)
+        return;
+    // Armed before the caret moves: the refill that the move causes may
+    // pass on over a word without synonyms.
+    const WordToken next = owner()->GetNextWord();
+    if (!next.strWord.isEmpty())
+        m_nLastItemCount = 1;
+    MoveToNextWord();
+}
+
+bool CDlgReplace::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget == nullptr || (widget != this && !isAncestorOf(widget)) || owner() == nullptr)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Escape:
+            return true;
+        case Qt::Key_Left:
+            MoveToPreviousWord();
+            return true;
+        case Qt::Key_Right:
+            MoveToNextWord();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const QRect list(m_listSynonyms.mapToGlobal(QPoint(0, 0)), m_listSynonyms.size());
+        const QPoint at = press->globalPosition().toPoint();
+        const bool inside = at.x() > list.left() && at.x() < list.right() + 1 && at.y() > list.top()
+                            && at.y() < list.bottom() + 1;
+        if (press->button() == Qt::LeftButton && m_listSynonyms.hasFocus() && inside) {
+            // A click into the focused list goes on as a right click: it
+            // selects the row without toggling its box.
+            QMouseEvent right(QEvent::MouseButtonPress, press->position(), press->scenePosition(),
+                              press->globalPosition(), Qt::RightButton, Qt::RightButton, press->modifiers());
+            QCoreApplication::sendEvent(target, &right);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/dialogs/WordsOptimization.h"
+#include "controls/skin/BackGround.h"
+#include "controls/list/ListCtrlEx.h"
+#include "controls/skin/NButtonEx.h"
+#include "controls/skin/NCheckEx.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QString>
+#include <QTabBar>
+
+#include <cstdint>
+#include <memory>
+
+class CBackGround;
+class Connection;
+class CSynpadDlg;
+class DatabaseSynonymStore;
+class QEvent;
+
+// The synonym picker popup (template 106): placed by the main dialog beside
+// the word selected in the article editor, it shows that word's synonyms, one
+// tab per part of speech, and replaces the word with the one picked. It owns
+// the one connection to the synonym library for the life of the main window.
+// Its parent is the main dialog, whose members every operation reaches.
+class CDlgReplace : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IDD = 106;
+    static constexpr int IDC_SYNONYMS = 1018;
+    static constexpr int IDC_AUTO_JUMP = 1019;
+    static constexpr int IDC_WORD = 1020;
+    static constexpr int IDC_TYPES = 1098;
+    static constexpr int IDC_NEXT = 1134;
+    static constexpr int IDC_PREV = 1135;
+    static constexpr int IDC_OPT = 1163;
+
+    explicit CDlgReplace(QWidget* parent = nullptr);
+    ~CDlgReplace() override;
+
+    // The connection to the synonym library (null until the main dialog
+    // opens it) and the store that reads through it. Closed by the destructor.
+    std::unique_ptr<Connection> m_pConnection;
+    std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
+    int m_bNotify = 0;            // item changes of the list count as picks while set
+    CListCtrlEx m_listSynonyms;   // 1018: the synonyms of one group
+    QString m_strWord;            // 1020: the word looked up (a replaced word's original)
+    QTabBar m_tabTypes;           // 1098: one tab per group (the skinned strip comes with the skins)
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
+    int m_bEnableOptimization = 0; // "Enable Optimization=1" in Config.ini: the Opt button acts
+    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
+    CNCheckEx m_chkAutoJump;      // 1019 "Auto Jump"
+    int m_bAutoJump = 0;          // after a pick the caret moves to the next word
+    int m_nLastItemCount = 0;     // non-zero arms the skip of words without synonyms
+
+    QLineEdit m_editWord;         // 1020
+    CNButtonEx m_btnOpt;          // 1163 "Opt"
+    CNButtonEx m_btnPrev;         // 1135 "<"
+    CNButtonEx m_btnNext;         // 1134 ">"
+
+    // Base set-up of the window: the maintenance mode from Config.ini (the
+    // Opt button hidden otherwise) and the list's styles and column.
+    bool OnInitDialog();
+    // Data exchange of edit 1020: true takes its text into m_strWord.
+    void UpdateData(bool saveAndValidate = true);
+
+    // Looks m_strWord up (temp.dat's cached line, the library, the word
+    // forms), caches the answer in temp.dat and fills the tabs and the list.
+    void OnEnChangeWord();
+    // The tabs and the list from a SynonymRecord.
+    void FillFromRecord(QString record);
+    // Checks the first item that the article's selected text names; every
+    // item gets the selected state.
+    void SelectMatchingItems(QString text);
+    // Upper-cases the synonyms of a capitalised word in place (letters a-z
+    // only): while an auto-rewrite runs the text is the run's plain comma
+    // list, otherwise a SynonymRecord. Nothing without a parent window.
+    // Any thread: it touches only the text.
+    void CapitalizeSynonyms(QString& text) const;
+    void SelectTabByName(const QString& name);
+    void OnTcnSelchangeTypes();
+
+    // A pick (item change of 1018): the item replaces the article's
+    // selection, coloured as replaced, and is recorded in replacedtemp.dat.
+    // Only a change in which the row gains a state is a pick; the row that
+    // a click leaves behind is not.
+    void OnLvnItemchangedSynonyms(int row, std::uint32_t newState, std::uint32_t oldState);
+    // Esc, clicks into the list and the arrow keys for the picker's own
+    // windows; true swallows the event.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
+    void OnBnClickedAutoJump();
+    void OnBnClickedPrev();
+    void OnBnClickedNext();
+    // The Opt button (maintenance mode only): the library editor for the
+    // picker's word.
+    void OnBnClickedOpt();
+
+    // The items of the list, in order (for the UI thread).
+    QStringList ListedItems() const;
+
+private:
+    CSynpadDlg* owner() const;
+    void CreateControls();
+    void ConnectMessageMap();
+    void ListItems(const QStringList& items);
+    // Words without synonyms are passed over while the skip is armed; one
+    // after another without nesting, however many there are.
+    void ApplySkipRule();
+    bool m_bSkipping = false;
+    bool m_bSkipAgain = false;
+    // The pick's steps once the article has a selection.
+    void ReplaceSelectionWith(int row, const QString& picked, std::uint32_t savedMask, int words);
+    void FinishPick(std::uint32_t savedMask);
+    void MoveToPreviousWord();
+    bool MoveToNextWord();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,3 @@
+#include "app/runs/AutoRewriteState.h"
+
+std::atomic<bool> g_bAutoRewriteBusy{false};

@@ -1,0 +1,38 @@
+#include "app/runs/RunThread.h"
+
+#include "platform/UiThread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <system_error>
+
+RunThread::~RunThread()
+{
+    Join();
+}
+
+bool RunThread::Start(std::function<void()> work)
+{
+    m_done = false;
+    try {
+        m_thread = std::thread([this, work = std::move(work)] {
+            work();
+            m_done = true;
+            UiThread::post([] {}); // wakes a join that waits for events
+        });
+    } catch (const std::system_error&) {
+        m_done = true;
+        return false;
+    }
+    return true;
+}
+
+void RunThread::Join()
+{
+    if (!m_thread.joinable())
+        return;
+    while (!m_done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_thread.join();
+}

@@ -1,0 +1,137 @@
+#include "app/settings/ConfigIni.h"
+
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileFile.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void ReportFileError(const QString& error, const QString& consequence)
+{
+    MessageBox::Request request;
+    request.text = error + QLatin1Char('\n') + consequence;
+    request.caption = QStringLiteral("Quillora");
+    request.icon = QMessageBox::Warning;
+    MessageBox::show(request);
+}
+
+// The whole text of an existing file; false (reported) when it cannot be read.
+bool ReadExisting(const QString& path, QString* text, const QString& consequence)
+{
+    QString error;
+    if (ReadUtf16File(path, text, &error))
+        return true;
+    ReportFileError(error, consequence);
+    return false;
+}
+
+// The end of the value starting at from: CR LF, else CR, else LF.
+// lineEnded tells whether a line break was found.
+qsizetype ValueEnd(const QString& text, qsizetype from, bool* lineEnded)
+{
+    for (const QString& lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n")}) {
+        const qsizetype end = text.indexOf(lineEnd, from);
+        if (end >= 0) {
+            *lineEnded = true;
+            return end;
+        }
+    }
+    *lineEnded = false;
+    return text.size();
+}
+
+} // namespace
+
+QString ReadIniValue(const QString& path, const QString& key)
+{
+    if (key.isEmpty() || !QFileInfo::exists(path))
+        return QString();
+    QString text;
+    if (!ReadExisting(path, &text, QStringLiteral("The setting could not be read.")))
+        return QString();
+    const qsizetype found = text.indexOf(key);
+    if (found < 0)
+        return QString();
+    const qsizetype start = found + key.size();
+    const qsizetype end = text.indexOf(QStringLiteral("\r\n"), start);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+bool WriteConfigValue(const QString& key, const QString& value)
+{
+    const QString path = JoinPath(GetProgramFolder(), QStringLiteral("Config.ini"));
+    const QString notStored = QStringLiteral("The setting was not saved.");
+    QString text;
+    if (QFileInfo::exists(path) && !ReadExisting(path, &text, notStored))
+        return false;
+
+    const qsizetype found = key.isEmpty() ? -1 : text.indexOf(key);
+    if (found >= 0) {
+        const qsizetype start = found + key.size();
+        bool lineEnded = false;
+        const qsizetype end = ValueEnd(text, start, &lineEnded);
+        text.replace(start, end - start, lineEnded ? value : value + QStringLiteral("\r\n"));
+    } else {
+        // A last line without a line break would take the new key into its
+        // value: the new line starts a line of its own.
+        const bool lineOpen = !WithoutBom(text).isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r');
+        text += (lineOpen ? QStringLiteral("\r\n") : QString()) + key + value + QStringLiteral("\r\n");
+    }
+
+    QString error;
+    if (WriteUtf16File(path, text, Utf16Bom::AsInText, &error))
+        return true;
+    ReportFileError(error, notStored);
+    return false;
+}
+
+QString ReadIniString(const QString& fileName, const QString& section, const QString& key)
+{
+    const QString path = QDir::isAbsolutePath(NativePath(fileName)) ? NativePath(fileName)
+                                                                    : JoinPath(GetProgramFolder(), fileName);
+    return ProfileFile::load(path).value(section, key);
+}
+
+QString DefaultConfigText()
+{
+    static const char* const kLines[] = {
+        "[General Settings]",
+        "Language=",
+        "Default Articles Number=10",
+        "Always Display Source Article=0",
+        "Default Replace Degree=5",
+        "Default Ignore Words=",
+        "Words Number=",
+        "Default Words Size=16",
+        "Default Words Color=8388608",
+        "Reserved Words Color=12632256",
+        "Default Reserved Words=",
+        "Default Words Bold=1",
+        "Default Saveall Format=0",
+        "Replaced Words Color=255",
+    };
+    QString text;
+    for (const char* line : kLines)
+        text += QLatin1String(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+bool CreateDefaultConfigIni(const QString& path, QString* error)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    return WriteUtf16File(path, DefaultConfigText(), Utf16Bom::Ensure, error);
+}
+
+bool IsMaintenanceMode()
+{
+    const QString path = QStringLiteral("Config.ini");
+    QString text;
+    if (!QFileInfo::exists(path) || !ReadExisting(path, &text, QStringLiteral("The setting could not be read.")))
+        return false;
+    return text.contains(QStringLiteral("Enable Optimization=1"));
+}

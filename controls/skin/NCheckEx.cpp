@@ -1,0 +1,90 @@
+#include "controls/skin/NCheckEx.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+CNCheckEx::CNCheckEx(QWidget* parent)
+    : SkinHover<QCheckBox>(parent)
+{
+}
+
+void CNCheckEx::SetCheck(int checked)
+{
+    UiThread::call([this, checked] {
+        setChecked(checked != 0);
+        update();
+    });
+}
+
+int CNCheckEx::GetCheck() const
+{
+    return UiThread::call([this] { return isChecked() ? 1 : 0; });
+}
+
+void CNCheckEx::SetText(const QString& text)
+{
+    UiThread::call([this, &text] {
+        setText(text);
+        if (QWidget* owner = parentWidget())
+            owner->update(geometry());
+    });
+}
+
+QString CNCheckEx::GetWindowText() const
+{
+    return UiThread::call([this] { return text(); });
+}
+
+void CNCheckEx::SetStripBitmap(int bitmapId)
+{
+    UiThread::call([this, bitmapId] {
+        m_bmpStrip.LoadBitmap(bitmapId);
+        m_nCellWidth = m_bmpStrip.GetSize().width() / 6;
+        m_nCellHeight = m_bmpStrip.GetSize().height();
+        update();
+    });
+}
+
+QRect CNCheckEx::BoxRect() const
+{
+    return QRect((16 - m_nCellWidth) / 2, (height() - m_nCellHeight) / 2, m_nCellWidth, m_nCellHeight);
+}
+
+QRect CNCheckEx::CaptionRect() const
+{
+    const QFontMetrics metrics(font());
+    const int cy = metrics.height();
+    return QRect(kCaptionLeft, (height() - cy) / 2, metrics.horizontalAdvance(text()), cy);
+}
+
+int CNCheckEx::CurrentCell() const
+{
+    // Each look is drawn over the one before: the last that applies shows.
+    const int first = isChecked() ? 3 : 0;
+    if (isDown())
+        return first + 2;
+    if (m_bHover)
+        return first + 1;
+    return first;
+}
+
+bool CNCheckEx::hitButton(const QPoint& pos) const
+{
+    // A release before the hover look has come on, or outside, changes nothing.
+    return m_bHover && rect().contains(pos);
+}
+
+void CNCheckEx::paintEvent(QPaintEvent*)
+{
+    // The dialog's background shows through: only the box and the caption
+    // are painted over it.
+    QPainter dc(this);
+    if (!m_bmpStrip.IsNull() && m_nCellWidth > 0) {
+        const QRect box = BoxRect();
+        dc.drawImage(box.topLeft(), m_bmpStrip.image(),
+                     QRect(CurrentCell() * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight));
+    }
+    dc.setFont(font());
+    dc.setPen(palette().color(QPalette::WindowText));
+    dc.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+}

@@ -1,0 +1,140 @@
+#include "engine/generation/ArticleGenerator.h"
+
+#include <QHash>
+
+#include <utility>
+
+
+ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& record,
+                                   SpinMarkers markers, TickSource tickCount)
+    : m_markers(markers)
+    , m_tickCount(std::move(tickCount))
+{
+    const QHash<QString, QString> recorded = recordedWords(record, markers);
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype begin = spinText.indexOf(markers.begin, pos);
+        if (begin < 0)
+            break;
+        const qsizetype end = spinText.indexOf(markers.end, begin + 1);
+        if (end < 0) {
+            m_malformed = true;
+            break;
+        }
+        const QString inner = spinText.mid(begin + 1, end - begin - 1);
+        const auto known = recorded.constFind(inner);
+        Group group;
+        group.before = spinText.mid(pos, begin - pos);
+        // One split gives every alternative, as GetNthAlternative would one
+        // by one (an empty group keeps its one empty piece).
+        for (QString& text : inner.split(markers.separator)) {
+            Alternative alternative;
+            alternative.original = known != recorded.constEnd() && *known == text;
+            alternative.text = std::move(text);
+            group.alternatives.append(std::move(alternative));
+        }
+        m_groups.append(std::move(group));
+        pos = end + 1;
+    }
+    m_tail = spinText.mid(pos);
+}
+
+ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCounter,
+                                                     const std::atomic<bool>& abort, Article& out)
+{
+    if (abort.load())
+        return Outcome::Aborted;
+    if (m_malformed) {
+        // The groups before the broken one are drawn before it is found.
+        for (const Group& group : std::as_const(m_groups))
+            DrawChoice(m_tickCount(), seedCounter, article, int(group.alternatives.size()));
+        return Outcome::Malformed;
+    }
+    QList<int> choices;
+    qint64 fruitlessDraws = 0;
+    for (;;) {
+        if (abort.load())
+            return Outcome::Aborted;
+        const QByteArray key = drawChoices(article, seedCounter, choices);
+        // Without groups every article is the same one and none is a repeat.
+        if (m_groups.isEmpty() || !m_accepted.contains(key)) {
+            m_accepted.insert(key);
+            out = assemble(choices);
+            return Outcome::Accepted;
+        }
+        fruitlessDraws += m_groups.size();
+        if (fruitlessDraws >= kMaxFruitlessDraws || !newArticleReachable())
+            return Outcome::Exhausted;
+    }
+}
+
+QByteArray ArticleGenerator::drawChoices(int article, int& seedCounter, QList<int>& choices) const
+{
+    choices.resize(m_groups.size());
+    QByteArray key;
+    key.reserve(m_groups.size());
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        choices[g] = DrawChoice(m_tickCount(), seedCounter, article,
+                                int(m_groups[g].alternatives.size()));
+        AppendPackedChoice(key, choices[g]);
+    }
+    return key;
+}
+
+bool ArticleGenerator::newArticleReachable()
+{
+    if (!m_reachable) {
+        QList<int> alternatives;
+        alternatives.reserve(m_groups.size());
+        for (const Group& group : std::as_const(m_groups))
+            alternatives.append(int(group.alternatives.size()));
+        m_reachable = std::make_unique<ReachableArticles>(alternatives);
+    }
+    return m_reachable->anyNotIn(m_accepted);
+}
+
+QHash<QString, QString> ArticleGenerator::recordedWords(const QString& record, const SpinMarkers& markers)
+{
+    // What RecordedWordOf finds for each group, from one walk over the
+    // record's lines: a group's first line wins.
+    QHash<QString, QString> words;
+    const QStringView text(record);
+    for (qsizetype line = 0; line < text.size();) {
+        qsizetype lineEnd = text.indexOf(QStringLiteral("\r\n"), line);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        const QStringView content = text.sliced(line, lineEnd - line);
+        line = lineEnd + 2;
+        if (!content.startsWith(markers.begin))
+            continue;
+        const qsizetype groupEnd = content.indexOf(markers.end, 1);
+        if (groupEnd < 0)
+            continue;
+        const QString inner = content.sliced(1, groupEnd - 1).toString();
+        if (words.contains(inner))
+            continue;
+        const qsizetype equals = content.indexOf(u'=', groupEnd + 1);
+        words.insert(inner, equals < 0 ? QString() : content.sliced(equals + 1).toString());
+    }
+    return words;
+}
+
+ArticleGenerator::Article ArticleGenerator::assemble(const QList<int>& choices) const
+{
+    Article article;
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        const Group& group = m_groups[g];
+        const Alternative& alternative = group.alternatives[choices[g] - 1];
+        article.text += group.before;
+        if (alternative.original) {
+            article.text += alternative.text;
+        } else {
+            article.text += m_markers.begin;
+            article.text += alternative.text;
+            article.text += m_markers.end;
+        }
+    }
+    article.text += m_tail;
+    article.changedGroups = static_cast<int>(article.text.count(m_markers.begin));
+    return article;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/generation/ArticleGeneration.h"
+#include "engine/generation/ReachableArticles.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// Generates the articles of one run from its spin text: one random
+// alternative per group, an alternative equal to the replaced word written
+// bare, any other kept between the group markers (for colouring), and no
+// two articles with the same choices.
+class ArticleGenerator
+{
+public:
+    using TickSource = std::function<quint32()>;
+
+    enum class Outcome {
+        Accepted,  // out holds a new article
+        Aborted,   // the abort flag was set before a draw
+        Malformed, // a group begin marker has no end marker behind it
+        Exhausted, // every reachable article is taken, or none new turned
+                   // up in kMaxFruitlessDraws draws
+    };
+
+    struct Article
+    {
+        QString text;          // group markers left around changed words
+        int changedGroups = 0; // group begin markers in text
+    };
+
+    // Every draw stops trying for a new article after this many group draws
+    // in a row that gave only repeats: reseeding before each group lets the
+    // generator reach far fewer articles than the combinations suggest, and
+    // the run must end on its own once they are used up.
+    static constexpr qint64 kMaxFruitlessDraws = qint64(1) << 23;
+
+    ArticleGenerator(const QString& spinText, const QString& record, SpinMarkers markers,
+                     TickSource tickCount);
+
+    // Draws article number `article` until its choices differ from those of
+    // every article accepted so far; checks abort before each draw.
+    Outcome generate(int article, int& seedCounter, const std::atomic<bool>& abort, Article& out);
+
+    int groupCount() const { return static_cast<int>(m_groups.size()); }
+    bool isMalformed() const { return m_malformed; }
+
+private:
+    struct Alternative
+    {
+        QString text;
+        bool original = false; // equals the word the group replaced
+    };
+    struct Group
+    {
+        QString before; // spin text between the previous group and this one
+        QList<Alternative> alternatives;
+    };
+
+    QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
+    Article assemble(const QList<int>& choices) const;
+    bool newArticleReachable();
+
+    // The words the record gives for the groups, by their inner text.
+    static QHash<QString, QString> recordedWords(const QString& record, const SpinMarkers& markers);
+
+    SpinMarkers m_markers;
+    TickSource m_tickCount;
+    QList<Group> m_groups;
+    QString m_tail; // spin text behind the last group
+    bool m_malformed = false;
+    QSet<QByteArray> m_accepted; // choice sequences, packed
+    std::unique_ptr<ReachableArticles> m_reachable; // made at the first repeat
+};

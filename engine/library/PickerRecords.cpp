@@ -1,0 +1,208 @@
+#include "engine/library/PickerRecords.h"
+
+#include "engine/library/SynonymRecordMerge.h"
+#include "engine/spintext/WordList.h"
+#include "engine/text/WordTokenizer.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+qsizetype lineEnd(const QString& list, qsizetype from)
+{
+    const qsizetype crlf = list.indexOf(kCrLf, from);
+    return crlf < 0 ? list.size() : crlf;
+}
+
+PickerLookUp shown(const QString& record, std::optional<QString> list = std::nullopt)
+{
+    return {PickerAnswer::Show, record, std::move(list)};
+}
+
+PickerLookUp cachedLookUp(const QString& list, qsizetype key, const QString& word, const PickerLibrary& library)
+{
+    const qsizetype from = key + 1;
+    const qsizetype end = lineEnd(list, from);
+    QString line = list.mid(from, end - from);
+    if (line.contains(QStringLiteral("reserved_words")) || line.contains(QStringLiteral("ignore_words")))
+        return {PickerAnswer::HideAndSkip, {}, std::nullopt};
+    if (line.contains(QStringLiteral("not_exist")))
+        return {PickerAnswer::Skip, {}, std::nullopt};
+    if (!line.endsWith(QLatin1Char(')')))
+        return shown(line.mid(line.indexOf(QLatin1Char(')')) + 1));
+
+    // A line without its record yet: the base's synonyms in the word's form,
+    // or the word's own.
+    QString record;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'), 1);
+    if (colon > 0) {
+        const qsizetype close = line.indexOf(QLatin1Char(')'), colon);
+        const qsizetype open = line.indexOf(QLatin1Char('('));
+        const QString base = line.mid(colon + 1, close - colon - 1);
+        record = line.mid(open, close - open + 1) + library.getSynonyms(base);
+        library.inflectSynonyms(record);
+    } else {
+        record = library.getSynonyms(word);
+    }
+    MergeSynonymGroups(record);
+    line += record;
+    QString updated = list;
+    updated.replace(from, end - from, line);
+    return shown(record, updated);
+}
+
+PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library)
+{
+    QString record = library.getSynonyms(word);
+    if (record.isEmpty()) {
+        const QString formInfo = library.queryIrregularBase(word);
+        if (formInfo.isEmpty()) {
+            record = library.getSynonymsOfForm(word);
+            if (record.isEmpty())
+                return {PickerAnswer::Skip, {}, std::nullopt};
+            library.inflectSynonyms(record);
+        } else {
+            record = library.getSynonymsOfBases(formInfo);
+        }
+    }
+    MergeSynonymGroups(record);
+    return shown(record, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + record + kCrLf);
+}
+
+// Start and end of the n-th group's text (from 0).
+std::optional<std::pair<qsizetype, qsizetype>> groupSpan(const QString& record, int n)
+{
+    qsizetype open = -1;
+    for (int k = 0; k <= n; ++k) {
+        open = record.indexOf(QLatin1Char('<'), open + 1);
+        if (open < 0)
+            return std::nullopt;
+    }
+    const qsizetype close = record.indexOf(QLatin1Char('>'), open);
+    if (close < 0)
+        return std::nullopt;
+    const qsizetype next = record.indexOf(QLatin1Char('<'), close);
+    return std::make_pair(close + 1, next < 0 ? record.size() : next);
+}
+
+} // namespace
+
+bool IsPickerWord(const QString& word)
+{
+    return !word.isEmpty() && !word.contains(QLatin1Char('"')) && word.size() <= 50;
+}
+
+bool IsPunctuationWord(const QString& word)
+{
+    return word.size() == 1 && !IsTokenStart(word[0]);
+}
+
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library)
+{
+    if (!IsPickerWord(word))
+        return {};
+    if (IsPunctuationWord(word))
+        return {PickerAnswer::Skip, {}, std::nullopt};
+    const qsizetype key = WordListLineKey(list, word);
+    return key > 0 ? cachedLookUp(list, key, word, library) : newWordLookUp(list, word, library);
+}
+
+std::optional<QString> CachedRecordOf(const QString& list, const QString& word)
+{
+    const qsizetype key = WordListLineKey(list, word);
+    if (key < 0)
+        return std::nullopt;
+    const qsizetype close = list.indexOf(QLatin1Char(')'), key);
+    if (close < 0)
+        return std::nullopt;
+    const qsizetype end = lineEnd(list, close);
+    if (end - close - 1 < 1)
+        return std::nullopt;
+    return list.mid(close + 1, end - close - 1);
+}
+
+QStringList GroupNames(const QString& record)
+{
+    QStringList names;
+    for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0;
+         open = record.indexOf(QLatin1Char('<'), open + 1)) {
+        const qsizetype close = record.indexOf(QLatin1Char('>'), open);
+        if (close < 0)
+            break;
+        names.append(record.mid(open + 1, close - open - 1));
+        open = close;
+    }
+    return names;
+}
+
+QStringList ItemsOfGroupText(const QString& groupText)
+{
+    if (groupText.startsWith(QLatin1Char(',')))
+        return {};
+    QStringList items = groupText.split(QLatin1Char(','));
+    items.removeAll(QString());
+    return items;
+}
+
+QStringList GroupItems(const QString& record, int n)
+{
+    const auto span = groupSpan(record, n);
+    return span ? ItemsOfGroupText(record.mid(span->first, span->second - span->first)) : QStringList();
+}
+
+std::optional<int> GroupIndexOfItem(const QString& record, const QString& item)
+{
+    if (item.isEmpty())
+        return std::nullopt;
+    for (qsizetype at = record.indexOf(item); at >= 0; at = record.indexOf(item, at + 1)) {
+        const QChar before = at > 0 ? record[at - 1] : QChar();
+        const qsizetype after = at + item.size();
+        const bool endsItem = after == record.size() || record[after] == u',' || record[after] == u'<';
+        if ((before == u',' || before == u'>') && endsItem) {
+            const int opens = int(record.left(at).count(QLatin1Char('<')));
+            return opens > 0 ? std::optional<int>(opens - 1) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool WantsCapitalizedSynonyms(const QString& word)
+{
+    return word.size() >= 2 && word[0] >= u'A' && word[0] <= u'Z' && !(word[1] >= u'A' && word[1] <= u'Z');
+}
+
+QString CapitalizeFirstLetter(QString item)
+{
+    if (!item.isEmpty() && item[0] >= u'a' && item[0] <= u'z')
+        item[0] = QChar(item[0].unicode() - 32);
+    return item;
+}
+
+int MatchingItemIndex(const QStringList& items, QString selection, QChar groupBegin, QChar sep)
+{
+    if (!selection.isEmpty() && selection[0] == groupBegin)
+        selection = selection.mid(1, selection.size() - 2);
+    const QString wrappedSelection = sep + selection + sep;
+    for (int k = 0; k < items.size(); ++k) {
+        if (wrappedSelection.contains(sep + items[k] + sep))
+            return k;
+    }
+    return -1;
+}
+
+PickRecordUpdate RecordPick(const QString& record, const QString& inserted, const QString& picked,
+                            const QString& original)
+{
+    const QString tail = QStringLiteral("]=") + original;
+    const QString key = QLatin1Char('[') + inserted + tail;
+    const QString line = QLatin1Char('[') + picked + tail;
+    PickRecordUpdate update{record, false};
+    const qsizetype at = record.indexOf(key);
+    if (at >= 0) {
+        update.record.replace(at, key.size(), line);
+    } else {
+        update.record += line + kCrLf;
+        update.counted = true;
+    }
+    return update;
+}

@@ -1,0 +1,76 @@
+#include "engine/spintext/WordList.h"
+
+#include "engine/text/ScrambleText.h"
+#include "engine/text/WordTokenizer.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+QString WordListLineHead(int start, int end, const QString& word)
+{
+    // Built from pieces: the word may hold '%'.
+    return QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(end)
+        + QLatin1Char(']') + word;
+}
+
+qsizetype WordListLineKey(const QString& list, const QString& word)
+{
+    const qsizetype at = list.indexOf(QLatin1Char(']') + word + QLatin1Char('('));
+    return at > 0 ? at : -1;
+}
+
+QSet<QString> IgnoreWordSet(const QString& ignoreWords)
+{
+    // The items of the list: a word holds no comma, so it is one of them
+    // exactly when ",word," stands in "," list ",".
+    const QStringList items = ignoreWords.split(QLatin1Char(','));
+    return QSet<QString>(items.begin(), items.end());
+}
+
+std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
+                                         const WordFormAnalyzer& analyzeWordForm,
+                                         const std::atomic<bool>& abort)
+{
+    const QSet<QString> ignored = IgnoreWordSet(ignoreWords);
+    // Tail ("(" lookup ")" CR LF) of the first line of every word listed so
+    // far: the same answer as searching the list for "]" word "(", since a
+    // word holds neither bracket and a lookup holds no "]".
+    QHash<QString, QString> tails;
+    QString list;
+    for (WordToken token = GetNextToken(0, text); !token.strWord.isEmpty();
+         token = GetNextToken(token.nEnd, text)) {
+        if (abort.load())
+            return std::nullopt;
+        list += WordListLineHead(token.nStart, token.nEnd, token.strWord);
+        if (ignored.contains(token.strWord)) {
+            list += QStringLiteral("(ignore_words)") + kCrLf;
+            continue;
+        }
+        auto known = tails.constFind(token.strWord);
+        if (known == tails.constEnd()) {
+            QString lookup = analyzeWordForm(token.strWord);
+            if (lookup.endsWith(QLatin1Char('|')))
+                lookup.chop(1);
+            known = tails.insert(token.strWord, QLatin1Char('(') + lookup + QLatin1Char(')') + kCrLf);
+        }
+        list += *known;
+    }
+    return list;
+}
+
+QString TempDatFileText(const QString& list, bool scramble)
+{
+    return scramble ? ScrambleText(list) : list;
+}
+
+QString WordListFromTempDat(const QString& fileText, bool scramble)
+{
+    return scramble ? ScrambleText(fileText) : fileText;
+}

@@ -1,0 +1,324 @@
+#include "engine/wordforms/SynonymConversion.h"
+
+#include "engine/library/SynonymQueries.h"
+#include "engine/wordforms/WordFormAnalysis.h"
+#include "engine/wordforms/WordFormGeneration.h"
+
+namespace {
+
+const QLatin1Char kBlank(' ');
+const QLatin1Char kComma(',');
+
+// One word taken off the phrase's front (direction 0) or back (direction 1).
+QString takeWord(QString& rest, int direction)
+{
+    QString word;
+    if (direction == 0) {
+        const qsizetype blank = rest.indexOf(kBlank);
+        word = blank < 0 ? rest : rest.left(blank);
+        rest.remove(0, blank < 0 ? rest.size() : blank + 1);
+        return word;
+    }
+    const qsizetype blank = rest.lastIndexOf(kBlank);
+    if (blank > 0) {
+        word = rest.mid(blank + 1);
+        rest.truncate(blank);
+    } else {
+        word = rest;
+        rest.clear();
+    }
+    return word;
+}
+
+// Joins part to the words already walked, on the side the walk came from.
+QString joinWalked(const QString& walked, const QString& part, int direction)
+{
+    if (walked.isEmpty())
+        return part;
+    return direction == 0 ? walked + kBlank + part : part + kBlank + walked;
+}
+
+QString prefixed(const QString& tag, const QString& base, const QString& record)
+{
+    return QLatin1Char('(') + tag + QLatin1Char(':') + base + QLatin1Char(')') + record;
+}
+
+// The suffix readings of the picker's look-up, each query appending to the
+// found synonyms until one finds any.
+class SuffixLookup
+{
+public:
+    SuffixLookup(SynonymStore& store, bool scramble)
+        : m_store(store)
+        , m_scramble(scramble)
+    {
+    }
+
+    QString of(const QString& word)
+    {
+        switch (word.back().unicode()) {
+        case u'd':
+            return past(word);
+        case u'g':
+            return ing(word);
+        case u's':
+            return sForm(word);
+        default:
+            return QStringLiteral("()");
+        }
+    }
+
+private:
+    void query(const QString& base, const QString& filter)
+    {
+        m_found += QuerySynonymsFrom(m_store, base, filter, m_scramble);
+    }
+    bool found() const { return !m_found.isEmpty(); }
+
+    QString past(const QString& word)
+    {
+        if (word.size() <= 3)
+            return QStringLiteral("()");
+        if (word[word.size() - 2] != QLatin1Char('e'))
+            return {};
+        const QString filter = QStringLiteral("verb,adjective,adverb");
+        QString base = word.chopped(1);
+        query(base, filter);
+        if (!found()) {
+            base.chop(1);
+            query(base, filter);
+        }
+        if (!found() && base.size() >= 3 && base.endsWith(QLatin1Char('i'))) {
+            base.back() = QLatin1Char('y');
+            query(base, filter);
+        }
+        return found() ? prefixed(QStringLiteral("sp"), base, m_found) : QString();
+    }
+
+    QString ing(const QString& word)
+    {
+        if (word.size() <= 4 || !word.endsWith(QLatin1String("ing")))
+            return QStringLiteral("()");
+        const QString filter = QStringLiteral("verb,noun,adjective");
+        QString base = word.chopped(3);
+        query(base, filter);
+        // Unlike the word-list analysis, u counts as a consonant here, so
+        // continuing finds continue.
+        if (!found() && !QStringLiteral("aeio").contains(base.back())) {
+            base += QLatin1Char('e');
+            query(base, filter);
+        }
+        return found() ? prefixed(QStringLiteral("ip"), base, m_found) : QString();
+    }
+
+    QString sForm(const QString& word)
+    {
+        if (word.size() < 3)
+            return QStringLiteral("()");
+        const QString filter = QStringLiteral("verb,noun");
+        QString base = word.chopped(1);
+        query(base, filter);
+        if (!found()) {
+            if (!base.endsWith(QLatin1Char('e')))
+                return QStringLiteral("()");
+            base.chop(1);
+            query(base, filter);
+        }
+        if (!found() && base.size() >= 3 && base.endsWith(QLatin1Char('i'))
+            && !QStringLiteral("aeiou").contains(base[base.size() - 2])) {
+            base.back() = QLatin1Char('y');
+            query(base, filter);
+        }
+        if (!found())
+            return QStringLiteral("()");
+        const QString tag = m_found.contains(QLatin1String("<noun>")) ? QStringLiteral("pl") : QStringLiteral("tp");
+        return prefixed(tag, base, m_found);
+    }
+
+    SynonymStore& m_store;
+    const bool m_scramble;
+    QString m_found;
+};
+
+} // namespace
+
+bool TrimAndTestPhrase(const QString& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == kBlank)
+        ++from;
+    while (to > from && text[to - 1] == kBlank)
+        --to;
+    return from < to && QStringView(text).sliced(from, to - from).contains(kBlank);
+}
+
+QStringList InflectionMarkersFor(const QString& tag)
+{
+    if (tag == QLatin1String("sp") || tag == QLatin1String("pp") || tag == QLatin1String("ip"))
+        return {QStringLiteral("<verb>")};
+    if (tag == QLatin1String("pl"))
+        return {QStringLiteral("<verb>"), QStringLiteral("<pronoun>"), QStringLiteral("<noun>")};
+    if (tag == QLatin1String("tp"))
+        return {QStringLiteral("<pronoun>"), QStringLiteral("<noun>"), QStringLiteral("<verb>")};
+    return {}; // "if" and unknown tags convert nothing
+}
+
+QList<PhraseWordTry> PhraseWordTriesFor(const QString& tag)
+{
+    if (tag == QLatin1String("pl"))
+        return {{1, QStringLiteral("noun")}, {1, QStringLiteral("pronoun")}, {0, QStringLiteral("verb")}};
+    if (tag == QLatin1String("tp"))
+        return {{0, QStringLiteral("verb")}, {1, QStringLiteral("noun")}, {1, QStringLiteral("pronoun")}};
+    return {{0, QStringLiteral("verb")}};
+}
+
+QString IrregularBaseFilterFor(const QString& tag)
+{
+    if (tag == QLatin1String("sp") || tag == QLatin1String("pp"))
+        return QStringLiteral("verb,adjective,adverb");
+    if (tag == QLatin1String("ip"))
+        return QStringLiteral("verb,noun,adjective");
+    if (tag == QLatin1String("tp") || tag == QLatin1String("pl"))
+        return QStringLiteral("verb,noun,pronoun");
+    return {};
+}
+
+void ConvertGroupsWith(QString& record, const QString& marker,
+                       const std::function<QString(const QString& item)>& convertItem)
+{
+    if (marker.isEmpty())
+        return;
+    QString converted;
+    for (qsizetype at = record.indexOf(marker); at >= 0; at = record.indexOf(marker)) {
+        const qsizetype textFrom = at + marker.size();
+        const qsizetype nextGroup = record.indexOf(QLatin1Char('<'), at + 1);
+        const qsizetype end = nextGroup < 0 ? record.size() : std::max(nextGroup, textFrom);
+        const QString group = record.mid(textFrom, end - textFrom);
+        record.remove(at, end - at);
+        if (group.isEmpty())
+            continue;
+        QString items = group + kComma;
+        QString convertedGroup;
+        while (!items.isEmpty() && items.indexOf(kComma) != 0) {
+            const qsizetype comma = items.indexOf(kComma);
+            const QString item = items.left(comma);
+            items.remove(0, comma + 1);
+            convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + convertItem(item);
+        }
+        converted += convertedGroup;
+    }
+    record.prepend(converted);
+}
+
+void InflectSynonymsFrom(SynonymStore& store, QString& record)
+{
+    const qsizetype open = record.indexOf(QLatin1Char('('));
+    if (open < 0)
+        return;
+    const qsizetype close = record.indexOf(QLatin1Char(')'), open + 1);
+    if (close < 0)
+        return;
+    if (close == open + 1) {
+        record.remove(open, 2);
+        return;
+    }
+    const qsizetype colon = record.indexOf(QLatin1Char(':'), open + 1);
+    if (colon < 0)
+        return;
+    const QString tag = record.mid(open + 1, colon - open - 1);
+    record.remove(open, close - open + 1);
+    for (const QString& marker : InflectionMarkersFor(tag))
+        ConvertSynonymsToFormFrom(store, record, marker, tag);
+}
+
+void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
+                               const QString& tag)
+{
+    ConvertGroupsWith(record, marker, [&store, &tag](const QString& item) {
+        return TrimAndTestPhrase(item) ? AgreePhraseFrom(store, item, tag) : MakeWordFormFrom(store, item, tag);
+    });
+}
+
+QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag)
+{
+    if (phrase.isEmpty())
+        return {};
+    if (tag.isEmpty())
+        return phrase;
+    for (const PhraseWordTry& attempt : PhraseWordTriesFor(tag)) {
+        const QString agreed = InflectPhraseWordFrom(store, attempt.direction, phrase, tag, attempt.partOfSpeech);
+        if (agreed != phrase)
+            return agreed;
+    }
+    return phrase;
+}
+
+QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase,
+                              const QString& tag, const QString& partOfSpeech)
+{
+    if (phrase.isEmpty())
+        return {};
+    if (tag.isEmpty() || partOfSpeech.isEmpty() || (direction != 0 && direction != 1))
+        return phrase;
+    const QString wanted = kComma + partOfSpeech + kComma;
+    QString rest = phrase;
+    QString walked;
+    while (!rest.isEmpty()) {
+        const QString word = takeWord(rest, direction);
+        if ((kComma + QueryPartOfSpeechFrom(store, word) + kComma).contains(wanted)) {
+            walked = joinWalked(walked, MakeWordFormFrom(store, word, tag), direction);
+            return rest.isEmpty() ? walked : joinWalked(walked, rest, direction);
+        }
+        walked = joinWalked(walked, word, direction);
+    }
+    return walked;
+}
+
+QString GetSynonymsOfFormFrom(SynonymStore& store, const QString& word, bool scramble)
+{
+    if (word.isEmpty())
+        return {};
+    const QString irregular = QueryIrregularBaseFrom(store, word);
+    const qsizetype colon = irregular.indexOf(QLatin1Char(':'));
+    if (!irregular.isEmpty() && colon >= 0) {
+        // A multi-reading answer has a base list here, which finds nothing.
+        const QString base = irregular.mid(colon + 1, irregular.size() - colon - 2);
+        const QString found =
+            QuerySynonymsFrom(store, base, IrregularBaseFilterFor(irregular.mid(1, 2)), scramble);
+        if (!found.isEmpty())
+            return irregular + found;
+    }
+    if (irregular.isEmpty()) {
+        const QString own = QuerySynonymsFrom(store, word, {}, scramble);
+        if (!own.isEmpty())
+            return QStringLiteral("()") + own;
+    }
+    return SuffixLookup(store, scramble).of(word);
+}
+
+QString GetSynonymsOfBasesFrom(SynonymStore& store, const QString& answer, bool scramble)
+{
+    const qsizetype open = answer.indexOf(QLatin1Char('('));
+    const qsizetype close = open < 0 ? -1 : answer.indexOf(QLatin1Char(')'), open + 1);
+    if (close < 0)
+        return {};
+    const QString inside = answer.mid(open + 1, close - open - 1);
+    const qsizetype colon = inside.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {};
+    const QStringList tags = inside.left(colon).split(QLatin1Char('|'));
+    const QStringList bases = inside.mid(colon + 1).split(QLatin1Char('|'));
+    QString records;
+    for (qsizetype i = 0; i < std::min(tags.size(), bases.size()); ++i) {
+        const QString found = QuerySynonymsFrom(store, bases[i], {}, scramble);
+        if (found.isEmpty())
+            continue;
+        QString record = prefixed(tags[i], bases[i], found);
+        InflectSynonymsFrom(store, record);
+        if (!records.isEmpty())
+            records += kComma;
+        records += record;
+    }
+    return records;
+}

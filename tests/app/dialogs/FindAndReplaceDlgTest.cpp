@@ -1,0 +1,191 @@
+#include "app/dialogs/FindAndReplaceDlg.h"
+
+#include "app/settings/LanguageText.h"
+#include "controls/skin/BackGround.h"
+#include "controls/skin/SkinResources.h"
+#include "controls/richedit/MyRichEditCtrl.h"
+#include "platform/MessageBox.h"
+
+#include "TempProgramFolder.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FindAndReplaceDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
+        g_strLanguage = QStringLiteral("English");
+        MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
+            boxes.append(request.text);
+            icons.append(request.icon);
+            return QMessageBox::Ok;
+        });
+        article.setParent(&owner);
+        source.setParent(&owner);
+        dialog.Create(&owner, [this] { return active; }, &article);
+    }
+    void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
+
+    void findNext(const QString& text)
+    {
+        dialog.m_editFind.setText(text);
+        dialog.OnBnClickedFindNext();
+    }
+    CHARRANGE selection() const { return active->GetSel(); }
+
+    TempProgramFolder folder;
+    QWidget owner;
+    CMyRichEditCtrl article;
+    CMyRichEditCtrl source;
+    CMyRichEditCtrl* active = &article;
+    CFindAndReplaceDlg dialog;
+    QStringList boxes;
+    QList<QMessageBox::Icon> icons;
+};
+
+} // namespace
+
+TEST_F(FindAndReplaceDlgTest, WholeWordsOnlyWithTheProgramsWordCharacters)
+{
+    article.SetWindowText(QStringLiteral("cat concat cat's cat"));
+    article.SetSel(0, 0);
+    findNext(QStringLiteral("cat"));
+    EXPECT_EQ(selection().cpMin, 0);
+    EXPECT_EQ(selection().cpMax, 3);
+    findNext(QStringLiteral("cat"));
+    EXPECT_EQ(selection().cpMin, 17); // neither "concat" nor "cat's"
+    EXPECT_EQ(selection().cpMax, 20);
+    EXPECT_TRUE(boxes.isEmpty());
+    findNext(QStringLiteral("cat"));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Not Found!")});
+    EXPECT_EQ(icons.value(0), QMessageBox::Information);
+    EXPECT_EQ(selection().cpMin, 0);
+    EXPECT_EQ(selection().cpMax, 0);
+    // After "Not Found!" the search starts again at the beginning.
+    findNext(QStringLiteral("cat"));
+    EXPECT_EQ(selection().cpMin, 0);
+    EXPECT_EQ(selection().cpMax, 3);
+}
+
+TEST_F(FindAndReplaceDlgTest, CaseSensitiveAndEmptyTextRefused)
+{
+    article.SetWindowText(QStringLiteral("Cat and dog"));
+    findNext(QStringLiteral("cat"));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Not Found!")});
+    findNext(QString());
+    dialog.OnBnClickedReplaceAll();
+    EXPECT_EQ(boxes.mid(1), (QStringList{QStringLiteral("Text Can Not Be Empty!"), QStringLiteral("Text Can Not Be Empty!")}));
+    EXPECT_EQ(icons.value(1), QMessageBox::Warning);
+    EXPECT_EQ(article.GetWindowText(), QStringLiteral("Cat and dog"));
+}
+
+TEST_F(FindAndReplaceDlgTest, ReplaceAllTable)
+{
+    const struct
+    {
+        const char* text;
+        const char* find;
+        const char* replace;
+        const char* result;
+    } cases[] = {
+        {"cat", "cat", "cat cat", "cat cat"}, // the inserted text is not searched again
+        {"abc abc", "abc", "x", "x x"},
+        {"cat concat cat's cat", "cat", "dog", "dog concat cat's dog"},
+        {"nothing here", "cat", "dog", "nothing here"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        article.SetWindowText(QString::fromLatin1(c.text));
+        dialog.m_editFind.setText(QString::fromLatin1(c.find));
+        dialog.m_editReplace.setText(QString::fromLatin1(c.replace));
+        dialog.OnBnClickedReplaceAll();
+        EXPECT_EQ(article.GetWindowText(), QString::fromLatin1(c.result)) << c.text;
+        // Reported also when nothing was replaced.
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("Replace Finished!")}) << c.text;
+        EXPECT_EQ(icons.last(), QMessageBox::NoIcon);
+    }
+    // The replacements are undoable.
+    EXPECT_TRUE(article.CanUndo() || article.GetWindowText() == QStringLiteral("nothing here"));
+}
+
+TEST_F(FindAndReplaceDlgTest, ReplaceTakesTheSelectionAndTheNewTextAtOnce)
+{
+    article.SetWindowText(QStringLiteral("one two"));
+    dialog.m_editReplace.setText(QStringLiteral("three"));
+    article.SetSel(4, 4);
+    dialog.OnBnClickedReplace(); // no selection: nothing
+    EXPECT_EQ(article.GetWindowText(), QStringLiteral("one two"));
+    article.SetSel(0, 3);
+    dialog.m_editReplace.setText(QStringLiteral("ONE"));
+    dialog.OnBnClickedReplace();
+    EXPECT_EQ(article.GetWindowText(), QStringLiteral("ONE two"));
+    EXPECT_TRUE(article.Undo());
+    EXPECT_EQ(article.GetWindowText(), QStringLiteral("one two"));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(FindAndReplaceDlgTest, WorksOnThePaneThatHadTheFocus)
+{
+    article.SetWindowText(QStringLiteral("cat in the article"));
+    source.SetWindowText(QStringLiteral("the original cat"));
+    active = &source;
+    dialog.m_editFind.setText(QStringLiteral("cat"));
+    dialog.m_editReplace.setText(QStringLiteral("dog"));
+    dialog.OnBnClickedReplaceAll();
+    EXPECT_EQ(source.GetWindowText(), QStringLiteral("the original dog"));
+    EXPECT_EQ(article.GetWindowText(), QStringLiteral("cat in the article"));
+}
+
+TEST_F(FindAndReplaceDlgTest, EnterFindsEscDoesNothingCancelHidesAndKeepsTheTexts)
+{
+    article.SetWindowText(QStringLiteral("a cat"));
+    dialog.show();
+    dialog.m_editFind.setText(QStringLiteral("cat"));
+    dialog.m_editReplace.setText(QStringLiteral("dog"));
+    QTest::keyClick(&dialog.m_editFind, Qt::Key_Return);
+    EXPECT_EQ(article.GetSel().cpMin, 2);
+    EXPECT_EQ(article.GetSel().cpMax, 5);
+    QTest::keyClick(&dialog.m_editFind, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(&dialog.m_btnCancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    EXPECT_EQ(dialog.m_editFind.text(), QStringLiteral("cat"));
+    EXPECT_EQ(dialog.m_editReplace.text(), QStringLiteral("dog"));
+}
+
+TEST_F(FindAndReplaceDlgTest, LanguageTextsIncludingTheTitle)
+{
+    EXPECT_EQ(dialog.m_stcTitle.GetWindowText(), QStringLiteral("Find & Replace"));
+    EXPECT_EQ(dialog.m_btnFindNext.GetWindowText(), QStringLiteral("Find Next"));
+    EXPECT_EQ(dialog.m_stcFindLabel.GetWindowText(), QStringLiteral("Find Text:"));
+    // A text without the section changes nothing.
+    EXPECT_FALSE(dialog.ApplyLanguageTexts(QStringLiteral("[Menu]\r\nID_FILE=File\r\n")));
+    EXPECT_EQ(dialog.m_btnFindNext.GetWindowText(), QStringLiteral("Find Next"));
+}
+
+TEST_F(FindAndReplaceDlgTest, SkinnedFromItsPictureAndDraggedByItsBackground)
+{
+    EXPECT_EQ(dialog.m_pBackGround->m_pOwner, &dialog);
+    EXPECT_EQ(dialog.m_btnFindNext.m_nDrawMode, 5);
+    EXPECT_EQ(dialog.m_btnClose.m_nDrawMode, 2);
+    const QImage picture = SkinResources::LoadBitmap(157);
+    ASSERT_FALSE(picture.isNull());
+    const QImage shown = dialog.grab().toImage();
+    const QPoint background(dialog.width() / 2, dialog.height() - 6); // below the buttons
+    EXPECT_EQ(QColor(shown.pixel(background)).rgb(), QColor(picture.pixel(background)).rgb());
+
+    dialog.show();
+    QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
+    EXPECT_TRUE(dialog.m_pBackGround->IsDragging());
+    QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
+    EXPECT_FALSE(dialog.m_pBackGround->IsDragging());
+}

@@ -1,0 +1,187 @@
+#include "app/settings/LanguageText.h"
+#include "app/dialogs/ProgressNewDlg.h"
+#include "controls/skin/SkinResources.h"
+
+#include "TempProgramFolder.h"
+#include "platform/DialogUnits.h"
+#include "platform/UiThread.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+class ProgressBox : public ::testing::Test
+{
+protected:
+    void TearDown() override { g_strLanguage = QStringLiteral("English"); }
+
+    // Runs `step` once the box is up; closes it after a while so that a
+    // failing test cannot hang.
+    int runWith(std::function<void()> step)
+    {
+        QTimer::singleShot(0, &box, std::move(step));
+        QTimer::singleShot(5000, &box, [this] {
+            ADD_FAILURE() << "the box stayed open";
+            box.CloseFromJob();
+        });
+        return box.DoModal();
+    }
+
+    // The lit cells as painted: cell i is lit when its middle shows the
+    // middle of the skin's lit cell.
+    QList<bool> paintedCells()
+    {
+        const QImage image = box.grab().toImage();
+        const QColor litColour = SkinResources::LoadBitmap(CProgressNewDlg::kCellsBitmap).pixelColor(12, 5);
+        QList<bool> lit;
+        for (int i = 0; i < CProgressNewDlg::kCells; ++i) {
+            const QPoint middle(box.m_rcProgress.left() + 24 * i + 12, box.m_rcProgress.top() + 5);
+            lit << (image.pixelColor(middle) == litColour);
+        }
+        return lit;
+    }
+
+    static QList<bool> cells(int lit)
+    {
+        QList<bool> expected;
+        for (int i = 0; i < CProgressNewDlg::kCells; ++i)
+            expected << (i < lit);
+        return expected;
+    }
+
+    CProgressNewDlg box;
+};
+
+} // namespace
+
+TEST_F(ProgressBox, StepsLightTheirCellsAndStepsAboveTenLightAll)
+{
+    const struct
+    {
+        int step;
+        int lit;
+    } steps[] = {{0, 0}, {3, 3}, {10, 10}, {11, 10}};
+    runWith([&] {
+        EXPECT_EQ(box.m_rcProgress, QRect(QPoint(17, 40), QPoint(256, 50)));
+        for (const auto& s : steps) {
+            box.SetProgress(s.step);
+            EXPECT_EQ(box.LitCells(), s.lit);
+            EXPECT_EQ(paintedCells(), cells(s.lit)) << "step " << s.step;
+        }
+        box.CloseFromJob();
+    });
+}
+
+TEST_F(ProgressBox, PostedStepsReachTheRunningBoxFromAnotherThread)
+{
+    QList<bool> shown;
+    runWith([&] {
+        std::thread job([&] {
+            EXPECT_TRUE(box.PostProgressStep(6));
+            // Wait on the UI thread's turn, as the job's next step would.
+            UiThread::call([&] { shown = paintedCells(); });
+            box.CloseFromJob();
+        });
+        // The UI thread keeps serving the box while the job works.
+        while (box.isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        job.join();
+    });
+    EXPECT_EQ(shown, cells(6));
+    EXPECT_EQ(box.m_nProgress.load(), 6);
+    // Without a window the step is lost.
+    EXPECT_FALSE(box.PostProgressStep(9));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.m_nProgress.load(), 6);
+}
+
+TEST_F(ProgressBox, PauseTwiceReturnsToPauseAndCancelOnlySetsItsFlag)
+{
+    runWith([&] {
+        EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Pause"));
+        EXPECT_EQ(box.cancelButton()->text(), QStringLiteral("Abort"));
+        QTest::mouseClick(box.pauseButton(), Qt::LeftButton);
+        EXPECT_EQ(box.m_bPaused.load(), 1);
+        EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Continue"));
+        QTest::mouseClick(box.pauseButton(), Qt::LeftButton);
+        EXPECT_EQ(box.m_bPaused.load(), 0);
+        EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Pause"));
+        QTest::mouseClick(box.cancelButton(), Qt::LeftButton);
+        EXPECT_EQ(box.m_bCancel.load(), 1);
+        EXPECT_TRUE(box.isVisible()); // only the job ends the box
+        box.CloseFromJob();
+    });
+    EXPECT_FALSE(box.HasWindow());
+}
+
+TEST_F(ProgressBox, CancelOnlyHidesPauseAndCentresCancel)
+{
+    box.m_bCancelOnly = 1;
+    runWith([&] {
+        EXPECT_TRUE(box.pauseButton()->isHidden());
+        EXPECT_TRUE(box.cancelButton()->isVisible());
+        const QRect cancel = box.cancelButton()->geometry();
+        EXPECT_LE(std::abs(cancel.center().x() - box.width() / 2), 1);
+        EXPECT_EQ(cancel.top(), DialogUnits::toPixelsY(35, DialogUnits::kShellDlg8));
+        box.CloseFromJob();
+    });
+    // The next box with both buttons puts Cancel back in its place.
+    box.m_bCancelOnly = 0;
+    runWith([&] {
+        EXPECT_TRUE(box.pauseButton()->isVisible());
+        EXPECT_GT(box.cancelButton()->geometry().left(), box.pauseButton()->geometry().right());
+        box.CloseFromJob();
+    });
+}
+
+TEST_F(ProgressBox, EscDoesNothingAndEnterPressesOnlyTheFocusedButton)
+{
+    runWith([&] {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        box.pauseButton()->setFocus();
+        QTest::keyClick(box.pauseButton(), Qt::Key_Return);
+        EXPECT_EQ(box.m_bPaused.load(), 1);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.m_bPaused.load(), 1);
+        EXPECT_EQ(box.m_bCancel.load(), 0);
+        box.CloseFromJob();
+    });
+}
+
+TEST_F(ProgressBox, CloseCommandEndsTheBoxWithoutTheCancelFlag)
+{
+    const int result = runWith([&] { box.close(); });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(box.m_bCancel.load(), 0);
+}
+
+TEST_F(ProgressBox, TextsComeFromTheCurrentLanguage)
+{
+    TempProgramFolder folder;
+    g_strLanguage = QStringLiteral("Deutsch -- German");
+    folder.writeUtf16(QStringLiteral("Language/German.ini"),
+                      QStringLiteral("\uFEFF[Progress Dialog]\r\nPause=Pause\r\nContinue=Weiter\r\nCancel=Abbrechen\r\n"
+                                     "[Config Dialog]\r\nCancel=Nein\r\n"));
+    runWith([&] {
+        EXPECT_EQ(box.cancelButton()->text(), QStringLiteral("Abbrechen"));
+        box.pauseButton()->click();
+        EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Weiter"));
+        box.CloseFromJob();
+    });
+    // A new window starts with the text of "Pause" whatever the flag says.
+    runWith([&] {
+        EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Pause"));
+        box.CloseFromJob();
+    });
+}

@@ -1,0 +1,206 @@
+// The article list after a run: viewing, write-back, delete, sort, checks.
+#include "../AutoRewriteFixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+
+using namespace autorewrite_test;
+
+namespace {
+
+// A run of six articles (seven rows) over nine combinations.
+class ArticleList : public AutoRewriteFixture
+{
+protected:
+    void SetUp() override
+    {
+        AutoRewriteFixture::SetUp();
+        run(QStringLiteral("The quick fox saw a big dog."), QStringLiteral("6"));
+        ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 7);
+        boxes.clear();
+    }
+
+    void select(int row) { dialog->m_listArticles.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED); }
+    int rowNamed(const QString& name) const { return int(column(0).indexOf(name)); }
+};
+
+} // namespace
+
+TEST_F(ArticleList, SelectingARowShowsItsArticleRateAndName)
+{
+    select(3);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("3")));
+    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("3.rtf"));
+    EXPECT_EQ(dialog->m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:") + column(1)[3]);
+    EXPECT_TRUE(dialog->m_stcWordAmount.isHidden());
+    EXPECT_FALSE(dialog->m_stcReplaced.isHidden());
+    select(0);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The quick fox saw a big dog."));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ArticleList, EditsAreWrittenBackToTheShownArticle)
+{
+    select(2);
+    const QString before = dialog->m_editArticle.GetWindowText();
+    dialog->m_editArticle.SetSel(-1, -1);
+    dialog->m_editArticle.ReplaceSel(QStringLiteral(" Edited."));
+    EXPECT_EQ(articleText(QStringLiteral("2")), before + QStringLiteral(" Edited."));
+    select(4);
+    EXPECT_NE(dialog->m_editArticle.GetWindowText(), before + QStringLiteral(" Edited."));
+    select(2);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), before + QStringLiteral(" Edited."));
+    // Loading is no edit: the other articles keep their files.
+    EXPECT_NE(articleText(QStringLiteral("4")), articleText(QStringLiteral("2")));
+}
+
+TEST_F(ArticleList, MissingFileIsReportedAndLeavesTheEditor)
+{
+    select(1);
+    const QString shown = dialog->m_editArticle.GetWindowText();
+    QFile::remove(QStringLiteral("temp/5.rtf"));
+    select(5);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("The Article Not Exists!")});
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), shown);
+    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("5.rtf"));
+}
+
+TEST_F(ArticleList, MissingFileIsReportedOncePerChoiceOfTheRow)
+{
+    QFile::remove(QStringLiteral("temp/5.rtf"));
+    QFile::remove(QStringLiteral("temp/6.rtf"));
+    // A click makes the row current and selected: two notifications.
+    const auto click = [this](int row) {
+        UiThread::call([&] { dialog->m_listArticles.setCurrentItem(dialog->m_listArticles.topLevelItem(row)); });
+    };
+    const QStringList once{QStringLiteral("The Article Not Exists!")};
+    click(rowNamed(QStringLiteral("5")));
+    EXPECT_EQ(boxTexts(), once);
+    dialog->m_listArticles.SetCheck(rowNamed(QStringLiteral("5")), true); // a check mark is no new choice
+    EXPECT_EQ(boxTexts(), once);
+    click(rowNamed(QStringLiteral("2")));
+    EXPECT_EQ(boxTexts(), once);
+    click(rowNamed(QStringLiteral("5")));
+    EXPECT_EQ(boxTexts(), once + once);
+    click(rowNamed(QStringLiteral("6")));
+    EXPECT_EQ(boxTexts(), once + once + once);
+}
+
+TEST_F(ArticleList, DeleteRemovesRowAndFilesAndHidesSelectAllAtFiveRows)
+{
+    EXPECT_FALSE(dialog->m_chkSelectAll.isHidden());
+    dialog->m_chkSelectAll.SetCheck(1);
+    folder.writeBytes(QStringLiteral("temp/2.txt"), "copy");
+    select(2);
+    dialog->OnLvnKeydownArticles(Qt::Key_Delete);
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("3"),
+                                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/2.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/2.txt")));
+    EXPECT_FALSE(dialog->m_chkSelectAll.isHidden()); // six rows
+
+    select(rowNamed(QStringLiteral("original article")));
+    dialog->OnCommand(32799); // the list menu's Delete
+    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/original article.rtf")));
+    EXPECT_TRUE(dialog->m_chkSelectAll.isHidden());
+    EXPECT_EQ(dialog->m_chkSelectAll.GetCheck(), 0);
+    // Nothing selected: nothing more goes.
+    dialog->OnDeleteArticle();
+    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+}
+
+TEST_F(ArticleList, ColumnClicksSortAscendingThenDescending)
+{
+    const QStringList given{QStringLiteral("0.00%"), QStringLiteral("28.57%"), QStringLiteral("0.50%"),
+                            QStringLiteral("14.29%"), QStringLiteral("99.99%"), QStringLiteral("2.00%"),
+                            QStringLiteral("10.00%")};
+    for (int row = 0; row < 7; ++row)
+        dialog->m_listArticles.SetItemText(row, 1, given[row]);
+    dialog->OnLvnColumnclickArticles(1);
+    const QStringList ascending{QStringLiteral("0.00%"), QStringLiteral("0.50%"), QStringLiteral("2.00%"),
+                                QStringLiteral("10.00%"), QStringLiteral("14.29%"), QStringLiteral("28.57%"),
+                                QStringLiteral("99.99%")};
+    EXPECT_EQ(column(1), ascending);
+    dialog->OnLvnColumnclickArticles(1);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(column(1), descending);
+
+    dialog->OnLvnColumnclickArticles(0);
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                      QStringLiteral("6")}));
+    dialog->OnLvnColumnclickArticles(0);
+    EXPECT_EQ(column(0).first(), QStringLiteral("6"));
+    // Rows keep their names, and their files with them.
+    select(0);
+    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("6.rtf"));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("6")));
+}
+
+TEST_F(ArticleList, SelectAllChecksEveryRowWithoutReloading)
+{
+    select(1);
+    dialog->m_editArticle.SetSel(-1, -1);
+    dialog->m_editArticle.ReplaceSel(QStringLiteral("!"));
+    const QString shown = dialog->m_editArticle.GetWindowText();
+    dialog->m_chkSelectAll.click();
+    for (int row = 0; row < 7; ++row)
+        EXPECT_TRUE(dialog->m_listArticles.GetCheck(row)) << row;
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), shown);
+    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("1.rtf"));
+    EXPECT_TRUE(dialog->m_bGenerated.load());
+    dialog->m_chkSelectAll.click();
+    for (int row = 0; row < 7; ++row)
+        EXPECT_FALSE(dialog->m_listArticles.GetCheck(row)) << row;
+}
+
+TEST_F(ArticleList, ClickOnARowTogglesItsCheckMark)
+{
+    dialog->OnNMClickArticles(4, false);
+    EXPECT_TRUE(dialog->m_listArticles.GetCheck(4));
+    dialog->OnNMClickArticles(4, false);
+    EXPECT_FALSE(dialog->m_listArticles.GetCheck(4));
+    // On the check box the control toggles; the click selects the row.
+    dialog->OnNMClickArticles(5, true);
+    EXPECT_EQ(dialog->m_listArticles.GetNextItem(-1, LVNI_SELECTED), 5);
+    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("5.rtf"));
+}
+
+TEST_F(ArticleList, MenuNamesItsCommandsFromTheLanguage)
+{
+    QMenu* menu = dialog->CreateArticleListMenu();
+    QStringList texts;
+    QList<int> ids;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        ids << action->data().toInt();
+    }
+    EXPECT_EQ(ids, (QList<int>{32799, 1057, 1004}));
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("&Delete")));
+    EXPECT_EQ(texts[1], QStringLiteral("&Save"));
+    EXPECT_EQ(texts[2], QStringLiteral("Save &All"));
+    select(3);
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(rowNamed(QStringLiteral("3")), -1);
+    delete menu;
+}
+
+TEST_F(ArticleList, EditThatCannotBeSavedIsReportedOnce)
+{
+    select(2);
+    // A folder where the file was: it exists, but cannot be written.
+    QFile::remove(QStringLiteral("temp/2.rtf"));
+    QDir().mkpath(QStringLiteral("temp/2.rtf"));
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("b")}) {
+        dialog->m_editArticle.SetSel(-1, -1);
+        dialog->m_editArticle.ReplaceSel(typed);
+    }
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The edit could not be saved to temp/2.rtf")));
+}

@@ -1,0 +1,370 @@
+// The Auto-rewrite button of the main window, run headless on a small library.
+#include "../AutoRewriteFixture.h"
+
+#include "platform/Clipboard.h"
+#include "platform/db/DbError.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace autorewrite_test;
+
+namespace {
+
+const QString kArticle = QStringLiteral("The quick fox saw a big dog.");
+
+class AutoRewrite : public AutoRewriteFixture
+{
+};
+
+} // namespace
+
+TEST_F(AutoRewrite, RefusesWhileBusyWithoutArticleAndWithoutAmount)
+{
+    const struct
+    {
+        bool busy;
+        QString article;
+        QString amount;
+        QString message;
+    } cases[] = {
+        {true, kArticle, QStringLiteral("3"), QStringLiteral("Previous Auto-Rewriting Not Finished, Please Try Again Later!")},
+        {false, QString(), QStringLiteral("3"), QStringLiteral("No Article!")},
+        {false, kArticle, QString(), QStringLiteral("Please Select or Enter Article Amount!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        boxes.clear();
+        g_bAutoRewriteBusy = c.busy;
+        run(c.article, c.amount);
+        ASSERT_EQ(boxTexts(), QStringList{c.message});
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+        // A refusal while busy leaves the other run's flag alone.
+        EXPECT_EQ(g_bAutoRewriteBusy.load(), c.busy);
+        EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 0);
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/original article.rtf")));
+    }
+}
+
+TEST_F(AutoRewrite, NormalRunListsRatesWritesFilesAndShowsArticleOne)
+{
+    SetClipboardText(QStringLiteral("the user's text"));
+    run(kArticle, QStringLiteral("4"));
+
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(column(1)[0], QStringLiteral("0.00%"));
+    // Seven words; none, one or two of them replaced.
+    const QSet<QString> rates{QStringLiteral("0.00%"), QStringLiteral("14.29%"), QStringLiteral("28.57%")};
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_TRUE(rates.contains(column(1)[row])) << column(1)[row].toStdString();
+
+    QSet<QString> texts;
+    for (const QString& name : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}) {
+        const QString text = articleText(name);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^The (quick|fast|rapid) fox saw a (big|large|huge) dog\\.$"))
+                        .match(text)
+                        .hasMatch())
+            << text.toStdString();
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), 4) << "articles repeat";
+    EXPECT_EQ(articleText(QStringLiteral("original article")), kArticle);
+
+    EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+    EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+    EXPECT_EQ(GetClipboardText(), QString());
+    EXPECT_EQ(dialog->m_editSource.GetWindowText(), kArticle);
+
+    EXPECT_EQ(dialog->m_listArticles.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("1")));
+    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("1.rtf"));
+    EXPECT_EQ(dialog->m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:") + column(1)[1]);
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bGenerated.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    EXPECT_TRUE(dialog->m_btnSaveAll.m_bEnabled.load());
+    EXPECT_TRUE(dialog->m_chkSelectAll.isHidden());
+    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("4"));
+}
+
+TEST_F(AutoRewrite, OneGroupOfThreeGivesEachAlternativeOnce)
+{
+    run(QStringLiteral("A big dog."), QStringLiteral("10"));
+    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 4);
+    EXPECT_EQ(dialog->m_nArticleCount, 3);
+    const QSet<QString> texts{articleText(QStringLiteral("1")), articleText(QStringLiteral("2")),
+                              articleText(QStringLiteral("3"))};
+    EXPECT_EQ(texts, (QSet<QString>{QStringLiteral("A big dog."), QStringLiteral("A large dog."),
+                                    QStringLiteral("A huge dog.")}));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/4.rtf")));
+}
+
+TEST_F(AutoRewrite, WithoutGroupsOneArticleAtZero)
+{
+    run(QStringLiteral("A dog saw a fox."), QStringLiteral("5"));
+    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 2);
+    EXPECT_EQ(column(1)[1], QStringLiteral("0.00%"));
+    EXPECT_EQ(articleText(QStringLiteral("1")), QStringLiteral("A dog saw a fox."));
+}
+
+TEST_F(AutoRewrite, ArticleWithoutWordsEndsWithTheErrorBox)
+{
+    run(QStringLiteral("... !!! ???"), QStringLiteral("5"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Error"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
+    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_FALSE(dialog->m_bGenerating.load());
+
+    // The next run starts normally.
+    boxes.clear();
+    run(QStringLiteral("A big dog."), QStringLiteral("1"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 2);
+}
+
+TEST_F(AutoRewrite, AbortDuringTheSynonymFillLeavesNoRowsAndEmptyWorkingFiles)
+{
+    ObservedStore store(*dialog->synonymStore());
+    dialog->setSynonymStore(&store);
+    // The fill begins once the Replaced label shows the run's start.
+    store.onRowsEqual = [this](const QString&) {
+        if (dialog->m_stcReplaced.GetWindowText().startsWith(QStringLiteral("Replaced:0/")))
+            abortFromRun();
+    };
+    run(kArticle, QStringLiteral("4"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 0);
+    EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+    EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_FALSE(dialog->m_bGenerated.load());
+    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+
+    store.onRowsEqual = nullptr;
+    run(kArticle, QStringLiteral("2"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 3);
+}
+
+TEST_F(AutoRewrite, AbortDuringGenerationKeepsTheAcceptedArticles)
+{
+    // Abort once article 2 is listed.
+    QObject::connect(dialog->m_listArticles.model(), &QAbstractItemModel::rowsInserted, dialog.get(), [this] {
+        if (dialog->m_listArticles.topLevelItemCount() == 3)
+            dialog->m_dlgAutoRewriteMsg.abortButton()->click();
+    });
+    run(kArticle, QStringLiteral("8"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp/1.rtf")));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp/2.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/3.rtf")));
+    EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+    EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bGenerated.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+
+    // Each accepted article opens from its file.
+    dialog->m_listArticles.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("2")));
+}
+
+TEST_F(AutoRewrite, LibraryFailureIsReportedOnceAndEndsTheRunCleanly)
+{
+    ObservedStore store(*dialog->synonymStore());
+    dialog->setSynonymStore(&store);
+    store.onRowsEqual = [](const QString&) { throw DbError(QStringLiteral("disk I/O error")); };
+    run(kArticle, QStringLiteral("4"));
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("disk I/O error")));
+    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+    EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+}
+
+TEST_F(AutoRewrite, UnwritableArticleFolderIsReportedOnceAndEndsTheRunCleanly)
+{
+    QDir().rmdir(QStringLiteral("temp"));
+    folder.writeBytes(QStringLiteral("temp"), "a file where the folder belongs");
+    run(kArticle, QStringLiteral("4"));
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Auto-rewrite stopped:")));
+    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+}
+
+TEST_F(AutoRewrite, DestroyingTheDialogStopsItsRun)
+{
+    ObservedStore store(*dialog->synonymStore());
+    dialog->setSynonymStore(&store);
+    // The dialog goes while its run still looks words up. The hook holds the
+    // dialog itself: while it is destroyed, the owning pointer is already null.
+    CSynpadDlg* const running = dialog.get();
+    store.onRowsEqual = [running](const QString&) {
+        UiThread::call([running] { running->m_dlgAutoRewriteMsg.done(CAutoRewriteMsgDlg::IDCANCEL); });
+    };
+    dialog->m_editArticle.SetWindowText(kArticle);
+    dialog->m_btnAutoRewrite.click();
+    dialog.reset();
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+}
+
+namespace {
+
+// A phrase among the synonyms: "big" has only "very large".
+class AutoRewritePhrase : public AutoRewriteFixture
+{
+protected:
+    QList<LibraryEntry> libraryEntries() const override
+    {
+        return {
+            {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("very large")},
+            {QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast")},
+        };
+    }
+};
+
+CHARFORMATW FormatOf(CMyRichEditCtrl& editor, const QString& text)
+{
+    FINDTEXTEXW find;
+    find.chrg = {0, -1};
+    find.lpstrText = text;
+    const long at = editor.FindText(FR_DOWN | FR_MATCHCASE, find);
+    EXPECT_GE(at, 0) << text.toStdString();
+    editor.SetSel(find.chrgText);
+    CHARFORMATW format;
+    editor.GetSelectionCharFormat(format);
+    return format;
+}
+
+} // namespace
+
+TEST_F(AutoRewritePhrase, PhraseIsColouredAndUnderlinedASingleWordColouredOnly)
+{
+    run(QStringLiteral("A big quick dog."), QStringLiteral("4"));
+    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    QString name;
+    for (const QString& n : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}) {
+        if (articleText(n) == QStringLiteral("A very large fast dog."))
+            name = n;
+    }
+    ASSERT_FALSE(name.isEmpty());
+    CMyRichEditCtrl editor;
+    editor.SetRTF(RtfFile::read(QStringLiteral("temp/") + name + QStringLiteral(".rtf")));
+    const COLORREF replaced = dialog->m_cfReplaced.crTextColor;
+    const COLORREF plain = dialog->m_cfDefault.crTextColor;
+    ASSERT_NE(replaced, plain);
+
+    const CHARFORMATW phrase = FormatOf(editor, QStringLiteral("very large"));
+    EXPECT_EQ(phrase.crTextColor, replaced);
+    EXPECT_TRUE((phrase.dwMask & CFM_UNDERLINE) && (phrase.dwEffects & CFE_UNDERLINE));
+    const CHARFORMATW word = FormatOf(editor, QStringLiteral("fast"));
+    EXPECT_EQ(word.crTextColor, replaced);
+    EXPECT_TRUE((word.dwMask & CFM_UNDERLINE) && !(word.dwEffects & CFE_UNDERLINE));
+    const CHARFORMATW rest = FormatOf(editor, QStringLiteral("dog"));
+    EXPECT_EQ(rest.crTextColor, plain);
+    EXPECT_FALSE(rest.dwEffects & CFE_UNDERLINE);
+    // The saved article holds no group markers.
+    EXPECT_FALSE(editor.GetWindowText().contains(u'{'));
+}
+
+TEST_F(AutoRewrite, HugeAmountStaysOpenToAbort)
+{
+    // Eighteen groups of three: far more combinations than are counted.
+    const QString article = QStringLiteral("A big quick dog. ").repeated(9).trimmed();
+    QObject::connect(dialog->m_listArticles.model(), &QAbstractItemModel::rowsInserted, dialog.get(), [this] {
+        if (dialog->m_listArticles.topLevelItemCount() == 4)
+            dialog->m_dlgAutoRewriteMsg.abortButton()->click();
+    });
+    run(article, QStringLiteral("100000"));
+    EXPECT_EQ(dialog->m_nArticleCount, 100000);
+    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 4);
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(AutoRewrite, AmountThatIsNoNumberGeneratesNothing)
+{
+    run(kArticle, QStringLiteral("many"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
+    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("0"));
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+}
+
+TEST_F(AutoRewrite, GroupBeginInTheArticleEndsWithTheErrorBox)
+{
+    // The article's own "{" has no end behind it: the spin text is malformed.
+    run(QStringLiteral("A big dog. {"), QStringLiteral("3"));
+    ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Error")});
+    EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
+    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(g_bAutoRewriteBusy.load());
+    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    // The working files keep the run's state.
+    EXPECT_GT(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+}
+
+TEST_F(AutoRewrite, OriginalArticleKeepsItsFormatting)
+{
+    CMyRichEditCtrl source;
+    source.SetWindowText(QStringLiteral("A big dog."));
+    source.SetSel(2, 5);
+    CHARFORMATW italic; // the settings make the whole text bold
+    italic.dwMask = CFM_ITALIC;
+    italic.dwEffects = CFE_ITALIC;
+    source.SetSelectionCharFormat(italic);
+    run(source.GetRTF(), QStringLiteral("1"));
+
+    CMyRichEditCtrl saved;
+    saved.SetRTF(RtfFile::read(QStringLiteral("temp/original article.rtf")));
+    EXPECT_EQ(saved.GetWindowText(), QStringLiteral("A big dog."));
+    EXPECT_TRUE(FormatOf(saved, QStringLiteral("big")).dwEffects & CFE_ITALIC);
+    EXPECT_FALSE(FormatOf(saved, QStringLiteral("dog")).dwEffects & CFE_ITALIC);
+    EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("big")).dwEffects & CFE_ITALIC);
+}
+
+TEST_F(AutoRewrite, GenerationWrappersReadTheRecordAndTheScratchEditor)
+{
+    folder.writeUtf16(QStringLiteral("replacedtemp.dat"),
+                      QStringLiteral("{big|large}=big\r\n[fast]=quick\r\n{a|b|c}=a\r\n"));
+    EXPECT_EQ(dialog->CountCombinations(), 6);
+    EXPECT_TRUE(dialog->IsOriginalChoice(QStringLiteral("big|large"), QStringLiteral("big")));
+    EXPECT_FALSE(dialog->IsOriginalChoice(QStringLiteral("big|large"), QStringLiteral("large")));
+    EXPECT_FALSE(dialog->IsOriginalChoice(QStringLiteral("x|y"), QStringLiteral("x")));
+
+    dialog->m_editSource.SetWindowText(QStringLiteral("A {very large}\r\n{fast} dog."));
+    dialog->ColourReplacedWords();
+    EXPECT_EQ(dialog->m_editSource.GetWindowText(), QStringLiteral("A very large\r\nfast dog."));
+    EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("fast")).crTextColor, dialog->m_cfReplaced.crTextColor);
+    EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("very large")).dwEffects & CFE_UNDERLINE);
+    EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("dog")).crTextColor, dialog->m_cfDefault.crTextColor);
+}
+
+TEST_F(AutoRewrite, MissingArticleFolderIsMadeAgain)
+{
+    QDir(QStringLiteral("temp")).removeRecursively();
+    run(QStringLiteral("A big dog."), QStringLiteral("1"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp/1.rtf")));
+}

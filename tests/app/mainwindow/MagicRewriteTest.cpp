@@ -1,0 +1,326 @@
+// Magic Rewrite on a real main dialog: through the real local service, and
+// against pages and services of the test's own for the endings.
+#include "app/runs/AutoRewriteState.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "app/mainwindow/SynpadDlg.h"
+
+#include "../../online/FakeTranslationService.h"
+#include "../KeyedLibrary.h"
+#include "TempProgramFolder.h"
+#include "engine/text/MagicRewriteText.h"
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kBom = QString(QChar(0xFEFF));
+
+QByteArray ShippedFile(const QString& folder, const QString& name)
+{
+    QByteArray bytes;
+    ReadFileBytes(folder + u'/' + name, &bytes);
+    return bytes;
+}
+
+// English prose of exactly length characters.
+QString Article(qsizetype length)
+{
+    static const char* const kSentences[] = {
+        "The old house stands at the end of the street, and the children play in its garden every day.",
+        "My brother works in a big city where the people are friendly and the trains are always late.",
+        "We went to the market in the morning to buy fresh bread, cheese and some green apples.",
+        "The teacher explained the lesson again because many students did not understand it.",
+        "In the evening the family sits together and talks about the news of the day.",
+    };
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += QString::fromLatin1(kSentences[i % 5]) + (i % 3 == 2 ? QStringLiteral("\r\n") : QStringLiteral(" "));
+    return text.left(length);
+}
+
+int CountWords(const QString& text, const QStringList& words)
+{
+    int count = 0;
+    for (const QString& word : text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}]+"))))
+        count += words.contains(word);
+    return count;
+}
+
+struct Box
+{
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// A page server that answers its home (the probe) and never finishes a page.
+// It serves from a thread of its own: the probe waits on the UI thread.
+class HangingPageServer
+{
+public:
+    HangingPageServer()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context, [this] { listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~HangingPageServer()
+    {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QString page() const { return QStringLiteral("http://127.0.0.1:%1/translate").arg(m_port); }
+
+private:
+    struct Context : QObject
+    {
+    };
+
+    void listen()
+    {
+        m_server = std::make_unique<QTcpServer>();
+        m_server->listen(QHostAddress::LocalHost, 0);
+        m_port = m_server->serverPort();
+        QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), [this] {
+            while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    if (socket->readAll().startsWith("GET / "))
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+                    else
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><body>"); // never ends
+                });
+            }
+        });
+    }
+
+    QThread m_thread;
+    Context m_context; // lives in m_thread
+    std::unique_ptr<QTcpServer> m_server;
+    quint16 m_port = 0;
+};
+
+class MagicRewrite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString program = QStringLiteral(QUILLORA_PROGRAM_DIR);
+        for (const QString& name : {QStringLiteral("translate.html"), QStringLiteral("translation-service.py")})
+            folder.writeBytes(name, ShippedFile(program, name));
+        folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedFile(program + QStringLiteral("/Language"),
+                                                                               QStringLiteral("English.ini")));
+        WriteKeyedLibrary(folder, {{QStringLiteral("house"), QStringLiteral("noun"), QStringLiteral("home")}});
+        MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
+            boxes.append({request.text, request.icon});
+            return QMessageBox::Ok;
+        });
+        g_strLanguage = QStringLiteral("English");
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        MessageBox::setHandlerForTests(nullptr);
+        g_bAutoRewriteBusy = false;
+    }
+
+    // Starts the dialog with the magic-rewrite settings given as lines.
+    void start(const QStringList& settings = {})
+    {
+        QString text = DefaultConfigText();
+        for (const QString& line : settings)
+            text += line + QStringLiteral("\r\n");
+        folder.writeUtf16(QStringLiteral("Config.ini"), kBom + text);
+        dialog = std::make_unique<CSynpadDlg>();
+        ASSERT_TRUE(dialog->OnInitDialog());
+    }
+
+    // Presses Magic Rewrite with article in the editor; returns when the run
+    // has ended, with the progress steps seen on the way.
+    QList<int> press(const QString& article, const std::function<void()>& during = {})
+    {
+        dialog->m_editArticle.SetWindowText(article);
+        QList<int> steps{dialog->m_dlgProgress.m_nProgress};
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!dialog->m_dlgProgress.HasWindow())
+                return;
+            if (steps.last() != dialog->m_dlgProgress.m_nProgress || steps.size() == 1)
+                steps.append(dialog->m_dlgProgress.m_nProgress);
+            if (during)
+                during();
+        });
+        watch.start(50);
+        dialog->OnBnClickedMagicRewrite();
+        watch.stop();
+        if (steps.last() != dialog->m_dlgProgress.m_nProgress)
+            steps.append(dialog->m_dlgProgress.m_nProgress);
+        steps.removeFirst(); // the value before the run
+        return steps;
+    }
+
+    QString languageText(int number) const
+    {
+        return LanguageMessageText(LoadLanguageText(QStringLiteral("English")), number);
+    }
+
+    bool pagesDestroyed() const { return !dialog->m_dlgTranslate1.HasWindow() && !dialog->m_dlgTranslate2.HasWindow(); }
+
+    TempProgramFolder folder;
+    QList<Box> boxes;
+    std::unique_ptr<CSynpadDlg> dialog;
+};
+
+} // namespace
+
+TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
+{
+    const QStringList english{QStringLiteral("the"), QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("is")};
+    const QStringList others{QStringLiteral("el"), QStringLiteral("la"), QStringLiteral("les"), QStringLiteral("i"),
+                             QStringLiteral("y"), QStringLiteral("et")};
+    start();
+    const struct {
+        qsizetype length;
+        const char* lang2;
+        const char* lang3;
+    } cases[] = {{1499, "de", "en"}, {1500, "fr", "de"}};
+    for (const auto& c : cases) {
+        const QString article = Article(c.length);
+        const QList<int> steps = press(article);
+        const QString result = dialog->m_editArticle.GetWindowText();
+        EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
+        EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10})) << c.length;
+        EXPECT_EQ(dialog->m_strLang1, QStringLiteral("es"));
+        EXPECT_EQ(dialog->m_strLang2, QString::fromLatin1(c.lang2));
+        EXPECT_EQ(dialog->m_strLang3, QString::fromLatin1(c.lang3));
+        EXPECT_NE(result, article);
+        EXPECT_GT(CountWords(result, english), 3 * CountWords(result, others)) << result.toStdString();
+        EXPECT_FALSE(result.contains(QStringLiteral("<<")) || result.contains(QStringLiteral(">>"))) << result.toStdString();
+        EXPECT_GT(result.size(), c.length / 2);
+        EXPECT_EQ(dialog->m_editSource.GetWindowText(), article);
+        // The run has ended: its service stopped, its pages gone.
+        EXPECT_FALSE(dialog->m_bMagicRunning);
+        EXPECT_FALSE(dialog->m_translationService.IsRunning());
+        EXPECT_TRUE(pagesDestroyed());
+        EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+    }
+}
+
+TEST_F(MagicRewrite, APageThatNeverCompletesTimesOutAndRestores)
+{
+    HangingPageServer server;
+    start({QStringLiteral("Translation Page=") + server.page()});
+    const QString article = QStringLiteral("A short article.");
+    QElapsedTimer clock;
+    clock.start();
+    const QList<int> steps = press(article);
+    EXPECT_GE(clock.elapsed(), 15000 + 3000);
+    EXPECT_EQ(steps, QList<int>{0});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, languageText(15));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_TRUE(pagesDestroyed());
+}
+
+TEST_F(MagicRewrite, CancelRestoresAfterAPauseWithoutAMessage)
+{
+    HangingPageServer server;
+    start({QStringLiteral("Translation Page=") + server.page()});
+    const QString article = QStringLiteral("An article to keep.");
+    QElapsedTimer clock;
+    qint64 cancelledAt = -1;
+    clock.start();
+    press(article, [&] {
+        if (cancelledAt < 0 && clock.elapsed() > 1000) {
+            cancelledAt = clock.elapsed();
+            dialog->m_dlgProgress.cancelButton()->click();
+        }
+    });
+    EXPECT_GE(clock.elapsed() - cancelledAt, 3000);
+    EXPECT_LT(clock.elapsed() - cancelledAt, 6000);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_EQ(dialog->m_dlgProgress.m_bCancel, 0);
+    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_TRUE(pagesDestroyed());
+}
+
+TEST_F(MagicRewrite, TheRunsOwnServiceDyingEndsItWithTheArticleBack)
+{
+    start();
+    const QString article = Article(600);
+    bool killed = false;
+    press(article, [&] {
+        if (!killed && dialog->m_dlgProgress.m_nProgress >= 2) {
+            killed = true;
+            ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
+        }
+    });
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("apertium-apy"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_TRUE(pagesDestroyed());
+}
+
+TEST_F(MagicRewrite, Refusals)
+{
+    QTcpServer closed; // a port nobody answers on once closed
+    closed.listen(QHostAddress::LocalHost, 0);
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    FakeTranslationService service({QStringLiteral("eng|spa")});
+    const struct {
+        const char* name;
+        QStringList settings;
+        QString article;
+        bool running;
+        bool autoRewriting;
+        int message;
+    } cases[] = {
+        {"no article", {}, QString(), false, false, 12},
+        {"auto-rewrite under way", {}, QStringLiteral("Text."), false, true, 16},
+        {"magic rewrite under way", {}, QStringLiteral("Text."), true, false, 14},
+        {"probe unanswered", {QStringLiteral("Translation Service=") + service.address(),
+                              QStringLiteral("Connection Probe=") + unreachable},
+         QStringLiteral("Text."), false, false, 26},
+        {"page's home unreachable", {QStringLiteral("Translation Page=") + unreachable + QStringLiteral("translate")},
+         QStringLiteral("Text."), false, false, 26},
+    };
+    for (const auto& c : cases) {
+        start(c.settings);
+        boxes.clear();
+        dialog->m_stcWordAmount.ShowWindow(SW_SHOW);
+        dialog->m_bMagicRunning = c.running;
+        g_bAutoRewriteBusy = c.autoRewriting;
+        press(c.article);
+        ASSERT_EQ(boxes.size(), 1) << c.name;
+        EXPECT_EQ(boxes[0].text, languageText(c.message)) << c.name;
+        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), c.article) << c.name;
+        EXPECT_TRUE(dialog->m_stcWordAmount.isHidden()) << c.name;
+        EXPECT_EQ(dialog->m_bMagicRunning, c.running) << c.name;
+        EXPECT_TRUE(pagesDestroyed()) << c.name; // the pages are not touched
+        EXPECT_FALSE(dialog->m_translationService.IsRunning()) << c.name;
+        g_bAutoRewriteBusy = false;
+    }
+}

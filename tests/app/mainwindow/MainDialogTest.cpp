@@ -1,0 +1,427 @@
+// The main dialog's start on a real dialog: language choice, settings into
+// the controls, the language texts and the library count.
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
+#include "app/ResourceIds.h"
+#include "app/mainwindow/SynpadApp.h"
+#include "app/mainwindow/SynpadDlg.h"
+
+#include "../KeyedLibrary.h"
+#include "TempProgramFolder.h"
+#include "platform/DialogUnits.h"
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+#include "platform/UiLanguage.h"
+#include "platform/db/Connection.h"
+#include "tools/synlib/LibraryBuilder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kBom = QString(QChar(0xFEFF));
+
+QByteArray ShippedLanguageFile(const QString& name)
+{
+    QByteArray bytes;
+    ReadFileBytes(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR) + u'/' + name, &bytes);
+    return bytes;
+}
+
+// A program folder with the shipped English texts and a small keyed library;
+// message boxes are recorded.
+class MainDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedLanguageFile(QStringLiteral("English.ini")));
+        WriteKeyedLibrary(folder, {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
+                                   {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
+                                   {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}});
+        MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
+            boxes.append(request.text);
+            return QMessageBox::Ok;
+        });
+        g_strLanguage = QStringLiteral("English");
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        MessageBox::setHandlerForTests(nullptr);
+        SetSystemDefaultUILanguageForTests(0);
+        g_strLanguage = QStringLiteral("English");
+    }
+
+    // Starts the dialog on the default Config.ini with one line replaced
+    // (or added when the key is not among the defaults).
+    void startWith(const QString& key = {}, const QString& line = {})
+    {
+        QString text = DefaultConfigText();
+        if (!key.isEmpty()) {
+            const qsizetype at = text.indexOf(u'\n' + key);
+            if (at >= 0) {
+                const qsizetype end = text.indexOf(QStringLiteral("\r\n"), at + 1);
+                text.replace(at + 1, end - at - 1, line);
+            } else {
+                text += line + QStringLiteral("\r\n");
+            }
+        }
+        folder.writeUtf16(QStringLiteral("Config.ini"), kBom + text);
+        start();
+    }
+
+    void start()
+    {
+        dialog = std::make_unique<CSynpadDlg>();
+        ASSERT_TRUE(dialog->OnInitDialog());
+    }
+
+    CHARFORMATW editorDefault() const
+    {
+        CHARFORMATW format;
+        dialog->m_editArticle.GetDefaultCharFormat(format);
+        return format;
+    }
+
+    TempProgramFolder folder;
+    QStringList boxes;
+    std::unique_ptr<CSynpadDlg> dialog;
+};
+
+} // namespace
+
+TEST_F(MainDialog, DefaultSettingsReachTheControls)
+{
+    startWith();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(dialog->m_cmbArticleAmount.GetWindowText(), QStringLiteral("10"));
+    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("10"));
+    EXPECT_EQ(dialog->m_cmbReplaceRate.GetCurSel(), 5);
+    EXPECT_EQ(dialog->m_cmbReplaceRate.GetWindowText(), QStringLiteral("Very Low"));
+    // The original-article pane is hidden and the article editor covers it.
+    EXPECT_TRUE(dialog->m_editSource.isHidden());
+    EXPECT_TRUE(dialog->m_stcSourceArticle.isHidden());
+    EXPECT_EQ(dialog->m_chkShowSource.GetCheck(), 0);
+    EXPECT_TRUE(dialog->m_chkShowSource.isEnabled());
+    EXPECT_EQ(dialog->m_editArticle.geometry().bottom(), dialog->m_editSource.geometry().bottom());
+    EXPECT_EQ(dialog->m_editArticle.geometry().top(), DialogUnits::toPixelsY(101));
+    EXPECT_EQ(dialog->m_nSaveAllFormat, 0);
+    EXPECT_TRUE(dialog->m_bScrambleData);
+
+    const CHARFORMATW format = editorDefault();
+    EXPECT_EQ(format.faceName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(format.yHeight, 320);
+    EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+    EXPECT_FALSE(format.dwEffects & CFE_ITALIC);
+    EXPECT_EQ(format.crTextColor, COLORREF(8388608));
+    EXPECT_EQ(dialog->m_cfReplaced.crTextColor, COLORREF(255));
+    EXPECT_EQ(dialog->m_cfReserved.crTextColor, COLORREF(12632256));
+    EXPECT_EQ(dialog->m_cfReserved.yHeight, 320);
+    EXPECT_TRUE(dialog->m_btnBold.isChecked());
+    EXPECT_FALSE(dialog->m_btnItalic.isChecked());
+    EXPECT_EQ(dialog->m_cfPhrase.dwMask, CFM_UNDERLINE);
+}
+
+TEST_F(MainDialog, EmptyAndOddSettingsTakeTheirSubstitutes)
+{
+    startWith(QStringLiteral("Default Words Size="), QStringLiteral("Default Words Size="));
+    EXPECT_EQ(editorDefault().yHeight, 240);
+
+    startWith(QStringLiteral("Default Words Font="),
+              QStringLiteral("Default Words Font=An Extraordinarily Long Face Name Beyond"));
+    EXPECT_EQ(editorDefault().faceName(), QStringLiteral("An Extraordinarily Long Face Na"));
+
+    startWith(QStringLiteral("Default Words Italic="), QStringLiteral("Default Words Italic=1"));
+    EXPECT_TRUE(editorDefault().dwEffects & CFE_ITALIC);
+    EXPECT_TRUE(dialog->m_btnItalic.isChecked());
+
+    startWith(QStringLiteral("Replaced Words Color="), QStringLiteral("Replaced Words Color=0"));
+    EXPECT_EQ(dialog->m_cfReplaced.crTextColor, RGB(0, 0, 255));
+
+    startWith(QStringLiteral("Reserved Words Color="), QStringLiteral("Reserved Words Color=0"));
+    EXPECT_EQ(dialog->m_cfReserved.crTextColor, RGB(255, 0, 0));
+
+    startWith(QStringLiteral("Default Articles Number="), QStringLiteral("Default Articles Number="));
+    EXPECT_EQ(dialog->m_cmbArticleAmount.GetWindowText(), QStringLiteral("2"));
+
+    startWith(QStringLiteral("Default Saveall Format="), QStringLiteral("Default Saveall Format=1"));
+    EXPECT_EQ(dialog->m_nSaveAllFormat, 1);
+}
+
+TEST_F(MainDialog, AlwaysDisplaySourceShowsThePaneWithACheckedDisabledBox)
+{
+    startWith(QStringLiteral("Always Display Source Article="), QStringLiteral("Always Display Source Article=1"));
+    EXPECT_FALSE(dialog->m_editSource.isHidden());
+    EXPECT_FALSE(dialog->m_stcSourceArticle.isHidden());
+    EXPECT_EQ(dialog->m_chkShowSource.GetCheck(), 1);
+    EXPECT_FALSE(dialog->m_chkShowSource.isEnabled());
+    EXPECT_LT(dialog->m_editArticle.geometry().bottom(), dialog->m_editSource.geometry().top());
+}
+
+TEST_F(MainDialog, EnableOptimizationAnywhereTurnsScramblingOff)
+{
+    folder.writeBytes(QStringLiteral("SysFunsSource.db"), {});
+    WriteLibrary(folder.filePath(QStringLiteral("SysFunsSource.db")), QString(), false,
+                 {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast")}}, {});
+    startWith(QStringLiteral("Default Ignore Words="),
+              QStringLiteral("Default Ignore Words=the,Enable Optimization=1\r\nSourceDB=")
+                  + folder.filePath(QStringLiteral("SysFunsSource.db")));
+    EXPECT_FALSE(dialog->m_bScrambleData);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+}
+
+TEST_F(MainDialog, StartsInTheManualViewWithTheAutoViewOneTabAway)
+{
+    startWith();
+    EXPECT_EQ(dialog->m_tabReplaceWay.m_nSelected, 0);
+    EXPECT_FALSE(dialog->m_btnSearchPhrase.isHidden());
+    EXPECT_FALSE(dialog->m_chkShowSource.isHidden());
+    EXPECT_TRUE(dialog->m_btnAutoRewrite.isHidden());
+    EXPECT_TRUE(dialog->m_listArticles.isHidden());
+    EXPECT_TRUE(dialog->m_chkSelectAll.isHidden());
+    EXPECT_FALSE(dialog->m_btnSaveAll.isEnabled());
+    EXPECT_EQ(dialog->m_editReserved.geometry().bottom(), dialog->m_btnSearchPhrase.geometry().top() - 6);
+
+    dialog->m_tabReplaceWay.m_nSelected = 1; // as a click on the Auto tab selects it
+    dialog->OnStnClickedReplaceWay();
+    EXPECT_EQ(dialog->m_nCurrentPanel, 1);
+    EXPECT_FALSE(dialog->m_btnAutoRewrite.isHidden());
+    EXPECT_FALSE(dialog->m_listArticles.isHidden());
+    EXPECT_TRUE(dialog->m_btnSearchPhrase.isHidden());
+    EXPECT_EQ(dialog->m_editReserved.geometry().bottom(), dialog->m_cmbArticleAmount.geometry().top() - 6);
+}
+
+TEST_F(MainDialog, GermanUiLanguageWithItsFileStartsInGermanAndIsStored)
+{
+    folder.writeBytes(QStringLiteral("Language/German.ini"), ShippedLanguageFile(QStringLiteral("German.ini")));
+    SetSystemDefaultUILanguageForTests(0x0407);
+    startWith();
+    EXPECT_EQ(g_strLanguage, QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")),
+              QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Geschützte Wörter:"));
+    EXPECT_EQ(dialog->m_btnSearchPhrase.GetWindowText(), QStringLiteral("Phrasen suchen"));
+    EXPECT_EQ(dialog->m_btnClose.toolTip(), QStringLiteral("Schließen"));
+    EXPECT_EQ(dialog->m_btnMenuBar[4].GetWindowText(), QStringLiteral("Deutsch -- German"));
+}
+
+TEST_F(MainDialog, UiLanguagePicksTheShippedFileOrEnglish)
+{
+    const struct
+    {
+        quint16 uiLanguage;
+        const char* file; // shipped into Language/, or none
+        QString expected;
+    } cases[] = {
+        {0x1004, "Chinese(Traditional).ini", QStringLiteral("繁體中文 -- Chinese(Traditional)")},
+        {0x0804, "Chinese(Simplified).ini", QStringLiteral("简体中文 -- Chinese(Simplified)")},
+        {0x0C07, "German.ini", QStringLiteral("Deutsch -- German")},
+        {0x0411, "Japanese.ini", QStringLiteral("日本語 -- Japanese")},
+        {0x0407, nullptr, QStringLiteral("English")}, // German without its file
+        {0x040C, nullptr, QStringLiteral("English")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uiLanguage);
+        for (const char* name : {"Chinese(Traditional).ini", "Chinese(Simplified).ini", "German.ini", "Japanese.ini"})
+            QFile::remove(folder.filePath(QStringLiteral("Language/") + QLatin1String(name)));
+        if (c.file)
+            folder.writeBytes(QStringLiteral("Language/") + QLatin1String(c.file),
+                              ShippedLanguageFile(QLatin1String(c.file)));
+        SetSystemDefaultUILanguageForTests(c.uiLanguage);
+        startWith();
+        EXPECT_EQ(g_strLanguage, c.expected);
+        EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")), c.expected);
+    }
+}
+
+TEST_F(MainDialog, StoredLanguageWinsOverTheUiLanguage)
+{
+    folder.writeBytes(QStringLiteral("Language/German.ini"), ShippedLanguageFile(QStringLiteral("German.ini")));
+    SetSystemDefaultUILanguageForTests(0x0407);
+    startWith(QStringLiteral("Language="), QStringLiteral("Language=English"));
+    EXPECT_EQ(g_strLanguage, QStringLiteral("English"));
+    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Reserved Words:"));
+}
+
+TEST_F(MainDialog, EnglishTextsReachEveryControlAndTooltip)
+{
+    startWith(QStringLiteral("Language="), QStringLiteral("Language=English"));
+    const struct
+    {
+        QString shown;
+        QString expected;
+    } texts[] = {
+        {dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Reserved Words:")},
+        {dialog->m_stcArticleAmount.GetWindowText(), QStringLiteral("Article Amount:")},
+        {dialog->m_stcReplaceRate.GetWindowText(), QStringLiteral("Replace Rate:")},
+        {dialog->m_btnSearchPhrase.GetWindowText(), QStringLiteral("Search Phrase")},
+        {dialog->m_btnAutoRewrite.GetWindowText(), QStringLiteral("Auto-rewrite")},
+        {dialog->m_chkShowSource.GetWindowText(), QStringLiteral("Display Original Article")},
+        {dialog->m_stcArticleList.GetWindowText(), QStringLiteral("Article List:")},
+        {dialog->m_listArticles.headerItem()->text(1), QStringLiteral("Replace Rate")},
+        {dialog->m_btnMagicRewrite.GetWindowText(), QStringLiteral("Magic Rewrite")},
+        {dialog->m_tabReplaceWay.m_strTabText[0], QStringLiteral("Manual")},
+        {dialog->m_tabReplaceWay.m_strTabText[1], QStringLiteral("Auto ")},
+        {dialog->m_btnWordsInfo.GetWindowText(), QStringLiteral("Words:3")},
+        {dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("Operating Article")},
+        {dialog->m_stcStatistics.GetWindowText(), QStringLiteral("Statistics:")},
+        {dialog->m_stcSaveArticle.GetWindowText(), QStringLiteral("Save Current Article:")},
+        {dialog->m_stcSourceArticle.GetWindowText(), QStringLiteral("Original Article")},
+        {dialog->m_btnSave.GetWindowText(), QStringLiteral("Save")},
+        {dialog->m_btnSaveAll.GetWindowText(), QStringLiteral("Save all")},
+        {dialog->m_btnMenuBar[0].GetWindowText(), QStringLiteral("File")},
+        {dialog->m_btnMenuBar[2].GetWindowText(), QStringLiteral("Settings")},
+        {dialog->m_btnMenuBar[3].GetWindowText(), QStringLiteral("Help")},
+        {dialog->m_btnMenuBar[4].GetWindowText(), QStringLiteral("English")},
+        {dialog->m_btnSearchPhrase.toolTip(), QStringLiteral("Found Out All Phrases From Operating Article")},
+        {dialog->m_btnWordsInfo.toolTip(), QStringLiteral("The Amount of Phrase Within Words Liberary")},
+        {dialog->m_btnFont.toolTip(), QStringLiteral("Modify Font (Effective Only After Restarting the Program)")},
+        {dialog->m_btnReservedColor.toolTip(), QStringLiteral("Reserved Words Font Color")},
+        {dialog->m_chkSelectAll.toolTip(), QStringLiteral("Select All")},
+        {dialog->m_btnMinimize.toolTip(), QStringLiteral("Minimize")},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.shown, t.expected);
+    QStringList rates;
+    for (int i = 0; i < dialog->m_cmbReplaceRate.GetCount(); ++i)
+        rates << dialog->m_cmbReplaceRate.GetLBText(i);
+    EXPECT_EQ(rates, (QStringList{QStringLiteral("Topmost"), QStringLiteral("Very High"), QStringLiteral("High"),
+                                  QStringLiteral("General"), QStringLiteral("Low"), QStringLiteral("Very Low")}));
+}
+
+TEST_F(MainDialog, LanguageSwitchRenamesTheOpenFindAndReplaceDialog)
+{
+    folder.writeBytes(QStringLiteral("Language/German.ini"), ShippedLanguageFile(QStringLiteral("German.ini")));
+    startWith(QStringLiteral("Language="), QStringLiteral("Language=English"));
+    dialog->OnEditFindReplace();
+    ASSERT_TRUE(dialog->m_dlgFindReplace.HasWindow());
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.GetWindowText(), QStringLiteral("Replace"));
+
+    g_strLanguage = QStringLiteral("Deutsch -- German");
+    dialog->ApplyLanguage(g_strLanguage);
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.GetWindowText(), QStringLiteral("Ersetzen"));
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.toolTip(), QStringLiteral("Ersetzen"));
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnCancel.toolTip(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Geschützte Wörter:"));
+    dialog->m_dlgFindReplace.hide();
+}
+
+TEST_F(MainDialog, LibraryIsCountedOnceAndTheCountCached)
+{
+    startWith();
+    EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Words Number=")), QStringLiteral("3"));
+    // The cache is read, not the library: a stored count stands.
+    startWith(QStringLiteral("Words Number="), QStringLiteral("Words Number=777"));
+    EXPECT_EQ(dialog->m_btnWordsInfo.GetWindowText(), QStringLiteral("Words:777"));
+}
+
+TEST_F(MainDialog, LibraryThatIsEmptyOrWithoutTablesFailsTheStart)
+{
+    const QString config = kBom + DefaultConfigText();
+    const auto failsWith = [&](const QString& providerText) {
+        boxes.clear();
+        dialog = std::make_unique<CSynpadDlg>();
+        EXPECT_FALSE(dialog->OnInitDialog());
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first(), QStringLiteral("Database Connection Failure! Error Message: ") + providerText);
+    };
+    folder.writeUtf16(QStringLiteral("Config.ini"), config);
+    folder.writeBytes(QStringLiteral("SysFuns.dll"), {});
+    failsWith(QStringLiteral("the library file is empty or not named: \"%1\"")
+                  .arg(folder.filePath(QStringLiteral("SysFuns.dll"))));
+
+    // Maintenance mode: an empty SourceDB, a 0-byte copy, a copy without tables.
+    const QString maintenance = config + QStringLiteral("Enable Optimization=1\r\nSourceDB=");
+    folder.writeUtf16(QStringLiteral("Config.ini"), maintenance + QStringLiteral("\r\n"));
+    failsWith(QStringLiteral("the library file is empty or not named: \"\""));
+
+    const QString copy = folder.filePath(QStringLiteral("copy.db"));
+    folder.writeBytes(QStringLiteral("copy.db"), {});
+    folder.writeUtf16(QStringLiteral("Config.ini"), maintenance + copy + QStringLiteral("\r\n"));
+    failsWith(QStringLiteral("the library file is empty or not named: \"%1\"").arg(copy));
+
+    WriteLibrary(copy, QString(), false, {}, {});
+    {
+        Connection db;
+        db.openFile(copy, QString());
+        db.execute(QStringLiteral("DROP TABLE IR"));
+    }
+    failsWith(QStringLiteral("no such table: IR"));
+}
+
+TEST_F(MainDialog, MaintenanceCopyOfTheKeyedLibraryOpensWithTheInstallationPassword)
+{
+    QFile::copy(folder.filePath(QStringLiteral("SysFuns.dll")), folder.filePath(QStringLiteral("keyed copy.db")));
+    folder.writeUtf16(QStringLiteral("Config.ini"), kBom + DefaultConfigText()
+                                                        + QStringLiteral("Enable Optimization=1\r\nSourceDB=")
+                                                        + folder.filePath(QStringLiteral("keyed copy.db"))
+                                                        + QStringLiteral("\r\n"));
+    start();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(dialog->m_strDatabasePath, folder.filePath(QStringLiteral("keyed copy.db")));
+}
+
+TEST(WaitBoxText, LongTranslationsWrapInsideTheTextRectangle)
+{
+    TempProgramFolder folder;
+    for (const char* file : {"German.ini", "Japanese.ini"}) {
+        SCOPED_TRACE(file);
+        folder.writeBytes(QStringLiteral("Language/") + QLatin1String(file), ShippedLanguageFile(QLatin1String(file)));
+        g_strLanguage = QLatin1String(file).chopped(4);
+        CAutoRewriteMsgDlg box;
+        QTimer::singleShot(0, &box, [&box] { box.CloseFromRun(); });
+        box.DoModal();
+        const QLabel* text = box.messageText();
+        EXPECT_EQ(text->text(), GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_27=")));
+        EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+        // Wider than the box on one line (the German text; the Japanese one
+        // too where a font has its glyphs), yet whole within its rectangle.
+        if (QLatin1String(file) == QLatin1String("German.ini")) {
+            EXPECT_GT(text->fontMetrics().horizontalAdvance(text->text()), text->width());
+        }
+        const int wrappedHeight = text->heightForWidth(text->width()); // -1: the label does not wrap
+        EXPECT_GT(wrappedHeight, 0);
+        EXPECT_LE(wrappedHeight, text->height());
+    }
+    g_strLanguage = QStringLiteral("English");
+}
+
+TEST(WorkingFiles, FreshFolderGetsTheDefaultsAndExistingFilesStay)
+{
+    TempProgramFolder folder;
+    CSynpadApp::CreateMissingWorkingFiles();
+    const QByteArray config = folder.readBytes(QStringLiteral("Config.ini"));
+    ASSERT_EQ(config.size(), 2 + 338 * 2);
+    EXPECT_EQ(config.left(2), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(config.constData() + 2), 338), DefaultConfigText());
+    for (const char* name : {"temp", "Language"})
+        EXPECT_TRUE(QFileInfo(folder.filePath(QLatin1String(name))).isDir()) << name;
+    for (const char* name : {"temp.dat", "replacedtemp.dat"}) {
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(QLatin1String(name)))) << name;
+        EXPECT_EQ(QFileInfo(folder.filePath(QLatin1String(name))).size(), 0) << name;
+    }
+
+    folder.writeBytes(QStringLiteral("temp.dat"), "words");
+    folder.writeBytes(QStringLiteral("Config.ini"), "mine");
+    CSynpadApp::CreateMissingWorkingFiles();
+    EXPECT_EQ(folder.readBytes(QStringLiteral("temp.dat")), QByteArray("words"));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("Config.ini")), QByteArray("mine"));
+}
+
+TEST(MainWindowTitle, ProductNameOrAFileNameBeforeIt)
+{
+    EXPECT_TRUE(CSynpadApp::IsMainWindowTitle(QStringLiteral("Quillora")));
+    EXPECT_TRUE(CSynpadApp::IsMainWindowTitle(QStringLiteral("notes.txt - Quillora")));
+    EXPECT_FALSE(CSynpadApp::IsMainWindowTitle(QStringLiteral(" - Quillora")));
+    EXPECT_FALSE(CSynpadApp::IsMainWindowTitle(QStringLiteral("Quillora Help")));
+    EXPECT_FALSE(CSynpadApp::IsMainWindowTitle(QStringLiteral("quillora")));
+}

@@ -1,0 +1,144 @@
+// Search phrase on a real main dialog and a small library.
+#include "../ManualRewriteFixture.h"
+
+#include "platform/Clipboard.h"
+
+#include <QFileInfo>
+
+using namespace manual_test;
+
+namespace {
+
+const QString kArticle = QStringLiteral("He was able to go  home. The quick fox was quick.");
+
+class SearchPhrase : public ManualRewriteFixture
+{
+};
+
+} // namespace
+
+TEST_F(SearchPhrase, RefusedWhileAnAutoRewriteRunsAndWithoutArticle)
+{
+    writeTempDat(QStringLiteral("[0,1]a()\r\n"));
+    g_bAutoRewriteBusy = true;
+    search(kArticle);
+    g_bAutoRewriteBusy = false;
+    search(QString());
+    ASSERT_EQ(boxTexts(), (QStringList{QStringLiteral("Previous Auto-Rewriting Not Finished, Please Try Again Later!"),
+                                       QStringLiteral("No Article!")}));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(tempDat(), QStringLiteral("[0,1]a()\r\n"));
+}
+
+TEST_F(SearchPhrase, RunLeavesTheMergedListThePhrasesAndTheStatistics)
+{
+    SetClipboardText(QStringLiteral("the user's text"));
+    folder.writeUtf16(QStringLiteral("replacedtemp.dat"), QStringLiteral("[x]=y\r\n"));
+    search(kArticle, QStringLiteral("fox"));
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // The blanks are normalised before the positions are taken.
+    const QString shown = dialog->m_editArticle.GetWindowText();
+    EXPECT_EQ(shown, QStringLiteral("He was able to go home. The quick fox was quick."));
+    EXPECT_EQ(tempDat(), QStringLiteral("[0,2]He()\r\n"
+                                        "[3,14]was able to(sp:be able to)\r\n"
+                                        "[15,17]go()\r\n"
+                                        "[18,22]home()\r\n"
+                                        "[24,27]The()\r\n"
+                                        "[28,33]quick()\r\n"
+                                        "[34,37]fox(reserved_words)\r\n"
+                                        "[38,41]was(sp:be)\r\n"
+                                        "[42,47]quick()\r\n"));
+    EXPECT_TRUE(formatOf(3, 14).dwEffects & CFE_UNDERLINE);
+    EXPECT_FALSE(formatOf(15, 17).dwEffects & CFE_UNDERLINE);
+    EXPECT_EQ(formatOf(34, 37).crTextColor, dialog->m_cfReserved.crTextColor);
+
+    EXPECT_EQ(dialog->m_nTotalWords, 11);
+    EXPECT_TRUE(dialog->m_stcWordAmount.GetWindowText().endsWith(QStringLiteral(":11")));
+    EXPECT_TRUE(dialog->m_stcReplaced.GetWindowText().endsWith(QStringLiteral(":0/11=0.0%")));
+    QStringList statistics;
+    for (int i = 0; i < dialog->m_cmbStatistics.GetCount(); ++i)
+        statistics << dialog->m_cmbStatistics.GetLBText(i);
+    EXPECT_TRUE(statistics.contains(QStringLiteral("be(18.2%)"))) << statistics.join(u' ').toStdString();
+    EXPECT_TRUE(statistics.contains(QStringLiteral("quick(18.2%)")));
+
+    EXPECT_EQ(QFileInfo(QStringLiteral("replacedtemp.dat")).size(), 0);
+    EXPECT_EQ(dialog->m_editSource.GetWindowText(), shown);
+    EXPECT_TRUE(GetClipboardText().isEmpty());
+    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
+    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    EXPECT_EQ(dialog->m_editArticle.GetSel().cpMax, 0);
+    EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+    EXPECT_FALSE(picker().isVisible());
+}
+
+// Pause and then Cancel at the run's three check points: before the word
+// list and during the phrase merge the run ends at once; during the word
+// list only once Continue is pressed.
+TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
+{
+    const QString before = QStringLiteral("[0,1]a()\r\n");
+    CProgressNewDlg& box = dialog->m_dlgProgress;
+    const auto pauseAndCancel = [&box] {
+        box.m_bPaused = 1;
+        box.m_bCancel = 1;
+    };
+
+    // Before the word list: the article is set (on the UI thread) just before.
+    writeTempDat(before);
+    bool armed = true;
+    const QMetaObject::Connection onText = QObject::connect(&dialog->m_editArticle, &QTextEdit::textChanged, [&] {
+        if (armed && dialog->m_editArticle.isReadOnly()) {
+            armed = false;
+            pauseAndCancel();
+        }
+    });
+    search(kArticle);
+    QObject::disconnect(onText);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(tempDat(), before);
+    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
+
+    // During the phrase merge: the list is written, not merged, and the
+    // labels stay; the phrases merged so far stay underlined.
+    dialog->m_stcReplaced.SetText(QStringLiteral("Replaced:"));
+    // The first phrase test (a pattern holding the gap between two words).
+    std::atomic<bool> first{true};
+    store->onLookUp = [&](const QString& what) {
+        if (what.contains(u' ') && first.exchange(false))
+            pauseAndCancel();
+    };
+    search(kArticle);
+    EXPECT_TRUE(tempDat().startsWith(QStringLiteral("[0,2]He(not_exist)\r\n[3,6]was(sp:be)\r\n")));
+    EXPECT_EQ(dialog->m_nTotalWords, 11);
+    EXPECT_EQ(dialog->m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:"));
+
+    // During the word list: paused, the run waits for Continue before it
+    // sees the cancel.
+    writeTempDat(before);
+    bool continued = false;
+    int looked = 0;
+    QTimer continueLater;
+    continueLater.setSingleShot(true);
+    QObject::connect(&continueLater, &QTimer::timeout, [&] {
+        EXPECT_TRUE(box.HasWindow()); // still paused, cancel or not
+        continued = true;
+        box.m_bPaused = 0;
+    });
+    const QMetaObject::Connection onStart = QObject::connect(&dialog->m_editArticle, &QTextEdit::textChanged, [&] {
+        if (dialog->m_editArticle.isReadOnly() && looked++ == 0)
+            UiThread::post([&] { continueLater.start(1500); });
+    });
+    // The first look-up of the list pauses and cancels.
+    std::atomic<bool> once{true};
+    store->onLookUp = [&](const QString&) {
+        if (once.exchange(false))
+            pauseAndCancel();
+    };
+    search(kArticle);
+    QObject::disconnect(onStart);
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(tempDat(), before);
+    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+}

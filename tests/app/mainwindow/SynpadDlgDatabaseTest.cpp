@@ -1,0 +1,129 @@
+#include "app/mainwindow/SynpadDlg.h"
+
+#include "FakeSynonymStore.h"
+#include "TempProgramFolder.h"
+#include "engine/library/DatabaseSynonymStore.h"
+#include "platform/MessageBox.h"
+#include "platform/db/Connection.h"
+#include "tools/synlib/LibraryBuilder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kKey = QStringLiteral("Fog Owl Mug Tern");
+const QString kBom = QString(QChar(0xFEFF));
+
+// A program folder (and working directory) with the shipped English texts,
+// the keyed library with its password file and the plain copy; boxes are
+// recorded instead of shown.
+class SynpadDlgDatabase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/English.ini"),
+                                    QStringLiteral("Language/English.ini")));
+        MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
+            boxes.append(request.text);
+            return QMessageBox::Ok;
+        });
+        const QList<LibraryEntry> entries = {
+            {QStringLiteral("run"), QStringLiteral("verb"), QStringLiteral("race,jog")},
+            {QStringLiteral("take on"), QStringLiteral("verb"), QStringLiteral("assume")},
+        };
+        WriteLibrary(keyed, kKey, true, entries, {});
+        WriteLibrary(plain, QString(), false, entries, {});
+        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+    }
+    void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
+
+    TempProgramFolder folder;
+    const QString keyed = folder.filePath(QStringLiteral("SysFuns.dll"));
+    const QString plain = folder.filePath(QStringLiteral("SysFunsSource.db"));
+    QStringList boxes;
+    CSynpadDlg dialog;
+};
+
+QString connectionFailure(const QString& providerText)
+{
+    return QStringLiteral("Database Connection Failure! Error Message: ") + providerText;
+}
+
+} // namespace
+
+TEST(DatabasePath, ProgramFolderNormallyAndSourceDbUnchangedInMaintenance)
+{
+    EXPECT_EQ(CSynpadDlg::DatabasePathFor(false, QStringLiteral("/x/y.db"), QStringLiteral("/opt/quillora/")),
+              QStringLiteral("/opt/quillora/SysFuns.dll"));
+    EXPECT_EQ(CSynpadDlg::DatabasePathFor(true, QStringLiteral("relative.db"), QStringLiteral("/opt/quillora/")),
+              QStringLiteral("relative.db"));
+    EXPECT_EQ(CSynpadDlg::BuildConnectionString(QStringLiteral("/opt/q/SysFuns.dll"), kKey),
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/opt/q/SysFuns.dll;"
+                             "Jet OLEDB:DataBase Password=Fog Owl Mug Tern;Mode=Share Deny None"));
+    const Connection::Settings odd = Connection::parseConnectionString(
+        CSynpadDlg::BuildConnectionString(QStringLiteral("/tmp/a;b.db"), kKey));
+    EXPECT_EQ(odd.dataSource, QStringLiteral("/tmp/a;b.db"));
+    EXPECT_EQ(odd.password, kKey);
+}
+
+TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPassword)
+{
+    ASSERT_TRUE(dialog.OpenDatabaseConnection());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(dialog.m_strDatabasePath, keyed);
+    ASSERT_NE(dialog.m_dlgReplace.m_pConnection, nullptr);
+    EXPECT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(dialog.m_dlgReplace.m_pSynonymStore.get()));
+    EXPECT_EQ(dialog.GetSynonyms(QStringLiteral("Run")), QStringLiteral("<verb>race,jog"));
+    EXPECT_EQ(dialog.QueryWordList(QStringLiteral("t"), QStringLiteral("take%")), QStringLiteral("take on"));
+    EXPECT_TRUE(dialog.WordExists(QStringLiteral("run"), QStringLiteral("R")));
+}
+
+TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection)
+{
+    folder.writeBytes(QStringLiteral("SysFuns.key"), "Elk Oak Fig Kelp");
+    EXPECT_FALSE(dialog.OpenDatabaseConnection());
+    EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("file is encrypted or is not a database"))});
+    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+    EXPECT_EQ(dialog.synonymStore(), nullptr);
+}
+
+TEST_F(SynpadDlgDatabase, MissingLibraryIsReportedBeforeAnyOpen)
+{
+    QFile::remove(keyed);
+    EXPECT_FALSE(dialog.OpenDatabaseConnection());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Can not find Database,Please Reinstall!")});
+    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+}
+
+TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)
+{
+    QFile::remove(keyed);
+    // The switch counts anywhere in the file, here inside another value.
+    folder.writeUtf16(QStringLiteral("Config.ini"),
+                      kBom + QStringLiteral("[General Settings]\r\nDefault Ignore Words=a,Enable Optimization=1\r\n"
+                                            "SourceDB=") + plain + QStringLiteral("\r\n"));
+    ASSERT_TRUE(dialog.OpenDatabaseConnection());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(dialog.m_strDatabasePath, plain);
+    dialog.m_bScrambleData = false;
+    EXPECT_EQ(dialog.QuerySynonyms(QStringLiteral("run"), QStringLiteral("verb")), QStringLiteral("<verb>race,jog"));
+
+    EXPECT_FALSE(dialog.OpenDatabaseConnection(true, folder.filePath(QStringLiteral("missing.db"))));
+    EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("unable to open database file"))});
+}
+
+TEST_F(SynpadDlgDatabase, FailedQueryIsReportedAndGivesTheEmptyAnswer)
+{
+    FakeSynonymStore store;
+    store.addWord(QStringLiteral("run"), QStringLiteral("verb"), QStringLiteral("race"));
+    store.failWith(QStringLiteral("disk I/O error"));
+    dialog.setSynonymStore(&store);
+    EXPECT_TRUE(dialog.QuerySynonyms(QStringLiteral("run"), QString()).isEmpty());
+    EXPECT_TRUE(dialog.QueryPartOfSpeech(QStringLiteral("run")).isEmpty());
+    EXPECT_TRUE(dialog.QueryWordList(QStringLiteral("R"), QStringLiteral("ru%")).isEmpty());
+    EXPECT_FALSE(dialog.WordExists(QStringLiteral("run"), QStringLiteral("R")));
+    EXPECT_EQ(boxes, QStringList(4, connectionFailure(QStringLiteral("disk I/O error"))));
+}

@@ -1,0 +1,269 @@
+#include "../MenusFilesFixture.h"
+
+#include "app/ResourceIds.h"
+#include "../PopupMenuProbe.h"
+#include "platform/Clipboard.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QTest>
+
+class SynpadDlgMenusTest : public MenusFilesFixture
+{
+protected:
+    PopupSnapshot openMenu(int button, int choose = 0)
+    {
+        return ProbePopup([this, button] { dialog->m_btnMenuBar[button].click(); }, choose);
+    }
+
+    void copyLanguageFiles()
+    {
+        for (const char* name : {"German.ini", "Japanese.ini", "Chinese(Simplified).ini"})
+            ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(name),
+                                        QStringLiteral("Language/") + QLatin1String(name)));
+    }
+};
+
+TEST_F(SynpadDlgMenusTest, FileMenuTextsIconsAndGreying)
+{
+    dialog->show();
+    const PopupSnapshot empty = openMenu(0);
+    ASSERT_TRUE(empty.opened);
+    EXPECT_EQ(empty.texts(), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open"), QStringLiteral("&Save"),
+                                          QStringLiteral("Save &All"), QStringLiteral("E&xit")}));
+    EXPECT_EQ(empty.items.size(), 7); // two separators
+    EXPECT_TRUE(empty.items[2].separator);
+    EXPECT_FALSE(empty.item(IDC_SAVE)->enabled);
+    EXPECT_FALSE(empty.item(IDC_SAVE_ALL)->enabled);
+    EXPECT_TRUE(empty.item(ID_FILE_NEW)->enabled);
+    EXPECT_TRUE(empty.item(ID_FILE_OPEN)->hasIcon);
+    EXPECT_FALSE(empty.item(IDC_CLOSE)->hasIcon);
+    // Under the button: 18 pixels left of it, at its bottom.
+    const QRect button = dialog->m_btnMenuBar[0].GetWindowRect();
+    EXPECT_EQ(empty.topLeft, QPoint(button.left() - 18, button.top() + button.height()));
+
+    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
+    dialog->m_btnSaveAll.EnableButton(true);
+    const PopupSnapshot full = openMenu(0);
+    EXPECT_TRUE(full.item(IDC_SAVE)->enabled);
+    EXPECT_TRUE(full.item(IDC_SAVE_ALL)->enabled);
+}
+
+TEST_F(SynpadDlgMenusTest, FileMenuCommandsReachTheirHandlers)
+{
+    dialog->show();
+    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
+    openMenu(0, IDC_SAVE);
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_EQ(pickers.last().kind, FileDialog::Kind::Save);
+    openMenu(0, ID_FILE_NEW);
+    EXPECT_TRUE(dialog->m_editArticle.GetWindowText().isEmpty());
+}
+
+TEST_F(SynpadDlgMenusTest, EditMenusFollowTheActiveEditor)
+{
+    dialog->show();
+    QApplication::clipboard()->clear();
+    dialog->m_editArticle.SetWindowText(QStringLiteral("one two"));
+    dialog->m_editSource.SetWindowText(QStringLiteral("three four"));
+    dialog->m_pActiveEdit = &dialog->m_editArticle;
+    dialog->m_editArticle.SetSel(0, 0);
+    const PopupSnapshot none = openMenu(1);
+    ASSERT_TRUE(none.opened);
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR, ID_EDIT_PASTE})
+        EXPECT_FALSE(none.item(id)->enabled) << id;
+    EXPECT_TRUE(none.item(ID_EDIT_SELECT_ALL)->enabled);
+    EXPECT_TRUE(none.item(ID_EDIT_FIND_REPLACE)->hasIcon);
+
+    // The original-article pane: the commands act there.
+    dialog->m_pActiveEdit = &dialog->m_editSource;
+    dialog->m_editSource.SetSel(0, 5);
+    const PopupSnapshot selected = openMenu(1, ID_EDIT_COPY);
+    EXPECT_TRUE(selected.item(ID_EDIT_CUT)->enabled);
+    EXPECT_EQ(GetClipboardText(), QStringLiteral("three"));
+    const PopupSnapshot pasting = openMenu(1, ID_EDIT_SELECT_ALL);
+    EXPECT_TRUE(pasting.item(ID_EDIT_PASTE)->enabled);
+    EXPECT_EQ(dialog->m_editSource.GetSelText(), QStringLiteral("three four"));
+    openMenu(1, ID_EDIT_CLEAR);
+    EXPECT_TRUE(dialog->m_editSource.GetWindowText().isEmpty());
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("one two"));
+}
+
+TEST_F(SynpadDlgMenusTest, UndoRestoresTheTextWithTheCaretAtTheStart)
+{
+    dialog->m_editArticle.SetWindowText(QStringLiteral("one two three"));
+    dialog->m_editArticle.SetSel(4, 7);
+    dialog->m_editArticle.ReplaceSel(QStringLiteral("2"), true);
+    dialog->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("one two three"));
+    const CHARRANGE caret = dialog->m_editArticle.GetSel();
+    EXPECT_EQ(caret.cpMin, caret.cpMax);
+    EXPECT_EQ(caret.cpMin, 4);
+}
+
+TEST_F(SynpadDlgMenusTest, RightClickMenuOfTheActiveEditor)
+{
+    dialog->show();
+    dialog->m_editArticle.SetWindowText(QStringLiteral("one two"));
+    dialog->m_editArticle.SetSel(0, 3);
+    const PopupSnapshot menu = ProbePopup([this] { EXPECT_TRUE(dialog->ShowEditMenu()); }, ID_EDIT_CUT);
+    ASSERT_TRUE(menu.opened);
+    EXPECT_EQ(menu.items.size(), 10);
+    EXPECT_EQ(menu.items[9].text, QStringLiteral("&Find && Replace Ctrl+H"));
+    EXPECT_FALSE(menu.items[0].hasIcon);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral(" two"));
+    dialog->m_pActiveEdit = nullptr;
+    EXPECT_FALSE(dialog->ShowEditMenu());
+}
+
+TEST_F(SynpadDlgMenusTest, RightClickOpensTheMenuOnlyOnTheActiveEditor)
+{
+    dialog->show();
+    dialog->m_editSource.show();
+    const auto rightClick = [](CMyRichEditCtrl& editor) {
+        return ProbePopup([&editor] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor.viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(editor.viewport(), &event);
+        });
+    };
+    dialog->m_pActiveEdit = &dialog->m_editArticle;
+    const PopupSnapshot onActive = rightClick(dialog->m_editArticle);
+    ASSERT_TRUE(onActive.opened);
+    EXPECT_EQ(onActive.items.size(), 10); // ours, not the editor's own
+    EXPECT_NE(onActive.item(ID_EDIT_FIND_REPLACE), nullptr);
+    EXPECT_FALSE(rightClick(dialog->m_editSource).opened);
+}
+
+TEST_F(SynpadDlgMenusTest, HelpMenuSendsItsCommands)
+{
+    dialog->show();
+    const PopupSnapshot help = openMenu(3);
+    EXPECT_EQ(help.texts(), (QStringList{QStringLiteral("&Update"), QStringLiteral("&Handbook"), QStringLiteral("&FAQ"),
+                                         QStringLiteral("&Technical Support"), QStringLiteral("&Homepage")}));
+    for (int id : {ID_UPDATE, ID_HANDBOOK, ID_FAQ, ID_TECHNICAL_SUPPORT, ID_HOMEPAGE})
+        EXPECT_TRUE(help.item(id) && help.item(id)->hasIcon) << id;
+}
+
+TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
+{
+    copyLanguageFiles();
+    // An icon file beside a language file is its icon.
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(QImageWriter(path("Language/Japanese.ico"), "ico").write(red));
+    dialog->show();
+    const PopupSnapshot menu = openMenu(4);
+    ASSERT_TRUE(menu.opened);
+    ASSERT_EQ(menu.items.size(), 4);
+    EXPECT_EQ(menu.items[0].id, 32800);
+    EXPECT_EQ(menu.items[0].text, QStringLiteral("English"));
+    EXPECT_EQ(menu.items[1].text, QString::fromUtf16(u"简体中文 -- Chinese(Simplified)"));
+    EXPECT_EQ(menu.items[2].text, QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(menu.items[2].id, 32802);
+    EXPECT_EQ(menu.items[3].id, 32803);
+    for (const PopupItem& item : menu.items)
+        EXPECT_TRUE(item.hasIcon) << item.text.toStdString();
+
+    const auto texts = [this] {
+        return QStringList{dialog->m_btnMenuBar[0].text(), dialog->m_btnMenuBar[1].text(),
+                           dialog->m_btnMenuBar[2].text(), dialog->m_btnMenuBar[3].text(),
+                           dialog->m_btnMenuBar[4].text(), dialog->m_stcReservedWords.GetWindowText(),
+                           dialog->m_stcStatistics.GetWindowText(), dialog->m_stcSaveArticle.GetWindowText(),
+                           dialog->m_stcWordAmount.GetWindowText(), dialog->m_stcReplaced.GetWindowText(),
+                           dialog->m_btnSearchPhrase.text(), dialog->m_chkShowSource.text(),
+                           dialog->m_tabReplaceWay.m_strTabText[0], dialog->m_tabReplaceWay.m_strTabText[1]};
+    };
+    const QStringList english = texts();
+    openMenu(4, 32802);
+    EXPECT_EQ(g_strLanguage, QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")),
+              QStringLiteral("Deutsch -- German"));
+    const QStringList german = texts();
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_NE(german[i], english[i]) << english[i].toStdString();
+    EXPECT_EQ(dialog->m_btnMenuBar[4].text(), QStringLiteral("Deutsch -- German"));
+    // The menus follow at once.
+    const PopupSnapshot file = openMenu(0);
+    EXPECT_NE(file.item(ID_FILE_OPEN)->text, QStringLiteral("&Open"));
+
+    // The current language again changes nothing, not even Config.ini.
+    const QByteArray config = folder.readBytes("Config.ini");
+    openMenu(4, 32802);
+    EXPECT_EQ(folder.readBytes("Config.ini"), config);
+
+    openMenu(4, 32800);
+    EXPECT_EQ(g_strLanguage, QStringLiteral("English"));
+    EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")), QStringLiteral("English"));
+    EXPECT_EQ(texts(), english);
+}
+
+TEST_F(SynpadDlgMenusTest, ExitEndsTheDialogAsOkAndSystemCommandsRoute)
+{
+    dialog->m_pActiveEdit = &dialog->m_editSource;
+    dialog->OnSysCommand(ID_EDIT_FIND_REPLACE);
+    EXPECT_EQ(dialog->m_pActiveEdit, &dialog->m_editArticle);
+    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+    dialog->OnSysCommand(0x10000 | ID_FILE_OPEN);
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_EQ(pickers.last().kind, FileDialog::Kind::Open);
+
+    dialog->show();
+    dialog->OnCommand(IDC_CLOSE);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(SynpadDlgMenusTest, NoLanguageFolderShowsOnlyAMessage)
+{
+    QDir(path("Language")).removeRecursively();
+    dialog->OnBnClickedMenuLanguage();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("No language file!")});
+}
+
+TEST_F(SynpadDlgMenusTest, ShortcutsWorkWithTheFocusAnywhere)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
+    const QList<QWidget*> places{&dialog->m_editArticle, &dialog->m_editReserved, &dialog->m_cmbReplaceRate,
+                                 &dialog->m_listArticles};
+    for (QWidget* place : places) {
+        place->setFocus();
+        pickers.clear();
+        QTest::keyClick(place, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(place, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(pickers.size(), 2) << place->objectName().toStdString();
+        EXPECT_EQ(pickers[0].kind, FileDialog::Kind::Save);
+        EXPECT_EQ(pickers[1].kind, FileDialog::Kind::Open);
+    }
+    dialog->m_editReserved.setFocus();
+    QTest::keyClick(&dialog->m_editReserved, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+}
+
+TEST_F(SynpadDlgMenusTest, FindAndReplaceIsMadeOnceAtItsPlaceAndKeepsItsTexts)
+{
+    dialog->show();
+    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
+    ASSERT_TRUE(dialog->m_dlgFindReplace.isVisible());
+    EXPECT_EQ(dialog->m_dlgFindReplace.pos(), QPoint(400, 300));
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnFindNext.text(), QStringLiteral("Find Next"));
+    dialog->m_dlgFindReplace.m_editFind.setText(QStringLiteral("cat"));
+    dialog->m_dlgFindReplace.m_btnCancel.click();
+    EXPECT_FALSE(dialog->m_dlgFindReplace.isVisible());
+    dialog->m_dlgFindReplace.move(10, 10);
+    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
+    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+    EXPECT_EQ(dialog->m_dlgFindReplace.pos(), QPoint(10, 10));
+    EXPECT_EQ(dialog->m_dlgFindReplace.m_editFind.text(), QStringLiteral("cat"));
+
+    // It searches the pane that had the focus.
+    dialog->m_editSource.SetWindowText(QStringLiteral("a cat here"));
+    dialog->m_pActiveEdit = &dialog->m_editSource;
+    dialog->m_dlgFindReplace.OnBnClickedFindNext();
+    EXPECT_EQ(dialog->m_editSource.GetSelText(), QStringLiteral("cat"));
+}

@@ -1,0 +1,205 @@
+#include "engine/generation/ArticleGenerator.h"
+#include "engine/generation/CrtRandom.h"
+
+#include "GeneratorRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace {
+
+const SpinMarkers kMarkers;
+const std::atomic<bool> kNoAbort{false};
+
+ArticleGenerator::TickSource fixedTick(quint32 tick = 1000)
+{
+    return [tick] { return tick; };
+}
+
+using generator_runs::Generated;
+using generator_runs::generateAll;
+using generator_runs::GroupsOfTwo;
+
+} // namespace
+
+TEST(ArticleGenerator, OneGroupOfThreeGivesEachAlternativeOnce)
+{
+    ArticleGenerator generator(QStringLiteral("A {big|large|huge} dog."),
+                               QStringLiteral("{big|large|huge}=big\r\n"), kMarkers, fixedTick());
+    int counter = 0;
+    const Generated run = generateAll(generator, 3, counter);
+    ASSERT_EQ(run.texts.size(), 3);
+    const QSet<QString> texts(run.texts.begin(), run.texts.end());
+    EXPECT_EQ(texts, (QSet<QString>{QStringLiteral("A big dog."), QStringLiteral("A {large} dog."),
+                                    QStringLiteral("A {huge} dog.")}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(run.changed[i], run.texts[i].contains(u'{') ? 1 : 0) << run.texts[i].toStdString();
+    EXPECT_GE(counter, 3); // one draw per group, repeats included
+}
+
+TEST(ArticleGenerator, WithoutGroupsEveryArticleIsTheArticle)
+{
+    ArticleGenerator generator(QStringLiteral("Plain text."), QString(), kMarkers, fixedTick());
+    int counter = 0;
+    const Generated run = generateAll(generator, 2, counter);
+    EXPECT_EQ(run.texts, (QStringList{QStringLiteral("Plain text."), QStringLiteral("Plain text.")}));
+    EXPECT_EQ(run.changed, (QList<int>{0, 0}));
+    EXPECT_EQ(counter, 0);
+}
+
+TEST(ArticleGenerator, WordNotAmongTheAlternativesKeepsEveryGroupMarked)
+{
+    // As at the highest rate: the record's word is not one of the synonyms.
+    ArticleGenerator generator(QStringLiteral("{large|huge} {quick|swift} {Big|big}"),
+                               QStringLiteral("{large|huge}=big\r\n{quick|swift}=fast\r\n{Big|big}=BIG\r\n"),
+                               kMarkers, fixedTick());
+    int counter = 0;
+    const Generated run = generateAll(generator, 4, counter);
+    ASSERT_EQ(run.texts.size(), 4);
+    for (int changed : run.changed)
+        EXPECT_EQ(changed, 3);
+}
+
+TEST(ArticleGenerator, TextsOutsideTheGroupsAndLiteralMarkersAreKept)
+{
+    // A stray end marker before a group is plain text; a begin marker inside
+    // an alternative counts as changed text.
+    ArticleGenerator generator(QStringLiteral("x} {a{b}."), QStringLiteral("{a{b}=q\r\n"), kMarkers,
+                               fixedTick());
+    int counter = 0;
+    ArticleGenerator::Article article;
+    ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted);
+    EXPECT_EQ(article.text, QStringLiteral("x} {a{b}."));
+    EXPECT_EQ(article.changedGroups, 2);
+}
+
+TEST(ArticleGenerator, EmptyGroupIsDrawnWithoutFault)
+{
+    ArticleGenerator generator(QStringLiteral("a {} b"), QString(), kMarkers, fixedTick());
+    int counter = 0;
+    ArticleGenerator::Article article;
+    ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted);
+    EXPECT_EQ(article.text, QStringLiteral("a {} b"));
+    EXPECT_EQ(counter, 1);
+}
+
+TEST(ArticleGenerator, AcceptedArticlesNeverRepeatTheirChoices)
+{
+    // Twelve alternatives each: choices 1,12 and 11,2 are different articles.
+    QStringList a, b;
+    for (int i = 1; i <= 12; ++i) {
+        a << QStringLiteral("a%1").arg(i);
+        b << QStringLiteral("b%1").arg(i);
+    }
+    const QString groups = u'{' + a.join(u'|') + QStringLiteral("} {") + b.join(u'|') + u'}';
+    const QString record = u'{' + a.join(u'|') + QStringLiteral("}=a1\r\n{") + b.join(u'|')
+                           + QStringLiteral("}=b1\r\n");
+    ArticleGenerator generator(groups, record, kMarkers, fixedTick(77));
+    int counter = 0;
+    const Generated run = generateAll(generator, 144, counter);
+    const QSet<QString> distinct(run.texts.begin(), run.texts.end());
+    EXPECT_EQ(distinct.size(), run.texts.size());
+    EXPECT_GT(run.texts.size(), 12);
+}
+
+TEST(ArticleGenerator, EndsWhenNoNewArticleCanBeDrawn)
+{
+    // Ten groups of two allow 1024 choices, but reseeding before every group
+    // reaches only a few dozen of them: the run must still end.
+    const auto [spin, record] = GroupsOfTwo(10);
+    ArticleGenerator generator(spin, record, kMarkers, fixedTick());
+    int counter = 0;
+    const Generated run = generateAll(generator, 1024, counter);
+    EXPECT_EQ(run.last, ArticleGenerator::Outcome::Exhausted);
+    EXPECT_GT(run.texts.size(), 1);
+    EXPECT_LT(run.texts.size(), 1024);
+    const QSet<QString> distinct(run.texts.begin(), run.texts.end());
+    EXPECT_EQ(distinct.size(), run.texts.size());
+}
+
+TEST(ArticleGenerator, AbortStopsBeforeTheNextDraw)
+{
+    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers,
+                               fixedTick());
+    const std::atomic<bool> abort{true};
+    int counter = 5;
+    ArticleGenerator::Article article;
+    EXPECT_EQ(generator.generate(1, counter, abort, article), ArticleGenerator::Outcome::Aborted);
+    EXPECT_EQ(counter, 5);
+}
+
+TEST(ArticleGenerator, AbortEndsTheSearchForAnArticleThatCannotBeFound)
+{
+    // Two alternatives, and a clock that runs back as fast as the counter
+    // runs forward: every draw of article 2 restarts at the same value, so
+    // it repeats article 1's choice while the other choice stays possible.
+    // Only the flag, set while the generator keeps drawing, ends it.
+    quint32 base = 0;
+    const auto choiceAt = [](quint32 start) { return CrtRandom(start).next() % 2; };
+    while (choiceAt(base + 1) != choiceAt(base + 2))
+        ++base;
+    std::atomic<bool> abort{false};
+    quint32 calls = 0;
+    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers,
+                               [&] {
+                                   if (++calls == 1000)
+                                       abort = true;
+                                   return base - calls;
+                               });
+    int counter = 0;
+    ArticleGenerator::Article article;
+    ASSERT_EQ(generator.generate(1, counter, abort, article), ArticleGenerator::Outcome::Accepted);
+    EXPECT_EQ(generator.generate(2, counter, abort, article), ArticleGenerator::Outcome::Aborted);
+    EXPECT_EQ(calls, 1000u);
+}
+
+TEST(ArticleGenerator, AnArticleNoDrawCanReachEndsAtOnce)
+{
+    // One alternative: every draw gives article 1 again, which is plain
+    // from the first repeat on.
+    int calls = 0;
+    ArticleGenerator generator(QStringLiteral("{a}"), QStringLiteral("{a}=b\r\n"), kMarkers, [&] {
+        ++calls;
+        return 0u;
+    });
+    int counter = 0;
+    ArticleGenerator::Article article;
+    ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted);
+    EXPECT_EQ(generator.generate(2, counter, kNoAbort, article), ArticleGenerator::Outcome::Exhausted);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(ArticleGenerator, MalformedSpinTextIsReportedAfterTheGroupsBeforeIt)
+{
+    ArticleGenerator generator(QStringLiteral("A {big|large} and {oops"),
+                               QStringLiteral("{big|large}=big\r\n"), kMarkers, fixedTick());
+    EXPECT_TRUE(generator.isMalformed());
+    int counter = 0;
+    ArticleGenerator::Article article;
+    EXPECT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Malformed);
+    EXPECT_EQ(counter, 1);
+}
+
+TEST(ArticleGenerator, ChoicesFollowTheSeededDraws)
+{
+    // Tick read for every group: the same inputs give the same articles.
+    const QString spin = QStringLiteral("{a|b|c|d|e} {f|g|h}");
+    const QString record = QStringLiteral("{a|b|c|d|e}=a\r\n{f|g|h}=f\r\n");
+    quint32 tick = 500;
+    ArticleGenerator generator(spin, record, kMarkers, [&] { return tick += 7; });
+    int counter = 10;
+    ArticleGenerator::Article article;
+    ASSERT_EQ(generator.generate(3, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted);
+
+    int expectedCounter = 10;
+    const int first = DrawChoice(507, expectedCounter, 3, 5);
+    const int second = DrawChoice(514, expectedCounter, 3, 3);
+    const auto shown = [](const QString& alternative, const QString& word) {
+        return alternative == word ? alternative : u'{' + alternative + u'}';
+    };
+    EXPECT_EQ(article.text, shown(GetNthAlternative(first, QStringLiteral("a|b|c|d|e"), u'|'), QStringLiteral("a"))
+                                + u' '
+                                + shown(GetNthAlternative(second, QStringLiteral("f|g|h"), u'|'), QStringLiteral("f")));
+    EXPECT_EQ(counter, expectedCounter);
+}

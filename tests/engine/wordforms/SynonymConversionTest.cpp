@@ -1,0 +1,166 @@
+#include "engine/wordforms/SynonymConversion.h"
+
+#include "WordFormLibrary.h"
+#include "engine/text/ScrambleText.h"
+#include "platform/db/DbError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextCase
+{
+    const char* input;
+    const char* output;
+};
+
+class SynonymConversion : public ::testing::Test
+{
+protected:
+    void SetUp() override { FillWordFormLibrary(store); }
+
+    std::string inflected(const char* record)
+    {
+        QString text = QString::fromLatin1(record);
+        InflectSynonymsFrom(store, text);
+        return Text(text);
+    }
+
+    FakeSynonymStore store;
+};
+
+} // namespace
+
+TEST_F(SynonymConversion, PrefixSelectsTheGroupsAndTheirOrder)
+{
+    const TextCase cases[] = {
+        {"(sp:go)<verb>move,travel<noun>trip", "<verb>moved,traveled<noun>trip"},
+        {"()<verb>move<noun>trip", "<verb>move<noun>trip"},
+        {"<verb>move(d)", "<verb>move(d)"},                 // no ':' in the parentheses: unchanged
+        {"<verb>move", "<verb>move"},                       // no prefix at all
+        {"(sp:go<verb>move", "(sp:go<verb>move"},           // unclosed prefix
+        {"(if:went)<verb>go<noun>trip", "<verb>go<noun>trip"},
+        {"(xx:go)<verb>go", "<verb>go"},                    // unknown tag: prefix removal only
+        {"(pl:cat)<verb>walk<pronoun>one<noun>box<adjective>big",
+         "<noun>boxes<pronoun>ones<verb>walks<adjective>big"},
+        {"(tp:go)<verb>go<noun>echo<pronoun>one<adjective>big",
+         "<verb>goes<noun>echoes<pronoun>ones<adjective>big"},
+        {"(sp:x)<verb>walk<noun>trip<verb>talk,play", "<verb>walked<verb>talked,played<noun>trip"},
+        {"(sp:x)<verb>walk,,talk", "<verb>walked"},         // an empty item ends the group
+        {"(ip:x)<verb>go,make,see", "<verb>going,making,seeing"},
+        {"(pp:x)<verb>go,dream", "<verb>gone,dreamed|dreamt"},
+        {"(sp:x)<noun>trip<verb>", "<noun>trip"},           // an empty group goes
+        {"(sp:x)<verb>move on,walk", "<verb>moved on,walked"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(inflected(c.input), c.output) << c.input;
+}
+
+TEST_F(SynonymConversion, EmptyPairIsRemovedWhereItStands)
+{
+    EXPECT_EQ(inflected("x()<verb>go"), "x<verb>go");
+}
+
+TEST_F(SynonymConversion, PhraseTakesTheFormOnOneWord)
+{
+    const struct
+    {
+        const char* phrase;
+        const char* tag;
+        const char* agreed;
+    } cases[] = {
+        {"move on", "sp", "moved on"},   {"move on", "tp", "moves on"},  {"move on", "ip", "moving on"},
+        {"house cat", "pl", "house cats"}, // the last noun
+        {"house cat", "tp", "houses cat"}, // the first verb before any noun
+        {"zork  blah", "sp", "zork  blah"}, // unknown words: unchanged, blanks included
+        {"zork  blah", "pl", "zork  blah"},
+        {"move on", "", "move on"},       {"", "sp", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(AgreePhraseFrom(store, QString::fromLatin1(c.phrase), QString::fromLatin1(c.tag))), c.agreed)
+            << c.phrase << " / " << c.tag;
+    }
+}
+
+TEST_F(SynonymConversion, PhraseWordWalkFromEitherEnd)
+{
+    const QString phrase = QStringLiteral("walk the walk");
+    EXPECT_EQ(Text(InflectPhraseWordFrom(store, 0, phrase, QStringLiteral("sp"), QStringLiteral("verb"))),
+              "walked the walk");
+    EXPECT_EQ(Text(InflectPhraseWordFrom(store, 1, phrase, QStringLiteral("sp"), QStringLiteral("verb"))),
+              "walk the walked");
+    EXPECT_EQ(Text(InflectPhraseWordFrom(store, 2, phrase, QStringLiteral("sp"), QStringLiteral("verb"))),
+              "walk the walk");
+    EXPECT_EQ(Text(InflectPhraseWordFrom(store, 0, phrase, QString(), QStringLiteral("verb"))), "walk the walk");
+    EXPECT_EQ(Text(InflectPhraseWordFrom(store, 0, phrase, QStringLiteral("sp"), QString())), "walk the walk");
+    EXPECT_EQ(Text(InflectPhraseWordFrom(store, 1, QStringLiteral("the  walk"), QStringLiteral("pl"),
+                                         QStringLiteral("noun"))),
+              "the  walk");
+}
+
+TEST(TrimAndTestPhrase, InnerBlankAfterTrimming)
+{
+    const struct
+    {
+        const char* text;
+        bool phrase;
+    } cases[] = {{"move on", true}, {"  move  on ", true}, {" walk ", false}, {"   ", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimAndTestPhrase(QString::fromLatin1(c.text)), c.phrase) << '"' << c.text << '"';
+}
+
+TEST_F(SynonymConversion, SynonymsOfAFormForThePicker)
+{
+    store.addWord(QStringLiteral("echo"), QStringLiteral("verb"), QStringLiteral("repeat"));
+    const TextCase cases[] = {
+        {"went", "(sp:go)<verb>move,travel"}, // the base's noun group is filtered out
+        {"play", "()<verb>frolic,romp"},
+        {"cats", "(pl:cat)<noun>feline,house cat"},
+        {"walks", "(tp:walk)<verb>stroll,move on"}, // only verbs found
+        {"boxes", "(pl:box)<noun>case,crate"},
+        {"cities", "(pl:city)<noun>town,metropolis"},
+        {"echoes", "(tp:echo)<verb>repeat"},
+        {"carried", "(sp:carry)<verb>bear,convey"},
+        {"used", "(sp:use)<verb>employ,apply"},
+        {"continuing", "(ip:continue)<verb>proceed,carry on"},
+        {"making", "(ip:make)<verb>create,build"},
+        {"running", ""},      // runn and runne are not entries
+        {"hand", ""},         // a d-word without e before the d
+        {"bed", "()"},        // too short for the d rule
+        {"zzt", "()"},
+        {"zzs", "()"},
+        {"wrought", "()"},    // two readings: the base list finds nothing
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(Text(GetSynonymsOfFormFrom(store, QString::fromLatin1(c.input), false)), c.output)
+            << c.input;
+    }
+}
+
+TEST_F(SynonymConversion, SynonymsOfEveryBase)
+{
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("(sp|sp:work|wreak)"), false)),
+              "<verb>labored,toiled,<verb>inflicted,caused");
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("(sp|pp:nothing|go)"), false)),
+              "<verb>moved,traveled<noun>trip");
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("(sp:nothing)"), false)), "");
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("sp:go"), false)), "");
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("(go)"), false)), "");
+}
+
+TEST(SynonymConversionScrambled, ScrambledLibraryIsReadPlain)
+{
+    FakeSynonymStore store;
+    store.addWord(QStringLiteral("cat"), QStringLiteral("noun"), ScrambleText(QStringLiteral("feline,kitty")));
+    EXPECT_EQ(Text(GetSynonymsOfFormFrom(store, QStringLiteral("cats"), true)), "(pl:cat)<noun>feline,kitty");
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("(pl:cat)"), true)), "<noun>felines,kitties");
+}
+
+TEST_F(SynonymConversion, StoreFailurePassesToTheCaller)
+{
+    store.failWith(QStringLiteral("no connection"));
+    QString record = QStringLiteral("(sp:go)<verb>move");
+    EXPECT_THROW(InflectSynonymsFrom(store, record), DbError);
+    EXPECT_THROW(GetSynonymsOfFormFrom(store, QStringLiteral("went"), false), DbError);
+}
