@@ -85,7 +85,7 @@ void CSynpadDlg::OnBnClickedMagicRewrite()
     m_strLang3 = chain.lang3;
     m_editSource.SetWindowText(m_strMagicSource);
     m_strMagicSource = PrepareMagicSource(m_strMagicSource);
-    m_editArticle.SetWindowText(GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_13=")));
+    m_editArticle.SetWindowText(MessageValue(CurrentLanguageText(), QStringLiteral("MessageBox_13")));
 
     m_strMagicPage = page;
     NavigateAwaiting(m_dlgTranslate1, TranslationTarget(page, m_strLang1));
