@@ -124,7 +124,8 @@ void CWordsOptimization::CreateControls()
 
     for (const QString& type : PartsOfSpeech())
         m_cmbNewType.AddString(type);
-    m_listWordSynonyms.setAllColumnsShowFocus(true); // full-row select
+    // Grid lines and full-row select; no check boxes, which would do nothing here.
+    m_listWordSynonyms.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_listWordSynonyms.InsertColumn(0, QStringLiteral("同义词#"), LVCFMT_LEFT, 100);
     m_listWordSynonyms.InsertColumn(1, QStringLiteral("词性"), LVCFMT_LEFT, 50);
 

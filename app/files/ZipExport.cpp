@@ -1,5 +1,7 @@
 #include "app/files/ZipExport.h"
 
+#include "app/settings/ProgramMessages.h"
+
 #include "platform/FileIo.h"
 
 #include <QDateTime>
@@ -55,9 +57,10 @@ bool AddEntry(zipFile archive, const QString& name, const QByteArray& content, c
     return zipCloseFileInZip(archive) == ZIP_OK && written;
 }
 
+// The message in the current language.
 QString Failure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The archive %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason);
+    return MessageText(Message::ZipFailed, {QDir::toNativeSeparators(path), reason});
 }
 
 } // namespace
@@ -67,7 +70,7 @@ bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, 
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = Failure(path, QStringLiteral("its folder cannot be created."));
+        *error = Failure(path, MessageText(Message::ZipNoFolder));
         return false;
     }
     QTemporaryFile part(folder + QStringLiteral("/.") + QFileInfo(path).fileName() + QStringLiteral(".XXXXXX"));
@@ -77,7 +80,7 @@ bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, 
     }
     ZipHandle archive(zipOpen64(QFile::encodeName(part.fileName()).constData(), APPEND_STATUS_CREATE));
     if (!archive) {
-        *error = Failure(path, QStringLiteral("it cannot be created."));
+        *error = Failure(path, MessageText(Message::ZipNotCreated));
         return false;
     }
     for (const ZipEntrySource& entry : entries) {
@@ -88,12 +91,12 @@ bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, 
         }
         if (!AddEntry(static_cast<zipFile>(archive.get()), entry.entryName, content,
                       QFileInfo(entry.sourcePath).lastModified())) {
-            *error = Failure(path, QStringLiteral("writing %1 failed (is the disk full?).").arg(entry.entryName));
+            *error = Failure(path, MessageText(Message::ZipEntryFailed, {entry.entryName}));
             return false;
         }
     }
     if (zipClose(static_cast<zipFile>(archive.release()), nullptr) != ZIP_OK) {
-        *error = Failure(path, QStringLiteral("finishing it failed (is the disk full?)."));
+        *error = Failure(path, MessageText(Message::ZipNotFinished));
         return false;
     }
     part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup

@@ -3,6 +3,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "app/ResourceIds.h"
 #include "controls/richedit/RtfFile.h"
 #include "engine/generation/ArticleFiles.h"
@@ -71,12 +72,7 @@ void CSynpadDlg::OnEnChangeArticle()
         return;
     // Once per shown article, not at every keystroke.
     m_bWriteBackFailed = true;
-    MessageBox::Request request;
-    request.text = QStringLiteral("The edit could not be saved to %1: %2").arg(path, error);
-    request.caption = QStringLiteral("Quillora");
-    request.icon = QMessageBox::Critical;
-    request.owner = this;
-    MessageBox::show(request);
+    ShowMessage(Message::EditNotSaved, QMessageBox::Critical, this, {path, error});
 }
 
 QMenu* CSynpadDlg::CreateArticleListMenu()

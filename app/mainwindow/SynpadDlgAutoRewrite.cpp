@@ -4,6 +4,7 @@
 
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "controls/richedit/RtfFile.h"
 #include "engine/generation/ArticleFiles.h"
 #include "engine/generation/ArticleGeneration.h"
@@ -450,12 +451,7 @@ CSynpadDlg::RunEnding CSynpadDlg::FailRun(const QString& message)
 
 void CSynpadDlg::ReportRunFailure(const QString& message)
 {
-    MessageBox::Request request;
-    request.text = QStringLiteral("Auto-rewrite stopped: %1").arg(message);
-    request.caption = QStringLiteral("Quillora");
-    request.icon = QMessageBox::Critical;
-    request.owner = this;
-    MessageBox::show(request);
+    ShowMessage(Message::AutoRewriteStopped, QMessageBox::Critical, this, {message});
 }
 
 bool CSynpadDlg::TruncateWorkingFiles(QString* error)

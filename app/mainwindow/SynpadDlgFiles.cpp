@@ -4,6 +4,7 @@
 #include "app/files/ArticleFileFormat.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "app/ResourceIds.h"
 #include "app/files/ZipExport.h"
 #include "controls/richedit/RtfFile.h"
@@ -32,6 +33,11 @@ void Report(QWidget* owner, QMessageBox::Icon icon, const QString& text)
     MessageBox::show({text, QStringLiteral("Quillora"), icon, QMessageBox::Ok, owner});
 }
 
+void Report(QWidget* owner, QMessageBox::Icon icon, const ProgramMessage& message, const QStringList& fills)
+{
+    ShowMessage(message, icon, owner, fills);
+}
+
 QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -51,22 +57,18 @@ bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(path, &bytes, &error)) {
-        Report(owner, QMessageBox::Critical, QStringLiteral("The file could not be opened. %1").arg(error));
+        Report(owner, QMessageBox::Critical, Message::FileNotOpened, {error});
         return false;
     }
     const QString rtf = RtfFile::fromFileBytes(bytes);
     const ArticleFile::RtfState state = ArticleFile::CheckRtf(rtf);
     if (state == ArticleFile::RtfState::NotRtf) {
-        Report(owner, QMessageBox::Critical,
-               QStringLiteral("%1 is not an RTF file. Nothing was opened.").arg(Shown(path)));
+        Report(owner, QMessageBox::Critical, Message::NotRtf, {Shown(path)});
         return false;
     }
     editor.SetRTF(rtf);
     if (state == ArticleFile::RtfState::Truncated) {
-        Report(owner, QMessageBox::Warning,
-               QStringLiteral("%1 ends before its RTF is complete: the file is damaged or cut short. "
-                              "What could be read was opened.")
-                   .arg(Shown(path)));
+        Report(owner, QMessageBox::Warning, Message::RtfTruncated, {Shown(path)});
     }
     return true;
 }
@@ -81,23 +83,18 @@ bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
     ArticleFile::DecodedText decoded;
     QString error;
     if (!ArticleFile::LoadText(path, &decoded, &error)) {
-        Report(&dialog, QMessageBox::Critical, QStringLiteral("The file could not be opened. %1").arg(error));
+        Report(&dialog, QMessageBox::Critical, Message::FileNotOpened, {error});
         return false;
     }
     if (decoded.binary) {
-        Report(&dialog, QMessageBox::Critical,
-               QStringLiteral("%1 is not a text file (it holds zero bytes within). Nothing was opened.")
-                   .arg(Shown(path)));
+        Report(&dialog, QMessageBox::Critical, Message::NotText, {Shown(path)});
         return false;
     }
     dialog.m_strArticle = decoded.text;
     dialog.m_editArticle.SetWindowText(dialog.m_strArticle);
     if (decoded.undefinedBytes > 0) {
-        Report(&dialog, QMessageBox::Warning,
-               QStringLiteral("%1 holds %2 byte(s) that the Windows-1252 code page does not define; they are "
-                              "kept as control characters. The file may be in another encoding.")
-                   .arg(Shown(path))
-                   .arg(decoded.undefinedBytes));
+        Report(&dialog, QMessageBox::Warning, Message::UndefinedBytes,
+               {Shown(path), QString::number(decoded.undefinedBytes)});
     }
     return true;
 }
@@ -182,8 +179,7 @@ void CSynpadDlg::OnSaveArticle()
                            ? RtfFile::write(target.path, m_editArticle.GetRTF(), &error)
                            : ArticleFile::WriteText(target.path, m_editArticle.GetWindowText(), &error);
     if (!saved) {
-        Report(this, QMessageBox::Critical,
-               QStringLiteral("The article could not be saved to %1: %2").arg(Shown(target.path), error));
+        Report(this, QMessageBox::Critical, Message::SaveFailed, {Shown(target.path), error});
         return;
     }
     LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), this);
@@ -203,10 +199,10 @@ QStringList CheckedArticles(const CReportListCtrl& list)
     return names;
 }
 
-void ReportNotSaved(QWidget* owner, const QString& what, const QStringList& names)
+void ReportNotSaved(QWidget* owner, const ProgramMessage& what, const QStringList& names)
 {
     if (!names.isEmpty())
-        Report(owner, QMessageBox::Warning, what.arg(names.join(QStringLiteral(", "))));
+        Report(owner, QMessageBox::Warning, what, {names.join(QStringLiteral(", "))});
 }
 
 } // namespace
@@ -227,9 +223,7 @@ bool CSynpadDlg::WriteTextCopies()
         if (!ArticleFile::WriteText(ArticleFilePath(name, QStringLiteral(".txt")), m_strArticle, nullptr))
             failed.append(name);
     }
-    ReportNotSaved(this, QStringLiteral("These articles could not be saved (their files in \"temp\" could not be "
-                                        "read or written): %1"),
-                   failed);
+    ReportNotSaved(this, Message::CopiesNotSaved, failed);
     return failed.isEmpty();
 }
 
@@ -251,7 +245,7 @@ bool CSynpadDlg::ExportArticlesToZip(const QString& path)
         Report(this, QMessageBox::Critical, error);
         return false;
     }
-    ReportNotSaved(this, QStringLiteral("These articles are not in the archive: %1"), skipped);
+    ReportNotSaved(this, Message::NotInArchive, skipped);
     return true;
 }
 
@@ -314,7 +308,7 @@ void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QS
     if (folder.isEmpty())
         return;
     if (!QDir().mkpath(folder)) {
-        Report(&dialog, QMessageBox::Critical, QStringLiteral("The folder %1 could not be created.").arg(Shown(folder)));
+        Report(&dialog, QMessageBox::Critical, Message::FolderNotCreated, {Shown(folder)});
         return;
     }
     QStringList kept;
@@ -327,10 +321,7 @@ void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QS
             kept.append(name + QStringLiteral(".txt"));
     }
     LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
-    ReportNotSaved(&dialog,
-                   QStringLiteral("These files were not moved, because the folder already holds a file of the "
-                                  "same name (both were kept): %1"),
-                   kept);
+    ReportNotSaved(&dialog, Message::FilesNotMoved, kept);
 }
 
 } // namespace

@@ -98,6 +98,7 @@ void CSynpadDlg::InitControls()
     m_cfPhrase.dwMask = CFM_UNDERLINE;
     m_cfPhrase.dwEffects = CFE_UNDERLINE;
 
+    m_listArticles.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     if (m_listArticles.columnCount() == 0) {
         m_listArticles.InsertColumn(0, QStringLiteral("Number#"), LVCFMT_LEFT, 50);
         m_listArticles.InsertColumn(1, QStringLiteral("Replaced"), LVCFMT_LEFT, 95);

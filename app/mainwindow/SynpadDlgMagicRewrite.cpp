@@ -4,6 +4,7 @@
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "engine/text/MagicRewriteText.h"
@@ -84,7 +85,7 @@ void CSynpadDlg::OnBnClickedMagicRewrite()
     m_strLang3 = chain.lang3;
     m_editSource.SetWindowText(m_strMagicSource);
     m_strMagicSource = PrepareMagicSource(m_strMagicSource);
-    m_editArticle.SetWindowText(GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_13=")));
+    m_editArticle.SetWindowText(MessageValue(CurrentLanguageText(), QStringLiteral("MessageBox_13")));
 
     m_strMagicPage = page;
     NavigateAwaiting(m_dlgTranslate1, TranslationTarget(page, m_strLang1));
@@ -112,8 +113,8 @@ bool CSynpadDlg::PrepareTranslationService(QString* page)
     if (NeedsOwnService(pageSetting, service)) {
         QString error;
         if (!m_translationService.Start(&error)) {
-            ReportServiceFailure(QStringLiteral("The translation service %1 could not be started: %2")
-                                     .arg(LocalTranslationService::ServiceName(), error));
+            ReportServiceFailure(
+                MessageText(Message::ServiceNotStarted, {LocalTranslationService::ServiceName(), error}));
             return false;
         }
         service = m_translationService.Address();
@@ -169,9 +170,7 @@ void CSynpadDlg::OnTimer(int timerId)
     if (m_translationService.HasFailed()) {
         // The program's own service has gone: the run cannot finish.
         m_magicTimers.KillTimer(id);
-        TimeOutMagicRewrite(QStringLiteral("The translation service %1 stopped during Magic Rewrite. "
-                                           "The original article is restored.")
-                                .arg(LocalTranslationService::ServiceName()));
+        TimeOutMagicRewrite(MessageText(Message::ServiceStopped, {LocalTranslationService::ServiceName()}));
         return;
     }
     if (m_nMagicTicks >= kTimeOutTicks) {

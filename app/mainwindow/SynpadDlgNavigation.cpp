@@ -84,6 +84,7 @@ WordToken CSynpadDlg::GetNextWord()
 
 void CSynpadDlg::JumpToNextWord()
 {
+    m_dlgReplace.m_nSkipDirection = 1;
     const WordToken word = GetNextWord();
     if (!word.strWord.isEmpty())
         m_editArticle.SetSel(CaretInto(word), CaretInto(word));
@@ -232,6 +233,7 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
         if (!articleFocused || target != &m_editArticle)
             return false;
         if (key == Qt::Key_Left) {
+            m_dlgReplace.m_nSkipDirection = -1;
             const WordToken word = GetPrevWord();
             if (!word.strWord.isEmpty()) {
                 m_bMoveCursorToPopup = true;
@@ -240,6 +242,7 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Right) {
+            m_dlgReplace.m_nSkipDirection = 1;
             const WordToken word = GetNextWord();
             if (!word.strWord.isEmpty()) {
                 m_bMoveCursorToPopup = true;

@@ -325,7 +325,12 @@ void CDlgReplace::ApplySkipRule()
     m_bSkipping = true;
     do {
         m_bSkipAgain = false;
-        OnBnClickedNext();
+        // On in the way the user went: a move backwards onto a word without
+        // synonyms must not bounce forward again.
+        if (m_nSkipDirection < 0)
+            SkipToPreviousWord();
+        else
+            OnBnClickedNext();
     } while (m_bSkipAgain);
     m_bSkipping = false;
 }
@@ -415,6 +420,7 @@ void CDlgReplace::FinishPick(std::uint32_t savedMask)
 void CDlgReplace::MoveToPreviousWord()
 {
     CSynpadDlg* dialog = owner();
+    m_nSkipDirection = -1;
     const WordToken word = dialog->GetPrevWord();
     if (word.strWord.isEmpty())
         return;
@@ -425,6 +431,7 @@ void CDlgReplace::MoveToPreviousWord()
 bool CDlgReplace::MoveToNextWord()
 {
     CSynpadDlg* dialog = owner();
+    m_nSkipDirection = 1;
     const WordToken word = dialog->GetNextWord();
     if (word.strWord.isEmpty())
         return false;
@@ -432,6 +439,14 @@ bool CDlgReplace::MoveToNextWord()
     const int caret = word.strWord.size() == 1 ? word.nStart : word.nStart + 1;
     dialog->m_editArticle.SetSel(caret, caret);
     return true;
+}
+
+void CDlgReplace::SkipToPreviousWord()
+{
+    // Armed again when there is a word before, as ">" arms it going forward.
+    if (!owner()->GetPrevWord().strWord.isEmpty())
+        m_nLastItemCount = 1;
+    MoveToPreviousWord();
 }
 
 void CDlgReplace::OnBnClickedAutoJump()

@@ -56,6 +56,7 @@ public:
     CNCheckEx m_chkAutoJump;      // 1019 "Auto Jump"
     int m_bAutoJump = 0;          // after a pick the caret moves to the next word
     int m_nLastItemCount = 0;     // non-zero arms the skip of words without synonyms
+    int m_nSkipDirection = 1;     // the way the last move went: 1 forward, -1 backward; the skip follows it
 
     QLineEdit m_editWord;         // 1020
     CNButtonEx m_btnOpt;          // 1163 "Opt"
@@ -117,6 +118,7 @@ private:
     void FinishPick(std::uint32_t savedMask);
     void MoveToPreviousWord();
     bool MoveToNextWord();
+    void SkipToPreviousWord();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "app/runs/RunSteps.h"
 
+#include "app/settings/ProgramMessages.h"
+
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/db/DbError.h"
@@ -30,7 +32,7 @@ std::optional<QString> ReadWorkingFile(const QString& name, QWidget* owner)
     QString text;
     QString error;
     if (!ReadUtf16File(pathOf(name), &text, &error)) {
-        reportFileFailure(QStringLiteral("The working file %1 could not be read.").arg(name), error, owner);
+        reportFileFailure(MessageText(Message::WorkingFileNotRead, {name}), error, owner);
         return std::nullopt;
     }
     return text;
@@ -40,10 +42,7 @@ bool WriteWorkingFile(const QString& name, const QString& text, QWidget* owner)
 {
     QString error;
     if (!WriteUtf16File(pathOf(name), text, Utf16Bom::AsInText, &error)) {
-        reportFileFailure(QStringLiteral("The working file %1 could not be written; it keeps its previous "
-                                         "contents.")
-                              .arg(name),
-                          error, owner);
+        reportFileFailure(MessageText(Message::WorkingFileNotWritten, {name}), error, owner);
         return false;
     }
     return true;
@@ -52,6 +51,6 @@ bool WriteWorkingFile(const QString& name, const QString& text, QWidget* owner)
 SynonymStore& RunLibrary(SynonymStore* store)
 {
     if (!store)
-        throw DbError(QStringLiteral("The synonym library is not open."));
+        throw DbError(MessageText(Message::LibraryNotOpen));
     return *store;
 }

@@ -1,5 +1,7 @@
 #include "app/settings/ConfigIni.h"
 
+#include "app/settings/ProgramMessages.h"
+
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
@@ -10,17 +12,17 @@
 
 namespace {
 
-void ReportFileError(const QString& error, const QString& consequence)
+void ReportFileError(const QString& error, const ProgramMessage& consequence)
 {
     MessageBox::Request request;
-    request.text = error + QLatin1Char('\n') + consequence;
+    request.text = error + QLatin1Char('\n') + MessageText(consequence);
     request.caption = QStringLiteral("Quillora");
     request.icon = QMessageBox::Warning;
     MessageBox::show(request);
 }
 
 // The whole text of an existing file; false (reported) when it cannot be read.
-bool ReadExisting(const QString& path, QString* text, const QString& consequence)
+bool ReadExisting(const QString& path, QString* text, const ProgramMessage& consequence)
 {
     QString error;
     if (ReadUtf16File(path, text, &error))
@@ -51,7 +53,7 @@ QString ReadIniValue(const QString& path, const QString& key)
     if (key.isEmpty() || !QFileInfo::exists(path))
         return QString();
     QString text;
-    if (!ReadExisting(path, &text, QStringLiteral("The setting could not be read.")))
+    if (!ReadExisting(path, &text, Message::SettingNotRead))
         return QString();
     const qsizetype found = text.indexOf(key);
     if (found < 0)
@@ -64,7 +66,7 @@ QString ReadIniValue(const QString& path, const QString& key)
 bool WriteConfigValue(const QString& key, const QString& value)
 {
     const QString path = JoinPath(GetProgramFolder(), QStringLiteral("Config.ini"));
-    const QString notStored = QStringLiteral("The setting was not saved.");
+    const ProgramMessage& notStored = Message::SettingNotSaved;
     QString text;
     if (QFileInfo::exists(path) && !ReadExisting(path, &text, notStored))
         return false;
@@ -131,7 +133,7 @@ bool IsMaintenanceMode()
 {
     const QString path = QStringLiteral("Config.ini");
     QString text;
-    if (!QFileInfo::exists(path) || !ReadExisting(path, &text, QStringLiteral("The setting could not be read.")))
+    if (!QFileInfo::exists(path) || !ReadExisting(path, &text, Message::SettingNotRead))
         return false;
     return text.contains(QStringLiteral("Enable Optimization=1"));
 }

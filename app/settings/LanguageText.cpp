@@ -89,12 +89,32 @@ QString LanguageMessageText(const QString& languageText, int number, const QStri
     return message;
 }
 
+QString CurrentLanguageText()
+{
+    const QString language = UiThread::call([] { return g_strLanguage; });
+    return LoadLanguageText(language);
+}
+
+QString MessageValue(const QString& languageText, const QString& key)
+{
+    const QString lineKey = QStringLiteral("\r\n") + key + QLatin1Char('=');
+    const QString value = GetLanguageValue(languageText, lineKey);
+    if (!value.isEmpty())
+        return value;
+    // Read directly: the loader's fallback would also change the current language.
+    QString english;
+    ReadUtf16File(JoinPath(LanguageFolder(), QStringLiteral("English.ini")), &english);
+    return GetLanguageValue(english, lineKey);
+}
+
 QMessageBox::StandardButton LanguageMessageBox(const QString& languageText, int number, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons, const QString& fill,
                                                QWidget* owner)
 {
     MessageBox::Request request;
-    request.text = LanguageMessageText(languageText, number, fill);
+    QString text = MessageValue(languageText, QStringLiteral("MessageBox_") + QString::number(number));
+    text.replace(QStringLiteral("%s"), fill);
+    request.text = text;
     request.caption = QStringLiteral("Quillora");
     request.icon = icon;
     request.buttons = buttons;
@@ -106,8 +126,7 @@ QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon ico
                                                QMessageBox::StandardButtons buttons, const QString& fill,
                                                QWidget* owner)
 {
-    const QString language = UiThread::call([] { return g_strLanguage; });
-    return LanguageMessageBox(LoadLanguageText(language), number, icon, buttons, fill, owner);
+    return LanguageMessageBox(CurrentLanguageText(), number, icon, buttons, fill, owner);
 }
 
 namespace {

@@ -47,6 +47,15 @@ QString CutAtSection(const QString& text, const QString& header);
 // value ends it there) or to the end of the text. Empty when the header is missing.
 QString SectionText(const QString& text, const QString& header);
 
+// The current language's whole text, loaded afresh; any thread.
+QString CurrentLanguageText();
+
+// The value of a message key of "[MessageBox]" ("MessageBox_3") at a line
+// start of a language text; when the text has no value for it, the value in
+// the program folder's English file (English is the fallback for a key that
+// a language file lacks). Empty when neither has one.
+QString MessageValue(const QString& languageText, const QString& key);
+
 // The message table: "MessageBox_<number>" looked up at a line start in the
 // current language's text (loaded afresh), "%s" replaced by fill, shown under
 // the caption "Quillora". Callable from any thread.
@@ -54,7 +63,8 @@ QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon ico
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                const QString& fill = QString(), QWidget* owner = nullptr);
 
-// The same with a language text the caller has loaded already.
+// The same with a language text the caller has loaded already. A number
+// whose key the text lacks takes the English file's text.
 QMessageBox::StandardButton LanguageMessageBox(const QString& languageText, int number, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                const QString& fill = QString(), QWidget* owner = nullptr);

@@ -187,7 +187,7 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         drawCell(*painter, cell, row, column, own ? ToQColor(*own) : text);
     }
     if (m_dwExStyle & LVS_EX_GRIDLINES) {
-        painter->setPen(QColor(220, 220, 220));
+        painter->setPen(GridLineColour());
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     }
     painter->restore();

@@ -19,11 +19,6 @@ struct RowRecord
     std::map<int, COLORREF> m_mapColors;  // text colour of single cells; missing or -1: the row's
 };
 
-// Extended styles of the list (the list view's values).
-constexpr std::uint32_t LVS_EX_GRIDLINES = 0x01;
-constexpr std::uint32_t LVS_EX_CHECKBOXES = 0x04;
-constexpr std::uint32_t LVS_EX_FULLROWSELECT = 0x20;
-
 // The owner-drawn report list of the synonym picker: flat row colours, its
 // own check boxes (a click on the box toggles it), texts with an ellipsis, a
 // two-line first column whose first line is bold and blue, per-cell
@@ -38,6 +33,8 @@ public:
     explicit CListCtrlEx(QWidget* parent = nullptr);
     ~CListCtrlEx() override;
 
+    // The styles of its own drawing (check boxes, grid lines); the rows keep
+    // their check marks whatever the styles.
     void SetExtendedStyle(std::uint32_t styles);
     // Shows or hides the column header (hidden: the list's no-header style).
     void ShowHeader(bool show);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QStyleOptionViewItem>
 
@@ -32,6 +33,42 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     connect(this, &QTreeWidget::currentItemChanged, this, &CReportListCtrl::onCurrentChanged);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CReportListCtrl::onSelectionChanged);
+}
+
+void CReportListCtrl::SetExtendedStyle(std::uint32_t styles)
+{
+    UiThread::call([this, styles] {
+        const bool boxes = (styles & LVS_EX_CHECKBOXES) != 0;
+        const bool hadBoxes = hasCheckBoxes();
+        m_dwListExStyle = styles;
+        setAllColumnsShowFocus((styles & LVS_EX_FULLROWSELECT) != 0);
+        if (boxes != hadBoxes) {
+            ++m_nQuietText;
+            for (int i = 0; i < topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = row(i);
+                if (boxes) {
+                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                    item->setCheckState(0, Qt::Unchecked);
+                } else {
+                    item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+                    item->setData(0, Qt::CheckStateRole, QVariant()); // no box drawn
+                }
+                item->setData(0, kCheckRole, false);
+            }
+            --m_nQuietText;
+        }
+        viewport()->update();
+    });
+}
+
+std::uint32_t CReportListCtrl::GetExtendedStyle() const
+{
+    return UiThread::call([this] { return m_dwListExStyle; });
+}
+
+QColor CReportListCtrl::GridLineColour()
+{
+    return QColor(220, 220, 220);
 }
 
 int CReportListCtrl::InsertColumn(int column, const QString& heading, int format, int width)
@@ -65,9 +102,13 @@ int CReportListCtrl::InsertItem(int index, const QString& text)
         ++m_nQuietText;
         const int at = (index < 0 || index > topLevelItemCount()) ? topLevelItemCount() : index;
         auto* item = new QTreeWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setText(0, text);
-        item->setCheckState(0, Qt::Unchecked);
+        if (hasCheckBoxes()) {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, Qt::Unchecked);
+        } else {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
         item->setData(0, kCheckRole, false);
         insertTopLevelItem(at, item); // owned by the tree
         --m_nQuietText;
@@ -150,7 +191,7 @@ bool CReportListCtrl::SetItemState(int index, std::uint32_t state, std::uint32_t
         QTreeWidgetItem* item = row(index);
         if (item == nullptr)
             return false;
-        if (mask & LVIS_STATEIMAGEMASK)
+        if ((mask & LVIS_STATEIMAGEMASK) && hasCheckBoxes())
             item->setCheckState(0, (state & LVIS_STATEIMAGEMASK) == LVIS_CHECKED ? Qt::Checked : Qt::Unchecked);
         if (mask & LVIS_FOCUSED) {
             if (state & LVIS_FOCUSED)
@@ -357,6 +398,27 @@ void CReportListCtrl::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
 }
 
+void CReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QTreeWidget::drawRow(painter, option, index);
+    if (!(m_dwListExStyle & LVS_EX_GRIDLINES))
+        return;
+    // A line under the row and one at the right edge of every column, as
+    // the list view draws its grid.
+    painter->save();
+    painter->setPen(GridLineColour());
+    const QRect rowRect = option.rect;
+    painter->drawLine(rowRect.left(), rowRect.bottom(), rowRect.right(), rowRect.bottom());
+    const QHeaderView* head = header();
+    for (int section = 0; section < head->count(); ++section) {
+        if (head->isSectionHidden(section))
+            continue;
+        const int x = head->sectionViewportPosition(section) + head->sectionSize(section) - 1;
+        painter->drawLine(x, rowRect.top(), x, rowRect.bottom());
+    }
+    painter->restore();
+}
+
 void CReportListCtrl::mousePressEvent(QMouseEvent* event)
 {
     QTreeWidget::mousePressEvent(event);
@@ -372,6 +434,7 @@ void CReportListCtrl::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) {
         QTreeWidgetItem* item = itemAt(pos);
-        emit click(item ? indexOfTopLevelItem(item) : -1, item != nullptr && onCheckBox(item, pos));
+        emit click(item ? indexOfTopLevelItem(item) : -1,
+                   item != nullptr && hasCheckBoxes() && onCheckBox(item, pos));
     }
 }

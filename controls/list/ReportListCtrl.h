@@ -21,9 +21,17 @@ constexpr int LVCFMT_LEFT = 0;
 constexpr int LVCFMT_RIGHT = 1;
 constexpr int LVCFMT_CENTER = 2;
 
-// A report-view list with check boxes and single selection, with the
-// methods of the Windows list view. Rows are addressed by index. Every
-// method may be called from any thread.
+// Extended styles of the list (the list view's values).
+constexpr std::uint32_t LVS_EX_GRIDLINES = 0x01;
+constexpr std::uint32_t LVS_EX_CHECKBOXES = 0x04;
+constexpr std::uint32_t LVS_EX_FULLROWSELECT = 0x20;
+
+// A report-view list with single selection, with the methods of the Windows
+// list view. Rows are addressed by index. Every method may be called from
+// any thread. Its extended styles: check boxes (on until a caller sets the
+// styles; without them rows show no box and keep no check mark), grid lines
+// (a line under every row and between the columns) and full-row selection
+// (the focus frame spans the row).
 //
 // Notifications (raised on the UI thread): itemChanged(row, newState,
 // oldState) for every change of a row's selection, focus or check mark,
@@ -35,6 +43,11 @@ class CReportListCtrl : public ThreadSafeWindow<QTreeWidget>
 
 public:
     explicit CReportListCtrl(QWidget* parent = nullptr);
+
+    void SetExtendedStyle(std::uint32_t styles);
+    std::uint32_t GetExtendedStyle() const;
+    // The colour of the grid lines.
+    static QColor GridLineColour();
 
     int InsertColumn(int column, const QString& heading, int format = LVCFMT_LEFT, int width = -1);
     int GetItemCount() const;
@@ -86,6 +99,7 @@ protected:
     void rowsChanged();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -99,6 +113,9 @@ private:
 
     void raisePending();
 
+    bool hasCheckBoxes() const { return (m_dwListExStyle & LVS_EX_CHECKBOXES) != 0; }
+
+    std::uint32_t m_dwListExStyle = LVS_EX_CHECKBOXES;
     int m_nQuietText = 0; // text changes raise no itemChanged
     int m_nBatch = 0;
     int m_nRowsGeneration = 0;

@@ -85,6 +85,8 @@ void CNCheckEx::paintEvent(QPaintEvent*)
                      QRect(CurrentCell() * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight));
     }
     dc.setFont(font());
-    dc.setPen(palette().color(QPalette::WindowText));
+    // The caption keeps the normal text colour when the box is disabled:
+    // only its cell shows the state.
+    dc.setPen(palette().color(QPalette::Active, QPalette::WindowText));
     dc.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

@@ -28,10 +28,21 @@ qsizetype WordListLineKey(const QString& list, const QString& word)
 
 QSet<QString> IgnoreWordSet(const QString& ignoreWords)
 {
-    // The items of the list: a word holds no comma, so it is one of them
-    // exactly when ",word," stands in "," list ",".
-    const QStringList items = ignoreWords.split(QLatin1Char(','));
-    return QSet<QString>(items.begin(), items.end());
+    // The items of the list, separated by commas and by line breaks: the
+    // settings box takes Enter, and a word on a line of its own is an item.
+    // A word holds neither, so it is one of them exactly when it equals one.
+    QSet<QString> items;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= ignoreWords.size(); ++at) {
+        const bool end = at == ignoreWords.size();
+        const QChar c = end ? QChar() : ignoreWords.at(at);
+        if (end || c == u',' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator
+            || c == QChar::LineSeparator) {
+            items.insert(ignoreWords.mid(from, at - from));
+            from = at + 1;
+        }
+    }
+    return items;
 }
 
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,

@@ -17,7 +17,8 @@ QString WordListLineHead(int start, int end, const QString& word);
 // or -1; a key at the list's first character does not count.
 qsizetype WordListLineKey(const QString& list, const QString& word);
 
-// The ignore words of a comma list, items taken verbatim (blanks included).
+// The ignore words of a list whose items are separated by commas or line
+// breaks (CR, LF, CR LF, U+2028, U+2029), taken verbatim (blanks included).
 QSet<QString> IgnoreWordSet(const QString& ignoreWords);
 
 // The lookup text of a word ("sp:be", "not_exist", empty ...).

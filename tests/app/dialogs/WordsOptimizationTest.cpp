@@ -119,6 +119,9 @@ TEST_F(WordsOptimizationTest, ThreeSynonymsOfWhichOneIsListedAddTwoWithReverseLi
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(listed(), before + QStringList({QStringLiteral("quillglad"), QStringLiteral("zestbright")}));
+    // Its rows are plain: grid lines and full-row select, no check boxes.
+    EXPECT_EQ(editor.m_listWordSynonyms.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    EXPECT_FALSE(editor.m_listWordSynonyms.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
     EXPECT_EQ(editor.m_listWordSynonyms.GetItemText(before.size(), 1), QStringLiteral("adjective"));
     EXPECT_EQ(editor.m_listWordSynonyms.GetNextItem(-1, LVNI_SELECTED), before.size()) << "the first new row";
     const QList<StoredRow> stored = rows(QStringLiteral("H"), QStringLiteral("happy"));

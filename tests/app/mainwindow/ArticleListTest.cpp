@@ -40,6 +40,8 @@ TEST_F(ArticleList, SelectingARowShowsItsArticleRateAndName)
     select(0);
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The quick fox saw a big dog."));
     EXPECT_TRUE(boxes.isEmpty());
+    // Rows with check boxes (Save all takes the checked ones) and grid lines.
+    EXPECT_EQ(dialog->m_listArticles.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
 }
 
 TEST_F(ArticleList, EditsAreWrittenBackToTheShownArticle)

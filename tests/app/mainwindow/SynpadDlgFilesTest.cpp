@@ -395,6 +395,33 @@ TEST_F(SynpadDlgFilesTest, ZipOnAnUnwritableTargetIsReportedAndKeepsTheOld)
     EXPECT_EQ(folder.readBytes("blocker"), QByteArray("not a folder"));
 }
 
+TEST_F(SynpadDlgFilesTest, MessagesComeInTheCurrentLanguage)
+{
+    for (const char* file : {"German.ini", "Japanese.ini"})
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(file),
+                                    QStringLiteral("Language/") + QLatin1String(file)));
+    folder.writeBytes("plain.rtf", "Just text, no RTF.");
+    g_strLanguage = QStringLiteral("Deutsch -- German");
+    open(path("plain.rtf"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.endsWith(QStringLiteral("plain.rtf ist keine RTF-Datei. Es wurde nichts geöffnet.")))
+        << boxes.first().text.toStdString();
+
+    generateThree();
+    boxes.clear();
+    g_strLanguage = QStringLiteral("日本語 -- Japanese");
+    dialog->m_nSaveAllFormat = 1;
+    folder.writeBytes("blocker", "not a folder");
+    picks.enqueue(path("blocker/articles.zip"));
+    dialog->OnBnClickedSaveAll();
+    g_strLanguage = QStringLiteral("English");
+    ASSERT_EQ(boxes.size(), 1);
+    const QString text = boxes.first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("アーカイブ "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("articles.zip を書き込めませんでした: 保存先のフォルダーを作成できません。")))
+        << text.toStdString();
+}
+
 TEST_F(SynpadDlgFilesTest, FolderExportKeepsFilesAlreadyThere)
 {
     generateThree();

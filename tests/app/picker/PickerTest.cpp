@@ -155,6 +155,63 @@ TEST_F(Picker, AutoJumpPassesOverWordsWithoutSynonyms)
     EXPECT_EQ(selected(), QStringLiteral("was"));
 }
 
+TEST_F(Picker, MovesBackwardsSkipBackwardsOverWordsWithoutSynonyms)
+{
+    // "The" has no synonyms and "fox" is reserved: both are passed over in
+    // the way the user moves, once the skip is armed by a pick with Auto
+    // Jump or by ">".
+    enum class Arm { PickWithAutoJump, NextButton };
+    enum class Move { LeftKeyInArticle, LeftKeyInPicker, PrevButton, NextButton };
+    struct Case
+    {
+        const char* name;
+        Arm arm;
+        const char* armedAt; // where the arming leaves the picker
+        std::vector<std::pair<Move, const char*>> moves;
+    };
+    const Case cases[] = {
+        {"Left key after Auto Jump", Arm::PickWithAutoJump, "was", {{Move::LeftKeyInArticle, "fast"}}},
+        {"\"<\" after Auto Jump", Arm::PickWithAutoJump, "was", {{Move::PrevButton, "fast"}}},
+        {"Left in the picker after Auto Jump", Arm::PickWithAutoJump, "was", {{Move::LeftKeyInPicker, "fast"}}},
+        {"Left key after \">\"", Arm::NextButton, "quick", {{Move::LeftKeyInArticle, "home"}}},
+        {"\"<\" after \">\"", Arm::NextButton, "quick", {{Move::PrevButton, "home"}}},
+        {"back twice, then forward again", Arm::NextButton, "quick",
+         {{Move::PrevButton, "home"}, {Move::PrevButton, "go"}, {Move::NextButton, "home"}, {Move::NextButton, "quick"}}},
+        {"back past both to the phrase", Arm::PickWithAutoJump, "was",
+         {{Move::LeftKeyInArticle, "fast"}, {Move::LeftKeyInArticle, "home"}, {Move::LeftKeyInArticle, "go"},
+          {Move::LeftKeyInArticle, "was able to"}}},
+    };
+    const QString article = dialog->m_editArticle.GetWindowText();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        picker().m_nLastItemCount = 0; // as a click into the article leaves it
+        dialog->m_editArticle.SetWindowText(article);
+        search(article, QStringLiteral("fox"));
+        WriteUtf16File(QStringLiteral("replacedtemp.dat"), QString());
+        if (test.arm == Arm::PickWithAutoJump) {
+            autoJump(true);
+            caretInto(QStringLiteral("quick"));
+            pick(QStringLiteral("fast"));
+        } else {
+            autoJump(false);
+            caretInto(QStringLiteral("home"));
+            picker().m_btnNext.click();
+        }
+        ASSERT_EQ(selected(), QLatin1String(test.armedAt));
+        for (const auto& [move, expected] : test.moves) {
+            switch (move) {
+            case Move::LeftKeyInArticle: QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left); break;
+            case Move::LeftKeyInPicker: QTest::keyClick(&picker().m_listSynonyms, Qt::Key_Left); break;
+            case Move::PrevButton: picker().m_btnPrev.click(); break;
+            case Move::NextButton: picker().m_btnNext.click(); break;
+            }
+            EXPECT_EQ(selected(), QLatin1String(expected));
+            EXPECT_TRUE(picker().isVisible());
+            EXPECT_FALSE(picker().ListedItems().isEmpty());
+        }
+    }
+}
+
 TEST_F(Picker, ArrowKeysJumpFromWordToWord)
 {
     caretInto(QStringLiteral("go"));

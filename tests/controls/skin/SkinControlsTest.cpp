@@ -295,6 +295,40 @@ TEST_F(SkinControlsTest, CheckBoxDrawsItsCellAndCaptionPlace)
     EXPECT_EQ(shownCell(), 5);
 }
 
+TEST_F(SkinControlsTest, DisabledCheckBoxDrawsItsCaptionInTheNormalTextColour)
+{
+    constexpr QRgb kText = 0xFF112233, kGreyed = 0xFFA0A0A0;
+    CNCheckEx box;
+    box.resize(120, 20);
+    box.setText(QStringLiteral("Auto Jump"));
+    box.SetStripBitmap(kStrip);
+    QFont font = box.font();
+    font.setStyleStrategy(QFont::NoAntialias); // whole pixels of the pen's colour
+    box.setFont(font);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor::fromRgb(kText));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor::fromRgb(kText));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kGreyed));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, QColor::fromRgb(kBlue)); // the same behind both
+    box.setPalette(palette);
+
+    const auto caption = [&] { return box.grab().toImage().copy(box.CaptionRect()); };
+    const auto count = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    const QImage enabled = caption();
+    ASSERT_GT(count(enabled, kText), 0);
+    box.setEnabled(false);
+    const QImage disabled = caption();
+    EXPECT_EQ(count(disabled, kGreyed), 0);
+    EXPECT_EQ(disabled, enabled);
+}
+
 TEST_F(SkinControlsTest, AClickInsideFlipsTheCheckBoxOnceAndAReleaseOutsideDoesNot)
 {
     Backdrop window;

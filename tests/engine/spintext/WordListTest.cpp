@@ -59,6 +59,11 @@ TEST(BuildWordListText, LookupsIgnoreWordsAndPercentSigns)
         // The ignore items are " the" and "a": "the" is no ignore word.
         {u"a the", u"a, the", u"[0,1]a(ignore_words)\r\n[2,5]the(sp:x)\r\n"},
         {u"the cat", u"the", u"[0,3]the(ignore_words)\r\n[4,7]cat()\r\n"},
+        // Items on lines of their own, as typed into the settings box.
+        {u"the cat", u"dog\nthe", u"[0,3]the(ignore_words)\r\n[4,7]cat()\r\n"},
+        {u"the cat", u"the\r\ncat", u"[0,3]the(ignore_words)\r\n[4,7]cat(ignore_words)\r\n"},
+        {u"a the cat", u"a,\rcat\u2029x", u"[0,1]a(ignore_words)\r\n[2,5]the(sp:x)\r\n[6,9]cat(ignore_words)\r\n"},
+        {u"the cat", u"the cat\n", u"[0,3]the(sp:x)\r\n[4,7]cat()\r\n"},
         {u"The the", u"the", u"[0,3]The(if:the)\r\n[4,7]the(ignore_words)\r\n"},
         {u"50%", u"", u"[0,3]50%(not_exist)\r\n"},
         {u"%d%s %n", u"", u"[0,4]%d%s(not_exist)\r\n[5,7]%n(not_exist)\r\n"},

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QWidget;
+
+// A message of the program's own, with a named key of the language files'
+// "[MessageBox]" section. Each "%s" of its text takes the next fill; one
+// fill takes every "%s". english is the text when no language file has the
+// key (a file of one's own older than the program, or no English file).
+struct ProgramMessage
+{
+    const char* key;
+    const char16_t* english;
+};
+
+namespace Message {
+
+// Opening an article.
+inline constexpr ProgramMessage FileNotOpened{"MessageBox_File_Not_Opened", u"The file could not be opened. %s"};
+inline constexpr ProgramMessage NotRtf{"MessageBox_Not_Rtf", u"%s is not an RTF file. Nothing was opened."};
+inline constexpr ProgramMessage RtfTruncated{
+    "MessageBox_Rtf_Truncated",
+    u"%s ends before its RTF is complete: the file is damaged or cut short. What could be read was opened."};
+inline constexpr ProgramMessage NotText{"MessageBox_Not_Text",
+                                        u"%s is not a text file (it holds zero bytes within). Nothing was opened."};
+inline constexpr ProgramMessage UndefinedBytes{
+    "MessageBox_Undefined_Bytes",
+    u"%s holds %s byte(s) that the Windows-1252 code page does not define; they are kept as control "
+    u"characters. The file may be in another encoding."};
+
+// Saving articles.
+inline constexpr ProgramMessage SaveFailed{"MessageBox_Save_Failed", u"The article could not be saved to %s: %s"};
+inline constexpr ProgramMessage EditNotSaved{"MessageBox_Edit_Not_Saved", u"The edit could not be saved to %s: %s"};
+inline constexpr ProgramMessage CopiesNotSaved{
+    "MessageBox_Copies_Not_Saved",
+    u"These articles could not be saved (their files in \"temp\" could not be read or written): %s"};
+inline constexpr ProgramMessage FolderNotCreated{"MessageBox_Folder_Not_Created",
+                                                 u"The folder %s could not be created."};
+inline constexpr ProgramMessage FilesNotMoved{
+    "MessageBox_Files_Not_Moved",
+    u"These files were not moved, because the folder already holds a file of the same name (both were kept): %s"};
+inline constexpr ProgramMessage NotInArchive{"MessageBox_Not_In_Archive", u"These articles are not in the archive: %s"};
+inline constexpr ProgramMessage ZipFailed{"MessageBox_Zip_Failed", u"The archive %s could not be written: %s"};
+inline constexpr ProgramMessage ZipNoFolder{"MessageBox_Zip_No_Folder", u"its folder cannot be created."};
+inline constexpr ProgramMessage ZipNotCreated{"MessageBox_Zip_Not_Created", u"it cannot be created."};
+inline constexpr ProgramMessage ZipEntryFailed{"MessageBox_Zip_Entry_Failed", u"writing %s failed (is the disk full?)."};
+inline constexpr ProgramMessage ZipNotFinished{"MessageBox_Zip_Not_Finished",
+                                               u"finishing it failed (is the disk full?)."};
+
+// Settings and working files.
+inline constexpr ProgramMessage SettingNotRead{"MessageBox_Setting_Not_Read", u"The setting could not be read."};
+inline constexpr ProgramMessage SettingNotSaved{"MessageBox_Setting_Not_Saved", u"The setting was not saved."};
+inline constexpr ProgramMessage WorkingFileNotRead{"MessageBox_Working_File_Not_Read",
+                                                   u"The working file %s could not be read."};
+inline constexpr ProgramMessage WorkingFileNotWritten{
+    "MessageBox_Working_File_Not_Written",
+    u"The working file %s could not be written; it keeps its previous contents."};
+
+// Runs.
+inline constexpr ProgramMessage AutoRewriteStopped{"MessageBox_Auto_Rewrite_Stopped", u"Auto-rewrite stopped: %s"};
+inline constexpr ProgramMessage LibraryNotOpen{"MessageBox_Library_Not_Open", u"The synonym library is not open."};
+inline constexpr ProgramMessage ServiceNotStarted{"MessageBox_Service_Not_Started",
+                                                  u"The translation service %s could not be started: %s"};
+inline constexpr ProgramMessage ServiceStopped{
+    "MessageBox_Service_Stopped",
+    u"The translation service %s stopped during Magic Rewrite. The original article is restored."};
+
+} // namespace Message
+
+// Every message above, in the order of the language files.
+std::span<const ProgramMessage> ProgramMessages();
+
+// The template's "%s" replaced in order by the fills (one fill replaces
+// every "%s"; a "%s" without a fill of its own becomes empty). Pieces, not
+// a format: a fill may hold "%s" or "%1" and stays as it is.
+QString FillMessage(const QString& text, const QStringList& fills);
+
+// The message's text in a language text: its key at a line start there,
+// else in the English file, else the built-in English; then filled.
+QString MessageText(const QString& languageText, const ProgramMessage& message, const QStringList& fills = {});
+// The same in the current language (its file loaded afresh); any thread.
+QString MessageText(const ProgramMessage& message, const QStringList& fills = {});
+
+// The message box of a message under the caption "Quillora"; any thread.
+QMessageBox::StandardButton ShowMessage(const ProgramMessage& message, QMessageBox::Icon icon, QWidget* owner,
+                                        const QStringList& fills = {},
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
