@@ -267,9 +267,24 @@ QByteArray ArticleRtfWriter::write(const QList<int>& choices, int* changedGroups
 
 QByteArray ArticleRtfWriter::writeMarked(const QString& markedText) const
 {
-    // The text as the editor holds it, coloured by position: one position per
-    // character and per paragraph end.
-    const ReplacedWordColours colours = ColourReplacedWords(markedText, m_generator.markers());
+    // The text as the editor holds it once it is set there with its markers
+    // (every paragraph end one CR LF), then coloured by position: one
+    // position per character and per paragraph end.
+    QString shown;
+    shown.reserve(markedText.size() + 16);
+    for (qsizetype i = 0, run = 0; i <= markedText.size();) {
+        const qsizetype end = i < markedText.size() ? ParagraphEndAt(markedText, i) : 1;
+        if (end == 0) {
+            ++i;
+            continue;
+        }
+        shown += QStringView(markedText).sliced(run, i - run);
+        if (i < markedText.size())
+            shown += QStringLiteral("\r\n");
+        i += end;
+        run = i;
+    }
+    const ReplacedWordColours colours = ColourReplacedWords(shown, m_generator.markers());
     const QStringView text(colours.text);
     Rtf::Tables tables;
     std::array<std::optional<Rtf::RunStyle>, StyleCount> styles;
