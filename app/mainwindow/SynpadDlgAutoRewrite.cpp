@@ -176,7 +176,7 @@ CSynpadDlg::RunEnding CSynpadDlg::RunAutoRewriteSteps()
     if (!DeleteFolderContents(QLatin1String(kArticleFolder)))
         QDir().mkpath(QLatin1String(kArticleFolder));
     QString error;
-    if (!RtfFile::write(OriginalArticlePath(), m_editSource.GetRTF(), &error))
+    if (!RtfFile::writeScratch(OriginalArticlePath(), RtfFile::toFileBytes(m_editSource.GetRTF()), &error))
         return FailRun(error);
     m_listArticles.InsertItem(0, QLatin1String(kOriginalArticleName));
     m_listArticles.SetItemText(0, 1, QStringLiteral("0.00%"));
