@@ -4,6 +4,7 @@
 #include "app/picker/DlgReplace.h"
 #include "app/dialogs/FindAndReplaceDlg.h"
 #include "app/dialogs/ProgressNewDlg.h"
+#include "app/files/ArticleRtfWriter.h"
 #include "app/runs/RunThread.h"
 #include "controls/skin/BackGround.h"
 #include "controls/skin/CheckButton.h"
@@ -494,8 +495,9 @@ private:
     // Word list, statistics, phrases, synonyms and spin text into m_strArticle.
     RunEnding BuildRunSpinText();
     RunEnding GenerateArticles(const QString& spinText, int wordTotal);
-    // One article into the scratch editor, coloured; its RTF (UI thread).
-    QString RenderArticle(const QString& markedText);
+    // The formats of a generated article's plain text, replaced words and
+    // phrases as the scratch editor writes them.
+    ArticleRtfWriter::Formats GeneratedArticleFormats();
     void ApplyReplacedColours(const QString& markedText);
     void FinishRun();
     void FinishAbortedRun(bool duringGeneration);

@@ -2,6 +2,8 @@
 // endings, and the generation of the articles into "temp".
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "app/files/ArticleRtfWriter.h"
+#include "app/runs/ArticleRowQueue.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
@@ -21,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -174,7 +177,7 @@ CSynpadDlg::RunEnding CSynpadDlg::RunAutoRewriteSteps()
     if (!DeleteFolderContents(QLatin1String(kArticleFolder)))
         QDir().mkpath(QLatin1String(kArticleFolder));
     QString error;
-    if (!RtfFile::write(OriginalArticlePath(), m_editSource.GetRTF(), &error))
+    if (!RtfFile::writeScratch(OriginalArticlePath(), RtfFile::toFileBytes(m_editSource.GetRTF()), &error))
         return FailRun(error);
     m_listArticles.InsertItem(0, QLatin1String(kOriginalArticleName));
     m_listArticles.SetItemText(0, 1, QStringLiteral("0.00%"));
@@ -282,43 +285,71 @@ CSynpadDlg::RunEnding CSynpadDlg::GenerateArticles(const QString& spinText, int 
 {
     m_bGenerationStarted = true;
     ArticleGenerator generator(spinText, ReadReplacementRecord(), spinMarkers(), [] { return TickCount(); });
+    // Made at the first article: the files are those the scratch editor
+    // would write for each article coloured there, in its formats.
+    std::optional<ArticleRtfWriter> writer;
+    ArticleRowQueue rows(m_listArticles, m_bAbortAutoRewrite);
+    int written = 0; // articles with their files, listed or on their way
+    // Every ending lists the rows written before it. An Abort that came
+    // while rows were on their way ends the run as an abort, and the files
+    // of the rows the list did not take go again.
+    const auto end = [&](RunEnding ending) {
+        const int listed = rows.flush();
+        for (int i = listed + 1; i <= written; ++i)
+            QFile::remove(ArticleFilePath(QString::number(i)));
+        return ending == RunEnding::Finished && listed < written ? RunEnding::Aborted : ending;
+    };
+    QList<int> choices;
     for (int i = 1; i <= m_nArticleCount; ++i) {
         if (m_bAbortAutoRewrite)
-            return RunEnding::Aborted;
-        ArticleGenerator::Article article;
-        switch (generator.generate(i, m_nSeedCounter, m_bAbortAutoRewrite, article)) {
+            return end(RunEnding::Aborted);
+        switch (generator.draw(i, m_nSeedCounter, m_bAbortAutoRewrite, choices)) {
         case ArticleGenerator::Outcome::Accepted:
             break;
         case ArticleGenerator::Outcome::Aborted:
-            return RunEnding::Aborted;
+            return end(RunEnding::Aborted);
         case ArticleGenerator::Outcome::Malformed:
+            end(RunEnding::Ended);
             FinishRunWithError(true);
             return RunEnding::Ended;
         case ArticleGenerator::Outcome::Exhausted:
-            return RunEnding::Finished; // every article the draws can reach is listed
+            return end(RunEnding::Finished); // every article the draws can reach is listed
         }
+        if (!writer)
+            writer.emplace(generator, GeneratedArticleFormats());
+        int changedGroups = 0;
+        const QByteArray rtf = writer->write(choices, &changedGroups);
         const QString name = QString::number(i);
-        const QString rate = ReplaceRateText(article.changedGroups, wordTotal);
-        // One trip to the UI thread per article.
-        const QString rtf = UiThread::call([&] {
-            const int row = m_listArticles.InsertItem(i, name);
-            m_listArticles.SetItemText(row, 1, rate);
-            m_listArticles.EnsureVisible(row);
-            return RenderArticle(article.text);
-        });
         QString error;
-        if (!RtfFile::write(ArticleFilePath(name), rtf, &error))
+        if (!RtfFile::writeScratch(ArticleFilePath(name), rtf, &error)) {
+            end(RunEnding::Failed);
             return FailRun(error);
+        }
+        written = i;
+        rows.add(i, name, ReplaceRateText(changedGroups, wordTotal));
     }
-    return RunEnding::Finished;
+    return end(RunEnding::Finished);
 }
 
-QString CSynpadDlg::RenderArticle(const QString& markedText)
+ArticleRtfWriter::Formats CSynpadDlg::GeneratedArticleFormats()
 {
+    // The text of an article gets the default format without its underline
+    // (which the member keeps), a replaced word the replaced-words colour
+    // over it, a phrase also the underline: as ColourReplacedWords gives them.
     m_cfDefault.dwMask &= ~CFM_UNDERLINE;
     m_cfDefault.dwEffects &= ~CFE_UNDERLINE;
-    ApplyReplacedColours(markedText);
-    return m_editSource.GetRTF();
+    CHARFORMATW word = m_cfDefault;
+    word.dwMask |= CFM_COLOR;
+    word.crTextColor = m_cfReplaced.crTextColor;
+    CHARFORMATW phrase = word;
+    phrase.dwMask |= CFM_UNDERLINE;
+    phrase.dwEffects |= CFE_UNDERLINE;
+    ArticleRtfWriter::Formats formats;
+    formats.defaults = m_editSource.WrittenFormatOf({});
+    formats.plain = m_editSource.WrittenFormatOf({m_cfDefault});
+    formats.word = m_editSource.WrittenFormatOf({m_cfDefault, word});
+    formats.phrase = m_editSource.WrittenFormatOf({m_cfDefault, phrase});
+    return formats;
 }
 
 void CSynpadDlg::ColourReplacedWords()

@@ -414,16 +414,33 @@ bool CMyRichEditCtrl::SetSelectionCharFormat(const CHARFORMATW& format)
 {
     return UiThread::call([this, &format] {
         Quiet quiet(*this);
-        const QColor autoColour = resolved({}).foreground().style() != Qt::NoBrush
-                                      ? resolved({}).foreground().color()
-                                      : palette().color(QPalette::Text);
-        const QTextCharFormat merge = toTextFormat(format, autoColour);
+        const QTextCharFormat merge = toTextFormat(format, automaticColour());
         QTextCursor cursor = textCursor();
         if (cursor.hasSelection())
             cursor.mergeCharFormat(merge);
         else
             mergeCurrentCharFormat(merge);
         return true;
+    });
+}
+
+QColor CMyRichEditCtrl::automaticColour() const
+{
+    const QTextCharFormat defaults = resolved({});
+    return defaults.foreground().style() != Qt::NoBrush ? defaults.foreground().color()
+                                                        : palette().color(QPalette::Text);
+}
+
+QTextCharFormat CMyRichEditCtrl::WrittenFormatOf(const QList<CHARFORMATW>& applied) const
+{
+    return UiThread::call([this, &applied] {
+        // Plain text set into the editor has no format of its own; each
+        // selection format merges into what the text has.
+        const QColor autoColour = automaticColour();
+        QTextCharFormat format;
+        for (const CHARFORMATW& cf : applied)
+            format.merge(toTextFormat(cf, autoColour));
+        return resolved(format);
     });
 }
 

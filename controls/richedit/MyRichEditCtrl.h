@@ -73,6 +73,10 @@ public:
     // The format of text that has no format of its own.
     std::uint32_t GetDefaultCharFormat(CHARFORMATW& format) const;
     bool SetDefaultCharFormat(const CHARFORMATW& format);
+    // The format that GetRTF writes for text set with SetWindowText and then
+    // given each of `applied` in turn with SetSelectionCharFormat (none: the
+    // format of text without a format of its own).
+    QTextCharFormat WrittenFormatOf(const QList<CHARFORMATW>& applied) const;
 
     std::uint32_t GetEventMask() const;
     std::uint32_t SetEventMask(std::uint32_t mask); // returns the previous mask
@@ -124,6 +128,8 @@ private:
 
     int textLength() const;
     QTextCharFormat resolved(const QTextCharFormat& format) const;
+    // The colour that CFE_AUTOCOLOR stands for in SetSelectionCharFormat.
+    QColor automaticColour() const;
     void replaceAll(const QString& text);
     void insertPlain(QTextCursor& cursor, const QString& text);
     void insertMime(QTextCursor& cursor, const QMimeData* source);

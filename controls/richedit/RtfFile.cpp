@@ -49,6 +49,24 @@ bool write(const QString& path, const QString& rtf, QString* error)
     return true;
 }
 
+bool writeScratch(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QString read(const QString& path, bool* ok)
 {
     QFile file(path);

@@ -14,7 +14,12 @@ QByteArray toFileBytes(const QString& rtf);
 QString fromFileBytes(const QByteArray& bytes);
 
 // Creates or truncates path. False (and the reason in error) on failure.
+// The file is replaced only once it is complete (a user's own article).
 bool write(const QString& path, const QString& rtf, QString* error = nullptr);
+// Writes file bytes (toFileBytes) straight into path, created or truncated:
+// for scratch files that every run makes again, where a failed write needs
+// no old contents kept.
+bool writeScratch(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The RTF text of the file; empty, with ok false, when it cannot be read.
 QString read(const QString& path, bool* ok = nullptr);
 

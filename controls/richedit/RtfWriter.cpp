@@ -1,167 +1,11 @@
 #include "controls/richedit/RtfWriter.h"
 
-#include "platform/AnsiCodePage.h"
-#include "controls/richedit/RtfFormat.h"
+#include "controls/richedit/RtfCodes.h"
 
-#include <QColor>
-#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <cmath>
-
-namespace {
-
-struct RunStyle
-{
-    int font = 0;
-    int halfPoints = 24;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int colour = 0; // 0: the reader's automatic colour
-};
-
-QString familyOf(const QTextCharFormat& format)
-{
-    const QStringList families = format.fontFamilies().toStringList();
-    return families.isEmpty() ? QString() : families.first();
-}
-
-void appendEscaped(QByteArray& out, const QString& text)
-{
-    for (const QChar qc : text) {
-        const char16_t ch = qc.unicode();
-        if (ch == '\\' || ch == '{' || ch == '}') {
-            out += '\\';
-            out += char(ch);
-        } else if (ch == '\t') {
-            out += "\\tab ";
-        } else if (ch == 0x2028 || ch == 0x0B) {
-            out += "\\line ";
-        } else if (ch >= 0x20 && ch < 0x80) {
-            out += char(ch);
-        } else if (ch < 0x20) {
-            continue; // other control characters have no place in RTF text
-        } else {
-            out += "\\u";
-            out += QByteArray::number(int(std::int16_t(ch)));
-            const char ansi = WideToAnsi(QString(QChar(ch))).at(0);
-            if (ansi == '?') { // not in the code page
-                out += '?';
-            } else {
-                out += "\\'";
-                out += QByteArray::number(static_cast<unsigned char>(ansi), 16).rightJustified(2, '0');
-            }
-        }
-    }
-}
-
-QByteArray familyKeyword(int pitchAndFamily)
-{
-    switch (pitchAndFamily & 0xF0) {
-    case 0x10: return "\\froman";
-    case 0x20: return "\\fswiss";
-    case 0x30: return "\\fmodern";
-    case 0x40: return "\\fscript";
-    case 0x50: return "\\fdecor";
-    default: return "\\fnil";
-    }
-}
-
-// Collects the font and colour tables while the body is written.
-class Tables
-{
-public:
-    int font(const QString& family, int charSet, int pitchAndFamily)
-    {
-        const QString key = family + QChar(0) + QString::number(charSet) + QChar(0)
-                            + QString::number(pitchAndFamily);
-        auto it = m_fontIndex.find(key);
-        if (it != m_fontIndex.end())
-            return it.value();
-        const int index = int(m_fonts.size());
-        QByteArray entry = "{\\f" + QByteArray::number(index) + familyKeyword(pitchAndFamily);
-        if (pitchAndFamily & 0x3)
-            entry += "\\fprq" + QByteArray::number(pitchAndFamily & 0x3);
-        entry += "\\fcharset" + QByteArray::number(charSet) + ' ';
-        appendEscaped(entry, family);
-        entry += ";}";
-        m_fonts.push_back(entry);
-        m_fontIndex.insert(key, index);
-        return index;
-    }
-
-    int colour(QRgb rgb)
-    {
-        auto it = m_colourIndex.find(rgb);
-        if (it != m_colourIndex.end())
-            return it.value();
-        const int index = int(m_colours.size()) + 1;
-        m_colours.push_back("\\red" + QByteArray::number(qRed(rgb)) + "\\green"
-                            + QByteArray::number(qGreen(rgb)) + "\\blue"
-                            + QByteArray::number(qBlue(rgb)) + ';');
-        m_colourIndex.insert(rgb, index);
-        return index;
-    }
-
-    QByteArray header() const
-    {
-        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-        if (m_fonts.empty())
-            out += "{\\f0\\fnil\\fcharset0 ;}";
-        for (const QByteArray& f : m_fonts)
-            out += f;
-        out += "}\r\n{\\colortbl ;";
-        for (const QByteArray& c : m_colours)
-            out += c;
-        out += "}\r\n\\viewkind4\\uc1\\pard";
-        return out;
-    }
-
-private:
-    std::vector<QByteArray> m_fonts;
-    QHash<QString, int> m_fontIndex;
-    std::vector<QByteArray> m_colours;
-    QHash<QRgb, int> m_colourIndex;
-};
-
-RunStyle styleOf(const QTextCharFormat& format, Tables& tables)
-{
-    RunStyle style;
-    style.font = tables.font(familyOf(format), format.intProperty(Rtf::CharSetProperty),
-                             format.intProperty(Rtf::PitchFamilyProperty));
-    const double points = format.fontPointSize();
-    style.halfPoints = points > 0 ? int(std::lround(points * 2)) : 24;
-    style.bold = format.fontWeight() >= QFont::DemiBold;
-    style.italic = format.fontItalic();
-    style.underline = format.fontUnderline();
-    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-        style.colour = tables.colour(format.foreground().color().rgb());
-    return style;
-}
-
-// The control words that turn style `from` into `to`, ending with a blank.
-void appendStyleChange(QByteArray& out, const RunStyle& from, const RunStyle& to)
-{
-    const qsizetype before = out.size();
-    if (to.font != from.font)
-        out += "\\f" + QByteArray::number(to.font);
-    if (to.halfPoints != from.halfPoints)
-        out += "\\fs" + QByteArray::number(to.halfPoints);
-    if (to.colour != from.colour)
-        out += "\\cf" + QByteArray::number(to.colour);
-    if (to.bold != from.bold)
-        out += to.bold ? "\\b" : "\\b0";
-    if (to.italic != from.italic)
-        out += to.italic ? "\\i" : "\\i0";
-    if (to.underline != from.underline)
-        out += to.underline ? "\\ul" : "\\ulnone";
-    if (out.size() != before)
-        out += ' ';
-}
-
-} // namespace
+#include <optional>
 
 RtfWriter::RtfWriter(QTextCharFormat defaults)
     : m_defaults(std::move(defaults))
@@ -170,37 +14,26 @@ RtfWriter::RtfWriter(QTextCharFormat defaults)
 
 QByteArray RtfWriter::write(const QTextDocument& document) const
 {
-    Tables tables;
+    Rtf::Tables tables;
     QByteArray body;
     body.reserve(document.characterCount() * 2 + 256);
-    // A style no run has, so that the first run states all of its own.
-    RunStyle current{-1, -1, false, false, false, 0};
-    bool first = true;
+    std::optional<Rtf::RunStyle> current; // the first run states all of its own
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = m_defaults;
             format.merge(fragment.charFormat());
-            const RunStyle style = styleOf(format, tables);
-            if (first) {
-                body += "\\f" + QByteArray::number(style.font) + "\\fs" + QByteArray::number(style.halfPoints) + ' ';
-                current.font = style.font;
-                current.halfPoints = style.halfPoints;
-                first = false;
-            }
-            appendStyleChange(body, current, style);
+            const Rtf::RunStyle style = Rtf::StyleOf(format, tables);
+            if (current)
+                Rtf::AppendStyleChange(body, *current, style);
+            else
+                Rtf::AppendFirstStyle(body, style);
             current = style;
-            appendEscaped(body, fragment.text());
+            Rtf::AppendEscaped(body, fragment.text());
         }
-        body += "\\par\r\n";
+        body += Rtf::kParagraphEnd;
     }
-    if (first) // the fonts table needs the default font even for an empty text
-        tables.font(familyOf(m_defaults), m_defaults.intProperty(Rtf::CharSetProperty),
-                    m_defaults.intProperty(Rtf::PitchFamilyProperty));
-    QByteArray out = tables.header();
-    if (!body.startsWith('\\'))
-        out += ' ';
-    out += body;
-    out += "}\r\n";
-    return out;
+    if (!current) // the fonts table needs the default font even for an empty text
+        Rtf::EnterFontOf(m_defaults, tables);
+    return Rtf::Document(tables, body);
 }

@@ -15,11 +15,12 @@ namespace {
 // clearing a read-only flag does.
 void makeRemovable(const QFileInfo& entry)
 {
-    QFileDevice::Permissions permissions = entry.permissions() | QFileDevice::ReadOwner
-                                           | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions held = entry.permissions();
+    QFileDevice::Permissions permissions = held | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (entry.isDir())
         permissions |= QFileDevice::ExeOwner;
-    QFile::setPermissions(entry.filePath(), permissions);
+    if (permissions != held) // most entries need nothing
+        QFile::setPermissions(entry.filePath(), permissions);
 }
 
 } // namespace

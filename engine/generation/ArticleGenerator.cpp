@@ -42,6 +42,16 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
 ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCounter,
                                                      const std::atomic<bool>& abort, Article& out)
 {
+    QList<int> choices;
+    const Outcome outcome = draw(article, seedCounter, abort, choices);
+    if (outcome == Outcome::Accepted)
+        out = assemble(choices);
+    return outcome;
+}
+
+ArticleGenerator::Outcome ArticleGenerator::draw(int article, int& seedCounter, const std::atomic<bool>& abort,
+                                                 QList<int>& choices)
+{
     if (abort.load())
         return Outcome::Aborted;
     if (m_malformed) {
@@ -50,7 +60,6 @@ ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCount
             DrawChoice(m_tickCount(), seedCounter, article, int(group.alternatives.size()));
         return Outcome::Malformed;
     }
-    QList<int> choices;
     qint64 fruitlessDraws = 0;
     for (;;) {
         if (abort.load())
@@ -59,7 +68,6 @@ ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCount
         // Without groups every article is the same one and none is a repeat.
         if (m_groups.isEmpty() || !m_accepted.contains(key)) {
             m_accepted.insert(key);
-            out = assemble(choices);
             return Outcome::Accepted;
         }
         fruitlessDraws += m_groups.size();

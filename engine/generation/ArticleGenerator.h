@@ -30,6 +30,17 @@ public:
                    // up in kMaxFruitlessDraws draws
     };
 
+    struct Alternative
+    {
+        QString text;
+        bool original = false; // equals the word the group replaced
+    };
+    struct Group
+    {
+        QString before; // spin text between the previous group and this one
+        QList<Alternative> alternatives;
+    };
+
     struct Article
     {
         QString text;          // group markers left around changed words
@@ -48,24 +59,21 @@ public:
     // Draws article number `article` until its choices differ from those of
     // every article accepted so far; checks abort before each draw.
     Outcome generate(int article, int& seedCounter, const std::atomic<bool>& abort, Article& out);
+    // The same draws, giving the accepted article's choices (from 1, one per
+    // group) instead of its text.
+    Outcome draw(int article, int& seedCounter, const std::atomic<bool>& abort, QList<int>& choices);
+    // The text of the article with these choices.
+    Article assemble(const QList<int>& choices) const;
 
     int groupCount() const { return static_cast<int>(m_groups.size()); }
     bool isMalformed() const { return m_malformed; }
+    // The spin text's groups in order, and the text behind the last one.
+    const QList<Group>& groups() const { return m_groups; }
+    const QString& tail() const { return m_tail; }
+    const SpinMarkers& markers() const { return m_markers; }
 
 private:
-    struct Alternative
-    {
-        QString text;
-        bool original = false; // equals the word the group replaced
-    };
-    struct Group
-    {
-        QString before; // spin text between the previous group and this one
-        QList<Alternative> alternatives;
-    };
-
     QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
-    Article assemble(const QList<int>& choices) const;
     bool newArticleReachable();
 
     // The words the record gives for the groups, by their inner text.

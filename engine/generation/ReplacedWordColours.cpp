@@ -7,15 +7,17 @@ ReplacedWordColours ColourReplacedWords(const QString& markedText, const SpinMar
     int editorPos = 0;  // position in the editor's convention
     qsizetype from = 0; // next unread unit of markedText
 
-    // Copies markedText[from, to) and advances the editor position.
+    // Copies markedText[from, to) and advances the editor position: one
+    // per unit but for the LF of a CR LF.
     const auto copyUpTo = [&](qsizetype to) {
-        for (qsizetype i = from; i < to; ++i) {
-            const QChar ch = markedText[i];
-            const bool secondOfCrLf = ch == u'\n' && i > 0 && markedText[i - 1] == u'\r';
-            if (!secondOfCrLf)
-                ++editorPos;
-            result.text += ch;
+        const QStringView piece = QStringView(markedText).sliced(from, to - from);
+        result.text += piece;
+        qsizetype positions = piece.size();
+        for (qsizetype i = piece.indexOf(u'\n'); i >= 0; i = piece.indexOf(u'\n', i + 1)) {
+            if (from + i > 0 && markedText[from + i - 1] == u'\r')
+                --positions;
         }
+        editorPos += int(positions);
         from = to;
     };
 

@@ -4,6 +4,7 @@
 #include "controls/richedit/RtfFile.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,28 @@ TEST(RtfFile, WritesEightBitRtfAndReadsBothForms)
     EXPECT_EQ(RtfFile::fromFileBytes("\xFF\xFE" + utf16), rtf);
 }
 
+TEST(RtfFile, ScratchWriteTruncatesAndReportsFailure)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.rtf"));
+    QString error;
+    ASSERT_TRUE(RtfFile::writeScratch(path, QByteArray(100, 'x'), &error)) << error.toStdString();
+    const QByteArray rtf = RtfFile::toFileBytes(QStringLiteral("{\\rtf1\\ansi short\\par\r\n}\r\n"));
+    ASSERT_TRUE(RtfFile::writeScratch(path, rtf, &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), rtf); // nothing of the longer file before
+    bool ok = false;
+    EXPECT_EQ(RtfFile::read(path, &ok), QString::fromLatin1(rtf));
+    EXPECT_TRUE(ok);
+
+    EXPECT_FALSE(RtfFile::writeScratch(dir.filePath(QStringLiteral("no/such/folder/x.rtf")), rtf, &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(RtfFile::writeScratch(dir.path(), rtf, &error)); // a folder
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(Rtf, CodePagesAndUnicodeEscapes)
 {
     struct Case
@@ -193,7 +216,6 @@ TEST(Rtf, MalformedInputEndsWithoutCrash)
     }
 }
 
-#include <QTemporaryDir>
 
 TEST(RtfFile, SavedArticleOpensInTheOtherPaneWithItsFormatting)
 {

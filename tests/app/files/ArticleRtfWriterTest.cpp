@@ -1,0 +1,227 @@
+// The article files written straight from the generator's choices against
+// the scratch editor's: the article coloured there by ColourReplacedWords
+// and written with GetRTF, over many articles of real runs' spin texts (every
+// rate, phrases, reserved words, text outside ASCII) and of awkward ones.
+#include "../AutoRewriteFixture.h"
+
+#include "app/files/ArticleRtfWriter.h"
+#include "engine/generation/ArticleGenerator.h"
+#include "platform/FileIo.h"
+
+#include <QTextDocument>
+
+#include <atomic>
+
+using namespace autorewrite_test;
+
+namespace {
+
+// Replaced words, phrases, and a synonym outside ASCII.
+class ArticleRtfPaths : public AutoRewriteFixture
+{
+protected:
+    QList<LibraryEntry> libraryEntries() const override
+    {
+        return {
+            {QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid,very fast")},
+            {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large,huge,very large")},
+            {QStringLiteral("dog"), QStringLiteral("noun"), QStringLiteral("hound,pooch")},
+            {QStringLiteral("old"), QStringLiteral("adjective"), QStringLiteral("ancient,aged")},
+            {QStringLiteral("naive"), QStringLiteral("adjective"), QStringLiteral("na\u00efve,green")},
+            {QStringLiteral("house"), QStringLiteral("noun"), QStringLiteral("home,dwelling")},
+        };
+    }
+
+    // The article coloured in the scratch editor, as the program shows it
+    // there, and the editor's RTF of it as file bytes.
+    QByteArray editorPath(const QString& markedText)
+    {
+        dialog->m_cfDefault.dwMask &= ~CFM_UNDERLINE;
+        dialog->m_cfDefault.dwEffects &= ~CFE_UNDERLINE;
+        dialog->m_editSource.SetWindowText(markedText);
+        dialog->ColourReplacedWords();
+        return RtfFile::toFileBytes(dialog->m_editSource.GetRTF());
+    }
+
+    ArticleRtfWriter::Formats formats()
+    {
+        CHARFORMATW plain = dialog->m_cfDefault;
+        plain.dwMask &= ~CFM_UNDERLINE;
+        plain.dwEffects &= ~CFE_UNDERLINE;
+        CHARFORMATW word = plain;
+        word.dwMask |= CFM_COLOR;
+        word.crTextColor = dialog->m_cfReplaced.crTextColor;
+        CHARFORMATW phrase = word;
+        phrase.dwMask |= CFM_UNDERLINE;
+        phrase.dwEffects |= CFE_UNDERLINE;
+        CMyRichEditCtrl& editor = dialog->m_editSource;
+        return {editor.WrittenFormatOf({}), editor.WrittenFormatOf({plain}), editor.WrittenFormatOf({plain, word}),
+                editor.WrittenFormatOf({plain, phrase})};
+    }
+
+    struct Compared
+    {
+        int articles = 0;
+        int replaced = 0; // articles with at least one replaced word
+        int phrases = 0;  // articles with an underlined phrase
+    };
+
+    // Up to `amount` articles of the spin text, each written both ways.
+    Compared compare(const QString& spinText, const QString& record, int amount, bool expectPrepared = true,
+                     ArticleRtfWriter::ArticleAgreement agree = {})
+    {
+        Compared compared;
+        quint32 tick = 1000;
+        ArticleGenerator generator(spinText, record, dialog->spinMarkers(), [&tick] { return tick += 7; });
+        const ArticleRtfWriter writer(generator, formats(), agree);
+        EXPECT_EQ(writer.isPrepared(), expectPrepared);
+        int seed = 0;
+        const std::atomic<bool> abort{false};
+        QList<int> choices;
+        for (int i = 1; i <= amount; ++i) {
+            if (generator.draw(i, seed, abort, choices) != ArticleGenerator::Outcome::Accepted)
+                break;
+            const ArticleGenerator::Article article = generator.assemble(choices);
+            const QByteArray expected = editorPath(article.text);
+            int changed = -1;
+            const QByteArray direct = writer.write(choices, &changed);
+            EXPECT_EQ(direct, expected) << "article " << i << ": " << article.text.toStdString() << "\n"
+                                        << direct.toStdString() << "\n" << expected.toStdString();
+            EXPECT_EQ(writer.writeMarked(article.text), expected) << "article " << i;
+            EXPECT_EQ(changed, article.changedGroups) << "article " << i;
+            ++compared.articles;
+            compared.replaced += article.changedGroups > 0;
+            compared.phrases += expected.contains("\\ul ");
+            if (::testing::Test::HasFailure())
+                break;
+        }
+        return compared;
+    }
+
+    // Runs Auto-rewrite and gives the spin text it built and its record, as
+    // the article editor and replacedtemp.dat held them while it generated.
+    std::pair<QString, QString> runAndCapture(const QString& article, int rate)
+    {
+        QString spinText;
+        QString record;
+        QTextDocument* shown = dialog->m_editArticle.document();
+        const QMetaObject::Connection connection = QObject::connect(shown, &QTextDocument::contentsChanged, [&] {
+            if (shown->toPlainText().count(u'|') > spinText.count(u'|')) {
+                spinText = dialog->m_editArticle.GetWindowText();
+                ReadUtf16File(QStringLiteral("replacedtemp.dat"), &record);
+            }
+        });
+        run(article, QStringLiteral("40"), rate);
+        QObject::disconnect(connection);
+        return {spinText, record};
+    }
+};
+
+const QString kArticle = QStringLiteral(
+    "The quick dog lived in a big old house.\r\n"
+    "A naive quick dog, caf\u00e9 na\u00efve \u00a0\u201cquoted\u201d \u4f60\u597d \U0001F600 {braces} \\back\\slash.\r\n"
+    "\r\n"
+    "Tabs\there, the big house and the old dog; a quick end.");
+
+} // namespace
+
+TEST_F(ArticleRtfPaths, EveryRateOfARealRunWritesTheEditorsBytes)
+{
+    dialog->m_editReserved.setPlainText(QStringLiteral("lived,end"));
+    for (const int rate : {Topmost, VeryHigh, High, General, Low, VeryLow}) {
+        SCOPED_TRACE(rate);
+        boxes.clear();
+        const auto [spinText, record] = runAndCapture(kArticle, rate);
+        ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+        ASSERT_TRUE(spinText.contains(u'|')) << spinText.toStdString();
+        const Compared compared = compare(spinText, record, 40);
+        EXPECT_GT(compared.articles, 1);
+        if (rate == Topmost || rate == VeryHigh) {
+            EXPECT_EQ(compared.replaced, compared.articles);
+            EXPECT_GT(compared.phrases, 0);
+        }
+        // The run's own files, one for every row it listed.
+        EXPECT_GT(dialog->m_listArticles.GetItemCount(), 2);
+        for (int row = 1; row < dialog->m_listArticles.GetItemCount(); ++row) {
+            const QString name = dialog->m_listArticles.GetItemText(row, 0);
+            QByteArray bytes;
+            ASSERT_TRUE(ReadFileBytes(QStringLiteral("temp/") + name + QStringLiteral(".rtf"), &bytes));
+            EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl")) << name.toStdString();
+            EXPECT_TRUE(bytes.endsWith("\\par\r\n}\r\n")) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(ArticleRtfPaths, AwkwardSpinTextsWriteTheEditorsBytes)
+{
+    const QString record = QStringLiteral("{big|large|very large}=big\r\n{a|b}=a\r\n");
+    const struct
+    {
+        const char* what;
+        QString spinText;
+        bool prepared;
+    } cases[] = {
+        {"paragraphs and blanks", QStringLiteral("\r\n\r\n{big|large|very large} dog\r\n{a|b}\r\n\r\n"), true},
+        {"a group first and last", QStringLiteral("{big|large|very large} and {x y|z}"), true},
+        {"lone CR, LF and separators", QStringLiteral("one\rtwo\nthree\u2029four {big|large|very large}\vline"), true},
+        {"escapes, tabs and controls", QStringLiteral("\\{x} }\t{a|b}\x01 {big|large|very large}\\"), true},
+        {"empty alternatives", QStringLiteral("A {|big|} dog {|} end"), true},
+        {"paragraph ends inside alternatives", QStringLiteral("A {big\r\nbad|\r\n|very\r\nlarge} dog."), true},
+        {"outside ASCII", QStringLiteral("\u00c9t\u00e9 {caf\u00e9|\u4f60\u597d \u4e16\u754c|\U0001F600} \u00a0x"), true},
+        {"no groups", QStringLiteral("Just text,\r\nno groups."), true},
+        {"only paragraph ends", QStringLiteral("\r\n{\r\n|\r\n\r\n}\r\n"), true},
+        {"a begin marker inside a group", QStringLiteral("A {a{b|c} dog {big|large|very large}."), false},
+        {"CR before a group, LF in it", QStringLiteral("A\r{\nbig|large|very large} dog."), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Compared compared = compare(c.spinText, record, 30, c.prepared);
+        EXPECT_GT(compared.articles, 0);
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST_F(ArticleRtfPaths, OtherFormatsWriteTheEditorsBytes)
+{
+    const QString spinText = QStringLiteral("A {big|large|very large} dog,\r\n{quick|fast|very fast} {a|b}.");
+    const QString record = QStringLiteral("{big|large|very large}=big\r\n");
+    // The settings' font differs from the editor's defaults; bold italic text.
+    dialog->m_cfDefault.setFaceName(QStringLiteral("Courier New"));
+    dialog->m_cfDefault.bPitchAndFamily = 0x31;
+    dialog->m_cfDefault.yHeight = 15 * 20;
+    dialog->m_cfDefault.dwMask |= CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
+    dialog->m_cfDefault.dwEffects |= CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE;
+    EXPECT_GT(compare(spinText, record, 20).phrases, 0);
+    // Replaced words in the colour of the others.
+    dialog->m_cfReplaced.crTextColor = dialog->m_cfDefault.crTextColor;
+    EXPECT_GT(compare(spinText, record, 20).articles, 5);
+    // The automatic colour.
+    dialog->m_cfDefault.dwEffects |= CFE_AUTOCOLOR;
+    EXPECT_GT(compare(spinText, record, 20).articles, 5);
+}
+
+TEST_F(ArticleRtfPaths, ArticleBeforeAGroupIsWrittenAsTheAgreementSays)
+{
+    // An agreement that marks what it was asked, so that every article shows
+    // where its "a" or "an" went and before which alternative.
+    const auto agree = [](QStringView article, QStringView next) {
+        return article.toString() + u'<' + next.toString() + u'>';
+    };
+    const QString spinText = QStringLiteral("An {apple|pear} and a  {big|egg}, A\t{x|y} but banana {a|b} and Ba {c|d}.");
+    quint32 tick = 1;
+    ArticleGenerator generator(spinText, QString(), dialog->spinMarkers(), [&tick] { return tick += 3; });
+    const ArticleRtfWriter writer(generator, formats(), agree);
+    ASSERT_TRUE(writer.isPrepared());
+    const std::atomic<bool> abort{false};
+    int seed = 0;
+    QList<int> choices;
+    for (int i = 1; i <= 8 && generator.draw(i, seed, abort, choices) == ArticleGenerator::Outcome::Accepted; ++i) {
+        const auto alternative = [&](int group) {
+            return generator.groups()[group].alternatives[choices[group] - 1].text;
+        };
+        QString expected = QStringLiteral("An<%1> {%1} and a<%2>  {%2}, A<%3>\t{%3} but banana {%4} and Ba {%5}.")
+                               .arg(alternative(0), alternative(1), alternative(2), alternative(3), alternative(4));
+        EXPECT_EQ(writer.write(choices), editorPath(expected)) << expected.toStdString();
+    }
+}
