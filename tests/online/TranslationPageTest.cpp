@@ -185,8 +185,9 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
     QStringList asked;
     for (const auto& request : m_service.requests) {
         asked << request.langpair;
-        if (request.langpair != QLatin1String("es|en"))
+        if (request.langpair != QLatin1String("es|en")) {
             EXPECT_FALSE(request.text.contains(u'*')) << request.text.toStdString(); // marks never travel on
+        }
     }
     EXPECT_EQ(asked, (QStringList{QStringLiteral("en|es"), QStringLiteral("es|fr"), QStringLiteral("fr|ca"),
                                   QStringLiteral("ca|en"), QStringLiteral("es|en")}));
