@@ -1,7 +1,9 @@
 // A whole Magic Rewrite, headless, on a 600-word article through the real
 // translation service: once with the service the run starts itself (cold),
 // once against a service already running with its pipelines warm. Prints
-// the time end to end and the share of the article's words changed.
+// the time end to end, the share of the article's words changed and the
+// share of the words back that are foreign: neither in the system's English
+// word lists (Debian's wamerican and wbritish) nor in the article.
 // magicrewrite_benchmark [program folder]
 #include "app/settings/ConfigIni.h"
 #include "app/mainwindow/SynpadDlg.h"
@@ -16,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -62,6 +66,43 @@ double ShareChanged(const QString& original, const QString& result)
     return a.isEmpty() ? 0.0 : 1.0 - double(previous[b.size()]) / double(a.size());
 }
 
+const QSet<QString>& EnglishWords()
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const char* path : {"/usr/share/dict/american-english", "/usr/share/dict/british-english"}) {
+            QFile file(QString::fromLatin1(path));
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "no word list %s (run scripts/setup.sh)\n", path);
+                continue;
+            }
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+                set.insert(line.trimmed().toLower());
+        }
+        return set;
+    }();
+    return words;
+}
+
+// The words of result that are neither English nor words of the original.
+QStringList ForeignWords(const QString& original, const QString& result)
+{
+    const QStringList originalWords = Words(original);
+    const QSet<QString> own(originalWords.begin(), originalWords.end());
+    QStringList foreign;
+    for (QString word : Words(result)) {
+        if (word.endsWith(QLatin1String("'s")))
+            word.chop(2);
+        while (word.startsWith(u'\''))
+            word.remove(0, 1);
+        while (word.endsWith(u'\''))
+            word.chop(1);
+        if (!word.isEmpty() && !own.contains(word) && !EnglishWords().contains(word))
+            foreign.append(word);
+    }
+    return foreign;
+}
+
 void WriteConfig(const QString& extraLine)
 {
     WriteUtf16File(QStringLiteral("Config.ini"), DefaultConfigText() + extraLine, Utf16Bom::Ensure);
@@ -74,9 +115,12 @@ void RunOnce(CSynpadDlg& dialog, const QString& article, const char* label)
     dialog.OnBnClickedMagicRewrite();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const QString result = dialog.m_editArticle.GetWindowText();
-    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back\n", label, seconds,
-                100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
-                static_cast<long long>(Words(result).size()));
+    const QStringList foreign = ForeignWords(article, result);
+    const qsizetype back = Words(result).size();
+    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back, %.1f %% foreign: %s\n", label,
+                seconds, 100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
+                static_cast<long long>(back), back == 0 ? 0.0 : 100.0 * double(foreign.size()) / double(back),
+                qPrintable(foreign.join(QStringLiteral(", "))));
 }
 
 } // namespace

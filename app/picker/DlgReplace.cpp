@@ -6,6 +6,7 @@
 #include "controls/skin/BackGround.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/PickerRecords.h"
+#include "engine/wordforms/IndefiniteArticle.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/wordforms/SynonymCapitalization.h"
 #include "engine/spintext/WordList.h"
@@ -375,7 +376,9 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
     }
     for (int other = 0; other < m_listSynonyms.GetItemCount(); ++other)
         m_listSynonyms.SetCheck(other, other == row);
-    const long start = article.GetSel().cpMin;
+    long start = article.GetSel().cpMin;
+    if (!picked.isEmpty())
+        start = AgreeArticleBeforeSelection(article, picked);
     article.ReplaceSel(picked, true);
     if (picked.isEmpty()) {
         // A deletion is counted but not recorded.
@@ -409,6 +412,25 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
     }
     dialog->FocusArticle();
     m_bNotify = 1;
+}
+
+long CDlgReplace::AgreeArticleBeforeSelection(CMyRichEditCtrl& article, const QString& picked)
+{
+    // An "a"/"an" in front of the word follows the picked synonym; it keeps
+    // its own format and the selection moves with it.
+    constexpr long kLookBack = 16;
+    const CHARRANGE selection = article.GetSel();
+    const long from = std::max(0L, selection.cpMin - kLookBack);
+    const QString before = article.GetRangeText(int(from), int(selection.cpMin));
+    const ArticleChange change = ArticleChangeBefore(before, picked);
+    if (change.start < 0)
+        return selection.cpMin;
+    const long articleStart = from + long(change.start);
+    article.SetSel(articleStart, articleStart + long(change.length));
+    article.ReplaceSel(change.article, true);
+    const long shift = long(change.article.size()) - long(change.length);
+    article.SetSel(selection.cpMin + shift, selection.cpMax + shift);
+    return selection.cpMin + shift;
 }
 
 void CDlgReplace::FinishPick(std::uint32_t savedMask)

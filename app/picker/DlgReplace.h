@@ -15,6 +15,7 @@
 #include <memory>
 
 class CBackGround;
+class CMyRichEditCtrl;
 class Connection;
 class CSynpadDlg;
 class DatabaseSynonymStore;
@@ -116,6 +117,9 @@ private:
     // The pick's steps once the article has a selection.
     void ReplaceSelectionWith(int row, const QString& picked, std::uint32_t savedMask, int words);
     void FinishPick(std::uint32_t savedMask);
+    // Makes an "a"/"an" right before the selection agree with picked;
+    // returns the selection's start after the change.
+    long AgreeArticleBeforeSelection(CMyRichEditCtrl& article, const QString& picked);
     void MoveToPreviousWord();
     bool MoveToNextWord();
     void SkipToPreviousWord();

@@ -1,5 +1,7 @@
 #include "engine/generation/ArticleGenerator.h"
 
+#include "engine/wordforms/IndefiniteArticle.h"
+
 #include <QHash>
 
 #include <utility>
@@ -137,6 +139,11 @@ ArticleGenerator::Article ArticleGenerator::assemble(const QList<int>& choices) 
         if (alternative.original) {
             article.text += alternative.text;
         } else {
+            // "a"/"an" just before the group follows the new word; it stays
+            // outside the markers, so it is neither coloured nor counted.
+            const ArticleChange change = ArticleChangeBefore(article.text, alternative.text);
+            if (change.start >= 0)
+                article.text.replace(change.start, change.length, change.article);
             article.text += m_markers.begin;
             article.text += alternative.text;
             article.text += m_markers.end;

@@ -15,8 +15,9 @@
 
 // Generates the articles of one run from its spin text: one random
 // alternative per group, an alternative equal to the replaced word written
-// bare, any other kept between the group markers (for colouring), and no
-// two articles with the same choices.
+// bare, any other kept between the group markers (for colouring) with an
+// "a"/"an" right before it agreeing with it, and no two articles with the
+// same choices.
 class ArticleGenerator
 {
 public:

@@ -1,6 +1,7 @@
 #include "engine/wordforms/SynonymConversion.h"
 
 #include "engine/library/SynonymQueries.h"
+#include "engine/wordforms/SpellingVariants.h"
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/wordforms/WordFormGeneration.h"
 
@@ -185,7 +186,8 @@ QString IrregularBaseFilterFor(const QString& tag)
 }
 
 void ConvertGroupsWith(QString& record, const QString& marker,
-                       const std::function<QString(const QString& item)>& convertItem)
+                       const std::function<QString(const QString& item)>& convertItem,
+                       const std::function<bool(const QString& item)>& keepItem)
 {
     if (marker.isEmpty())
         return;
@@ -204,6 +206,8 @@ void ConvertGroupsWith(QString& record, const QString& marker,
             const qsizetype comma = items.indexOf(kComma);
             const QString item = items.left(comma);
             items.remove(0, comma + 1);
+            if (keepItem && !keepItem(item))
+                continue;
             convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + convertItem(item);
         }
         converted += convertedGroup;
@@ -227,17 +231,65 @@ void InflectSynonymsFrom(SynonymStore& store, QString& record)
     if (colon < 0)
         return;
     const QString tag = record.mid(open + 1, colon - open - 1);
+    const QString base = record.mid(colon + 1, close - colon - 1);
     record.remove(open, close - open + 1);
+    // A past that may as well be a participle ("considered", "met") takes
+    // no synonym whose two forms differ ("saw"/"seen"): the text may need
+    // either. A plain past or participle converts as it is.
+    const bool eitherForm = tag == QLatin1String("sp") && PastMayBeParticipleFrom(store, base);
+    const auto keep = [&](const QString& item) {
+        if (IsSpellingVariant(base, item.trimmed()))
+            return false;
+        return !eitherForm || SynonymKeepsPastAndParticipleFrom(store, item);
+    };
     for (const QString& marker : InflectionMarkersFor(tag))
-        ConvertSynonymsToFormFrom(store, record, marker, tag);
+        ConvertSynonymsToFormFrom(store, record, marker, tag, keep);
+}
+
+namespace {
+
+QString convertedTo(SynonymStore& store, const QString& item, const QString& tag)
+{
+    return TrimAndTestPhrase(item) ? AgreePhraseFrom(store, item, tag) : MakeWordFormFrom(store, item, tag);
+}
+
+// The forms of a Regular value or a made form, bars between several.
+QStringList formsOf(const QString& forms)
+{
+    return forms.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool PastMayBeParticipleFrom(SynonymStore& store, const QString& base)
+{
+    const QStringList participles = formsOf(MakePastParticipleFrom(store, base));
+    for (const QString& past : formsOf(MakePastTenseFrom(store, base))) {
+        if (participles.contains(past))
+            return true;
+    }
+    return false;
+}
+
+bool SynonymKeepsPastAndParticipleFrom(SynonymStore& store, const QString& item)
+{
+    const QString past = convertedTo(store, item, QStringLiteral("sp"));
+    const QString participle = convertedTo(store, item, QStringLiteral("pp"));
+    if (past == participle)
+        return true;
+    // A phrase's or word's first past form is the one written; it must be
+    // one of the participles too.
+    if (TrimAndTestPhrase(item))
+        return false;
+    const QStringList pasts = formsOf(past);
+    return !pasts.isEmpty() && formsOf(participle).contains(pasts.front());
 }
 
 void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
-                               const QString& tag)
+                               const QString& tag, const std::function<bool(const QString& item)>& keepItem)
 {
-    ConvertGroupsWith(record, marker, [&store, &tag](const QString& item) {
-        return TrimAndTestPhrase(item) ? AgreePhraseFrom(store, item, tag) : MakeWordFormFrom(store, item, tag);
-    });
+    ConvertGroupsWith(
+        record, marker, [&store, &tag](const QString& item) { return convertedTo(store, item, tag); }, keepItem);
 }
 
 QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag)

@@ -35,15 +35,25 @@ QString IrregularBaseFilterFor(const QString& tag);
 
 // Converts every group of record with marker by convertItem, item by item,
 // and moves the converted groups to the front in their order. An empty item
-// (two commas in a row) ends its group.
+// (two commas in a row) ends its group. Items keepItem (when given) refuses
+// are left out; a group left without items goes.
 void ConvertGroupsWith(QString& record, const QString& marker,
-                       const std::function<QString(const QString& item)>& convertItem);
+                       const std::function<QString(const QString& item)>& convertItem,
+                       const std::function<bool(const QString& item)>& keepItem = {});
 
 // Removes the record's "(tag:base)" or "()" prefix and converts the groups of
 // that tag. A record without '(' and ')', or without ':' after the '(', stays.
+// Synonyms that only spell the base another way go. For "sp" where the base's
+// past may be its participle too, only synonyms whose past is also their
+// participle stay.
 void InflectSynonymsFrom(SynonymStore& store, QString& record);
 void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
-                               const QString& tag);
+                               const QString& tag, const std::function<bool(const QString& item)>& keepItem = {});
+// Whether a past form of base is one of its participles (walked, met, got).
+bool PastMayBeParticipleFrom(SynonymStore& store, const QString& base);
+// Whether the synonym's past, as written, is also its participle: "think"
+// (thought) and "regard" do, "see" (saw/seen) and "run into" do not.
+bool SynonymKeepsPastAndParticipleFrom(SynonymStore& store, const QString& item);
 // The phrase with the word that carries the form converted (house cat: house
 // cats, move on: moved on).
 QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);

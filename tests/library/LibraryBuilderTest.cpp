@@ -1,5 +1,6 @@
 #include "tools/synlib/LibraryBuilder.h"
-#include "tools/synlib/SpellingVariants.h"
+#include "engine/wordforms/SpellingVariants.h"
+#include "tools/synlib/Degree.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -251,6 +252,29 @@ TEST(IsSpellingVariant, BritishAndAmericanSpellingsAndHyphensAreOneWord)
     };
     for (const auto& [a, b, same] : cases)
         EXPECT_EQ(IsSpellingVariant(QString::fromLatin1(a), QString::fromLatin1(b)), same) << a << " / " << b;
+}
+
+TEST(DegreeForms, ComparativesAndSuperlativesByExceptionAndRule)
+{
+    DegreeForms degrees;
+    for (const char* lemma : {"large", "big", "happy", "good", "well", "fast", "small", "up", "late", "rathe"})
+        degrees.addLemma(QString::fromLatin1(lemma));
+    for (const char* line : {"better good well", "best good well", "worse bad", "after after", "bigger big"})
+        degrees.addExceptionLine(QString::fromLatin1(line));
+    const std::pair<const char*, Degree> cases[] = {
+        {"large", Degree::Positive},       {"larger", Degree::Comparative},   {"largest", Degree::Superlative},
+        {"bigger", Degree::Comparative},   {"biggest", Degree::Superlative},  {"happier", Degree::Comparative},
+        {"happiest", Degree::Superlative}, {"better", Degree::Comparative},   {"best", Degree::Superlative},
+        {"worse", Degree::Comparative},    {"faster", Degree::Comparative},   {"smaller", Degree::Comparative},
+        {"later", Degree::Comparative},    {"after", Degree::Positive},       {"upper", Degree::Positive},
+        {"rather", Degree::Positive},      {"eager", Degree::Positive},       {"more", Degree::Comparative},
+        {"most", Degree::Superlative},     {"less", Degree::Comparative},     {"more important", Degree::Comparative},
+        {"most likely", Degree::Superlative}, {"too large", Degree::Positive}, {"even so", Degree::Positive},
+        {"at least", Degree::Positive},    {"at best", Degree::Positive},
+        {"Larger", Degree::Comparative},   {"", Degree::Positive},
+    };
+    for (const auto& [word, degree] : cases)
+        EXPECT_EQ(degrees.of(QString::fromLatin1(word)), degree) << word;
 }
 
 TEST(Commonness, WebCountsPerMillionForWordsAndPhrases)

@@ -2,7 +2,11 @@
 #include "FakeTranslationService.h"
 
 #include "engine/text/MagicRewriteText.h"
+#include "online/LocalTranslationService.h"
 #include "online/TranslationPageAddress.h"
+#include "platform/ProgramFolder.h"
+
+#include <QHash>
 
 using namespace browser_test;
 
@@ -55,6 +59,15 @@ protected:
     FakeTranslationService m_service;
     CTraslateDlg m_page;
 };
+
+// The stages of Magic Rewrite's chain on one page: each stage's result goes
+// into the next.
+QString ThroughChain(const std::function<QString(const QString&, const QString&)>& translate, QString text)
+{
+    for (const char* language : {"es", "fr", "ca", "en"})
+        text = translate(text, QString::fromLatin1(language));
+    return text;
+}
 
 } // namespace
 
@@ -145,4 +158,82 @@ TEST_F(TranslationPageTest, RemovesMarksAndBlanksAroundResults)
     };
     EXPECT_EQ(Translate(QStringLiteral("The dog and the cat.") + kMarker, QStringLiteral("es")),
               QStringLiteral("El perro y gato, a@b.com #1 casa") + kMarker);
+}
+
+TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
+{
+    // "bazo" is made by the first pair and known by no later one; "zork" is
+    // known nowhere; "Bennet" is the article's own.
+    const QHash<QString, QString> answers = {
+        {QStringLiteral("en|es\tBennet saw the spleen of the dogs. Spleen hurts."), QStringLiteral("*Bennet vio el bazo zork de los perros. Bazo duele.")},
+        {QStringLiteral("es|fr\tBennet vio el bazo zork de los perros. Bazo duele."), QStringLiteral("*Bennet a vu le *bazo *zork des chiens. *Bazo fait mal.")},
+        {QStringLiteral("fr|ca\tBennet a vu le bazo zork des chiens. Bazo fait mal."), QStringLiteral("*Bennet va veure el *bazo *zork dels gossos. *Bazo fa mal.")},
+        {QStringLiteral("ca|en\tBennet va veure el bazo zork dels gossos. Bazo fa mal."), QStringLiteral("*Bennet saw the *bazo *zork of the dogs. *Bazo hurts.")},
+        {QStringLiteral("es|en\tbazo\nzork\nBazo"), QStringLiteral("Spleen\n*zork\nSpleen")},
+    };
+    m_service.translate = [&](const FakeTranslationService::Request& r) -> std::optional<QString> {
+        QString text = r.text;
+        const bool marked = text.endsWith(kMarker);
+        if (marked)
+            text.chop(kMarker.size());
+        const QString answer = answers.value(r.langpair + u'\t' + text, text);
+        return answer + (marked ? kMarker : QString());
+    };
+    const QString result = ThroughChain([this](const QString& text, const QString& language) { return Translate(text, language); },
+                                        QStringLiteral("Bennet saw the spleen of the dogs. Spleen hurts.") + kMarker);
+    EXPECT_EQ(result, QStringLiteral("Bennet saw the spleen zork of the dogs. Spleen hurts.") + kMarker);
+    QStringList asked;
+    for (const auto& request : m_service.requests) {
+        asked << request.langpair;
+        if (request.langpair != QLatin1String("es|en")) {
+            EXPECT_FALSE(request.text.contains(u'*')) << request.text.toStdString(); // marks never travel on
+        }
+    }
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("en|es"), QStringLiteral("es|fr"), QStringLiteral("fr|ca"),
+                                  QStringLiteral("ca|en"), QStringLiteral("es|en")}));
+}
+
+TEST(TranslationPageOnTheService, ASpanishWordLeftUntranslatedComesBackInEnglish)
+{
+    LocalTranslationService::Launcher launcher = LocalTranslationService::DefaultLauncher();
+    launcher.script = JoinPath(QStringLiteral(QUILLORA_PROGRAM_DIR), QStringLiteral("translation-service.py"));
+    LocalTranslationService service(launcher, nullptr);
+    QString error;
+    ASSERT_TRUE(service.Start(&error)) << error.toStdString();
+    CTraslateDlg page;
+    ASSERT_TRUE(page.Create());
+    const QString pageFile = ResolveTranslationPage(QString(), service.Address(), QString(),
+                                                    QStringLiteral(QUILLORA_PROGRAM_DIR))
+                                 .page;
+    const auto translate = [&](const QString& text, const QString& language) {
+        const QString address = TranslationTarget(pageFile, language);
+        page.Navigate(QStringLiteral("about:blank"));
+        page.m_strAwaitedUrl = address;
+        page.m_bPageLoaded = 0;
+        page.Navigate(address);
+        if (!WaitFor([&] { return page.m_bPageLoaded == 1; }))
+            return QStringLiteral("<page not loaded>");
+        page.SetElementText(QStringLiteral("source"), text);
+        page.ClickSubmit();
+        QString result;
+        WaitFor([&] {
+            result = page.GetElementText(QStringLiteral("result_box"));
+            return IsTranslationComplete(result);
+        }, 60000);
+        return result;
+    };
+    // Spanish makes "bazo" and "escritorios", which neither French nor
+    // Catalan knows; Spanish to English does.
+    const QString spanish = translate(QStringLiteral("The spleen and the desks of the house.") + kMarker, QStringLiteral("es"));
+    ASSERT_TRUE(spanish.contains(QStringLiteral("bazo"))) << spanish.toStdString();
+    const QString french = translate(spanish, QStringLiteral("fr"));
+    const QString catalan = translate(french, QStringLiteral("ca"));
+    ASSERT_TRUE(catalan.contains(QStringLiteral("bazo"))) << catalan.toStdString();
+    const QString english = translate(catalan, QStringLiteral("en"));
+    EXPECT_TRUE(IsTranslationComplete(english)) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("spleen"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("desks"))) << english.toStdString();
+    EXPECT_FALSE(english.contains(QStringLiteral("bazo"))) << english.toStdString();
+    EXPECT_FALSE(english.contains(u'*')) << english.toStdString();
+    service.Stop();
 }

@@ -4,7 +4,8 @@
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/wordforms/WordFormGeneration.h"
 #include "tools/synlib/ClosedClassWords.h"
-#include "tools/synlib/SpellingVariants.h"
+#include "engine/wordforms/SpellingVariants.h"
+#include "tools/synlib/Degree.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
 
@@ -240,10 +241,15 @@ bool startsWithArticle(const QString& words)
 
 // Whether a synonym may be offered for the entry: no closed-class word, no
 // capitalised name or digit form for a lower-case entry, no spelling variant,
-// nothing rare, and for a noun no phrase with an article of its own, which
-// would follow the article of the text ("a the true" for "a truth").
-bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness)
+// nothing rare, for a noun no phrase with an article of its own, which
+// would follow the article of the text ("a the true" for "a truth"), and for
+// an adjective or adverb (degrees given) nothing in another degree ("big"
+// for "larger", "best" for "better").
+bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness,
+               const DegreeForms* degrees)
 {
+    if (degrees != nullptr && degrees->of(entry) != degrees->of(synonym))
+        return false;
     if (noun && startsWithArticle(synonym) && !startsWithArticle(entry))
         return false;
     if (!synonym.contains(QLatin1Char(' ')) && IsClosedClassWord(synonym.toLower()))
@@ -306,8 +312,9 @@ QStringList similarLemmas(const Synsets& synsets, const QByteArray& offset, cons
 // then common synonyms move up (putCommonSynonymsFirst).
 void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, const TagCounts& tagCounts,
                        const QHash<QString, int>& lemmaUses, int partIndex, const Commonness& commonness,
-                       QList<Candidate>& candidates)
+                       const DegreeForms& degrees, QList<Candidate>& candidates)
 {
+    const bool graded = partIndex == 2 || partIndex == 3; // adjectives and adverbs
     const PartOfSpeech& part = kParts[partIndex];
     // How often each lemma was used in each synset: offset + '\t' + lemma.
     QHash<QString, int> usesInSynset;
@@ -372,7 +379,8 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     const QString synonym = spaced(other);
                     const QString key = synonym.toLower();
                     const bool noun = partIndex == 0;
-                    if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, noun, synonym, commonness))
+                    if (seen[at].contains(key)
+                        || !offerable(ofLine[at].entry.words, noun, synonym, commonness, graded ? &degrees : nullptr))
                         continue;
                     seen[at].insert(key);
                     kept.append(synonym);
@@ -601,6 +609,29 @@ void appendUnique(QStringList& list, const QString& value)
 
 } // namespace
 
+namespace {
+
+// The adjective and adverb lemmas and WordNet's exception forms of both
+// (adj.exc, adv.exc; a folder without them has the -er/-est rule only).
+DegreeForms readDegreeForms(const QString& folder, const QList<IndexLine>& adjectives, const QList<IndexLine>& adverbs)
+{
+    DegreeForms degrees;
+    for (const QList<IndexLine>* lines : {&adjectives, &adverbs}) {
+        for (const IndexLine& line : *lines)
+            degrees.addLemma(line.lemma);
+    }
+    for (const char* name : {"/adj.exc", "/adv.exc"}) {
+        QFile file(folder + QLatin1String(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            degrees.addExceptionLine(QString::fromLatin1(line));
+    }
+    return degrees;
+}
+
+} // namespace
+
 QString TableOf(const QString& words)
 {
     const char16_t first = words.isEmpty() ? u'\0' : words[0].unicode();
@@ -617,12 +648,16 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
     std::array<Synsets, std::size(kParts)> synsets;
     for (size_t partIndex = 0; partIndex < std::size(kParts); ++partIndex)
         synsets[partIndex] = readDataFile(folder + QStringLiteral("/data.") + QLatin1String(kParts[partIndex].suffix));
-    QList<Candidate> candidates;
-    for (int partIndex = 0; partIndex < int(std::size(kParts)); ++partIndex) {
+    std::array<QList<IndexLine>, std::size(kParts)> lines;
+    for (size_t partIndex = 0; partIndex < std::size(kParts); ++partIndex) {
         const QString index = folder + QStringLiteral("/index.") + QLatin1String(kParts[partIndex].suffix);
-        const QList<IndexLine> lines = readIndexFile(index, synsets[partIndex]);
-        collectCandidates(lines, synsets[partIndex], tagCounts, lemmaUses, partIndex, commonness, candidates);
+        lines[partIndex] = readIndexFile(index, synsets[partIndex]);
     }
+    const DegreeForms degrees = readDegreeForms(folder, lines[2], lines[3]);
+    QList<Candidate> candidates;
+    for (int partIndex = 0; partIndex < int(std::size(kParts)); ++partIndex)
+        collectCandidates(lines[partIndex], synsets[partIndex], tagCounts, lemmaUses, partIndex, commonness, degrees,
+                          candidates);
     dropClosedClassEntries(candidates);
     dropSynonymsOfMinorRows(candidates);
     dropSynonymsOfOutweighedIrregularVerbs(candidates, irregular);

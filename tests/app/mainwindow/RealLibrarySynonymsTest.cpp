@@ -138,3 +138,59 @@ TEST_F(RealLibrarySynonyms, FormsTheRulesWouldMisspellComeFromTheIrregularTable)
     EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("referred")), QStringLiteral("sp:refer"));
     EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("continuing")), QStringLiteral("ip:continue"));
 }
+
+TEST_F(RealLibrarySynonyms, PastOrParticipleOffersNoSynonymWithTwoForms)
+{
+    // "he is considered", "we are met": the text may need a participle, so
+    // no synonym whose past is not its participle ("saw"/"seen").
+    const struct
+    {
+        const char* word;
+        const char* base;
+        QStringList left;
+    } cases[] = {
+        {"considered", "consider", {"saw", "took", "seen", "taken"}},
+        {"met", "meet", {"saw", "ran into", "ran across", "came across", "seen"}},
+        {"died", "die", {"went", "gone"}},
+    };
+    for (const auto& c : cases) {
+        const QString formInfo = dialog.AnalyzeWordForm(QString::fromLatin1(c.word));
+        ASSERT_EQ(formInfo, QStringLiteral("sp:") + QString::fromLatin1(c.base)) << c.word;
+        QString record = u'(' + formInfo + u')' + dialog.GetSynonyms(QString::fromLatin1(c.base));
+        dialog.InflectSynonyms(record);
+        const QStringList offered = record.split(QRegularExpression("[,<>]"), Qt::SkipEmptyParts);
+        for (const QString& form : c.left)
+            EXPECT_FALSE(offered.contains(form)) << c.word << ": " << record.toStdString();
+        EXPECT_FALSE(offered.isEmpty()) << c.word;
+    }
+    // A plain past or participle is converted as before.
+    QString saw = QStringLiteral("(sp:see)") + dialog.GetSynonyms(QStringLiteral("see"));
+    dialog.InflectSynonyms(saw);
+    EXPECT_TRUE(saw.contains(QStringLiteral("found"))) << saw.toStdString();
+    const QString seen = dialog.AnalyzeWordForm(QStringLiteral("seen"));
+    EXPECT_EQ(seen, QStringLiteral("pp:see"));
+}
+
+TEST_F(RealLibrarySynonyms, ComparativesAndSuperlativesKeepTheirDegree)
+{
+    const struct
+    {
+        const char* word;
+        QStringList never;
+    } cases[] = {
+        {"better", {"best", "good", "well"}},
+        {"larger", {"large", "big", "largest"}},
+        {"bigger", {"big", "large"}},
+        {"best", {"better", "good"}},
+        {"large", {"larger", "bigger"}},
+        {"little", {"smaller", "less"}},
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromLatin1(c.word);
+        const QStringList offered = synonymsOf(word);
+        for (const QString& other : c.never)
+            EXPECT_FALSE(offered.contains(other)) << c.word << ": " << dialog.GetSynonyms(word).toStdString();
+    }
+    EXPECT_TRUE(synonymsOf(QStringLiteral("larger")).contains(QStringLiteral("bigger")));
+    EXPECT_TRUE(synonymsOf(QStringLiteral("large")).contains(QStringLiteral("big")));
+}

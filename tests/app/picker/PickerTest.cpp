@@ -245,3 +245,76 @@ TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
     EXPECT_TRUE(picker().m_dlgWordsOpt.HasWindow());
     picker().m_dlgWordsOpt.hide();
 }
+
+namespace {
+
+// An article whose "a"/"an" must follow the picks.
+class PickerArticles : public ManualRewriteFixture
+{
+protected:
+    QList<LibraryEntry> libraryEntries() const override
+    {
+        QList<LibraryEntry> entries = ManualRewriteFixture::libraryEntries();
+        entries.append({
+            {QStringLiteral("apple"), QStringLiteral("noun"), QStringLiteral("pear,orange")},
+            {QStringLiteral("dog"), QStringLiteral("noun"), QStringLiteral("owl,old hound")},
+            {QStringLiteral("day"), QStringLiteral("noun"), QStringLiteral("hour,unit")},
+            {QStringLiteral("fox"), QStringLiteral("noun"), QStringLiteral("animal,beast")},
+        });
+        return entries;
+    }
+
+    void SetUp() override
+    {
+        ManualRewriteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        search(QStringLiteral("A fox saw an apple, a dog and a\r\nday."));
+        ASSERT_TRUE(boxes.isEmpty());
+        if (picker().m_chkAutoJump.GetCheck() != 0)
+            picker().m_chkAutoJump.click();
+    }
+
+    QString text() const { return dialog->m_editArticle.GetRangeText(0, -1); }
+    QString replacedLabel() const { return dialog->m_stcReplaced.GetWindowText(); }
+};
+
+} // namespace
+
+TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
+{
+    const struct
+    {
+        const char* word; // the text's word, clicked
+        const char* pick;
+        const char* article; // the text after the pick
+        const char* replaced; // the word in the replaced-words colour
+        int count;            // the Replaced count: one more for each new pick, whatever the article
+    } cases[] = {
+        {"fox", "animal", "An animal saw an apple, a dog and a\rday.", "animal", 1},  // capitalised
+        {"apple", "pear", "An animal saw a pear, a dog and a\rday.", "pear", 2},
+        {"pear", "orange", "An animal saw an orange, a dog and a\rday.", "orange", 3}, // a replaced word again
+        {"dog", "old hound", "An animal saw an orange, an old hound and a\rday.", "old hound", 4}, // a phrase
+        {"day", "hour", "An animal saw an orange, an old hound and an\rhour.", "hour", 5}, // at a line's end
+        {"hour", "unit", "An animal saw an orange, an old hound and a\runit.", "unit", 6},
+        {"animal", "beast", "A beast saw an orange, an old hound and a\runit.", "beast", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        caretInto(QString::fromUtf8(c.word));
+        pick(QString::fromUtf8(c.pick));
+        EXPECT_EQ(text(), QString::fromUtf8(c.article));
+        EXPECT_EQ(dialog->m_editArticle.GetSelText(), QString::fromUtf8(c.pick));
+        const int at = int(text().indexOf(QString::fromUtf8(c.replaced)));
+        const int end = at + int(strlen(c.replaced));
+        EXPECT_EQ(formatOf(at, end).crTextColor, dialog->m_cfReplaced.crTextColor);
+        // The article and the blank behind it keep the text's colour.
+        const int articleStart = int(text().lastIndexOf(u' ', at - 2)) + 1;
+        const CHARFORMATW article = formatOf(articleStart, at);
+        EXPECT_NE(article.crTextColor, dialog->m_cfReplaced.crTextColor);
+        EXPECT_FALSE(article.dwEffects & CFE_UNDERLINE);
+        EXPECT_TRUE(replacedLabel().contains(QStringLiteral(":%1/").arg(c.count))) << replacedLabel().toStdString();
+    }
+    EXPECT_EQ(replacedTempDat(), QStringLiteral("[animal]=fox\r\n[pear]=apple\r\n[orange]=apple\r\n"
+                                                "[old hound]=dog\r\n[hour]=day\r\n[unit]=day\r\n[beast]=fox\r\n"));
+}

@@ -1,5 +1,6 @@
 #include "engine/generation/ArticleGenerator.h"
 #include "engine/generation/CrtRandom.h"
+#include "engine/generation/ReplacedWordColours.h"
 
 #include "GeneratorRuns.h"
 
@@ -202,4 +203,72 @@ TEST(ArticleGenerator, ChoicesFollowTheSeededDraws)
                                 + u' '
                                 + shown(GetNthAlternative(second, QStringLiteral("f|g|h"), u'|'), QStringLiteral("f")));
     EXPECT_EQ(counter, expectedCounter);
+}
+
+TEST(ArticleGenerator, ArticleBeforeAReplacementAgreesWithIt)
+{
+    // One alternative that is not the record's word: every article takes it.
+    const struct
+    {
+        const char* spin;
+        const char* generated;
+    } cases[] = {
+        {"It is a {individual} man.", "It is an {individual} man."},
+        {"Not an {creative} one.", "Not a {creative} one."},
+        {"An {whip} cracked.", "A {whip} cracked."},
+        {"A {honest} man.", "An {honest} man."},
+        {"He is a {hour} late.", "He is an {hour} late."},
+        {"Off to an {university}.", "Off to a {university}."},
+        {"It was an {one-off}.", "It was a {one-off}."},
+        {"An {European} city.", "A {European} city."},
+        {"A {user} came.", "A {user} came."},
+        {"a {even so best} seaward peep", "an {even so best} seaward peep"},  // a phrase
+        {"such a\r\n{odd} thing", "such an\r\n{odd} thing"},                    // the end of a line
+        {"an {8} hour day", "an {8} hour day"},                                  // not sure
+        {"banana {apple}", "banana {apple}"},                                    // no article
+        {"a big {apple}", "a big {apple}"},                                      // another word between
+        {"a{apple}", "a{apple}"},                                                // no blank between
+    };
+    for (const auto& c : cases) {
+        const QString spin = QString::fromUtf8(c.spin);
+        const qsizetype begin = spin.indexOf(u'{');
+        const QString group = spin.mid(begin, spin.indexOf(u'}') - begin + 1);
+        ArticleGenerator generator(spin, group + QStringLiteral("=word\r\n"), kMarkers, fixedTick());
+        int counter = 0;
+        ArticleGenerator::Article article;
+        ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted) << c.spin;
+        EXPECT_EQ(article.text, QString::fromUtf8(c.generated)) << c.spin;
+        EXPECT_EQ(article.changedGroups, 1) << c.spin;
+    }
+}
+
+TEST(ArticleGenerator, ArticleAgreesOnlyWithAChangedWord)
+{
+    // The original word keeps the text's article; each group's article
+    // follows the word drawn for it, colours land on the replacements and
+    // the article change counts nothing.
+    const QString spin = QStringLiteral("A {single|individual} man and a {big|elderly} dog.");
+    const QString record = QStringLiteral("{single|individual}=single\r\n{big|elderly}=young\r\n");
+    ArticleGenerator generator(spin, record, kMarkers, fixedTick(77));
+    int counter = 0;
+    const Generated run = generateAll(generator, 4, counter);
+    ASSERT_GE(run.texts.size(), 2);
+    for (qsizetype i = 0; i < run.texts.size(); ++i) {
+        const QString& text = run.texts[i];
+        const bool individual = text.contains(QStringLiteral("{individual}"));
+        const bool elderly = text.contains(QStringLiteral("{elderly}"));
+        const QString expected = QStringLiteral("%1 %2 man and %3 %4 dog.")
+                                     .arg(individual ? QStringLiteral("An") : QStringLiteral("A"),
+                                          individual ? QStringLiteral("{individual}") : QStringLiteral("single"),
+                                          elderly ? QStringLiteral("an") : QStringLiteral("a"),
+                                          elderly ? QStringLiteral("{elderly}") : QStringLiteral("{big}"));
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(run.changed[i], (individual ? 1 : 0) + 1) << text.toStdString();
+        const ReplacedWordColours colours = ColourReplacedWords(text, kMarkers);
+        ASSERT_EQ(colours.ranges.size(), run.changed[i]);
+        for (const ReplacedWordRange& range : colours.ranges) {
+            const QString word = colours.text.mid(range.start, range.end - range.start);
+            EXPECT_TRUE(word == u"individual" || word == u"elderly" || word == u"big") << word.toStdString();
+        }
+    }
 }

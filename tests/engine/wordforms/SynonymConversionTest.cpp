@@ -56,6 +56,33 @@ TEST_F(SynonymConversion, PrefixSelectsTheGroupsAndTheirOrder)
         EXPECT_EQ(inflected(c.input), c.output) << c.input;
 }
 
+TEST_F(SynonymConversion, PastThatMayBeAParticipleKeepsOnlySynonymsWithOneForm)
+{
+    store.addWord(QStringLiteral("labour"), QStringLiteral("verb"), QStringLiteral("labor,toil"));
+    const TextCase cases[] = {
+        // walked, found: past or participle, so went/gone and saw/seen go
+        {"(sp:walk)<verb>go,stroll,move on,find,dream", "<verb>strolled,moved on,found,dreamed|dreamt"},
+        {"(sp:find)<verb>go,walk", "<verb>walked"},
+        {"(sp:walk)<verb>go on,walk on", "<verb>walked on"},
+        {"(sp:walk)<verb>go", ""},                               // nothing left: the group goes
+        {"(sp:walk)<noun>trip<verb>go,walk", "<verb>walked<noun>trip"}, // other groups stay
+        // went is only a past, gone only a participle: converted as before
+        {"(sp:go)<verb>go,walk", "<verb>went,walked"},
+        {"(pp:go)<verb>go,walk", "<verb>gone,walked"},
+        {"(sp:be)<verb>go,exist", "<verb>went,existed"},
+        // another spelling of the base is no synonym, in any form
+        {"(ip:labour)<verb>labor,toil", "<verb>toiling"},
+        {"(sp:labour)<verb>labor,toil", "<verb>toiled"},
+        {"(tp:honour)<verb>honor,Honor,respect", "<verb>respects"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(inflected(c.input), c.output) << c.input;
+    EXPECT_TRUE(PastMayBeParticipleFrom(store, QStringLiteral("walk")));
+    EXPECT_TRUE(PastMayBeParticipleFrom(store, QStringLiteral("dream")));
+    EXPECT_FALSE(PastMayBeParticipleFrom(store, QStringLiteral("go")));
+    EXPECT_FALSE(PastMayBeParticipleFrom(store, QStringLiteral("be")));
+}
+
 TEST_F(SynonymConversion, EmptyPairIsRemovedWhereItStands)
 {
     EXPECT_EQ(inflected("x()<verb>go"), "x<verb>go");

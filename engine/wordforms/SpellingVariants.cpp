@@ -1,4 +1,4 @@
-#include "tools/synlib/SpellingVariants.h"
+#include "engine/wordforms/SpellingVariants.h"
 
 namespace {
 
