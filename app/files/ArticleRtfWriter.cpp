@@ -1,6 +1,7 @@
 #include "app/files/ArticleRtfWriter.h"
 
 #include "engine/generation/ReplacedWordColours.h"
+#include "engine/wordforms/IndefiniteArticle.h"
 
 #include <optional>
 #include <utility>
@@ -34,28 +35,13 @@ bool HoldsParagraphEnd(QStringView text)
     return false;
 }
 
-bool IsBlank(QChar ch)
+// The end of the article that starts at `start` (where its letters stop).
+qsizetype ArticleEnd(QStringView text, qsizetype start)
 {
-    return ch == u' ' || ch == u'\t' || ch == QChar(0xA0);
-}
-
-// The start of the indefinite article ("a" or "an", any capitalisation, a
-// word of its own) that ends text, followed only by blanks; -1 if none.
-qsizetype TrailingArticleStart(QStringView text, qsizetype* articleEnd)
-{
-    qsizetype end = text.size();
-    while (end > 0 && IsBlank(text[end - 1]))
-        --end;
-    qsizetype start = end;
-    while (start > 0 && start > end - 3 && text[start - 1].isLetter())
-        --start;
-    if (start > 0 && text[start - 1].isLetterOrNumber())
-        return -1;
-    const QStringView word = text.sliced(start, end - start);
-    if (word.compare(u"a", Qt::CaseInsensitive) != 0 && word.compare(u"an", Qt::CaseInsensitive) != 0)
-        return -1;
-    *articleEnd = end;
-    return start;
+    qsizetype end = start;
+    while (end < text.size() && text[end].isLetter())
+        ++end;
+    return end;
 }
 
 } // namespace
@@ -84,8 +70,9 @@ ArticleRtfWriter::ArticleRtfWriter(const ArticleGenerator& generator, Formats fo
         note(group.before);
         PreparedGroup prepared;
         qsizetype articleEnd = 0;
-        const qsizetype article = m_agree ? TrailingArticleStart(group.before, &articleEnd) : -1;
+        const qsizetype article = m_agree ? TrailingIndefiniteArticle(group.before) : -1;
         if (article >= 0) {
+            articleEnd = ArticleEnd(group.before, article);
             prepared.before = prepare(QStringView(group.before).first(article));
             prepared.article = group.before.mid(article, articleEnd - article);
             prepared.afterArticle = prepare(QStringView(group.before).sliced(articleEnd));
@@ -245,7 +232,10 @@ QByteArray ArticleRtfWriter::write(const QList<int>& choices, int* changedGroups
         const PreparedAlternative& alternative = group.alternatives[choice];
         append(body, group.before, Plain, order, current);
         if (!group.article.isEmpty()) {
-            const QString agreed = m_agree(group.article, m_generator.groups()[g].alternatives[choice].text);
+            // As assemble() does: an article before the original word stays as the text has it.
+            const QString agreed = alternative.changed
+                ? m_agree(group.article, m_generator.groups()[g].alternatives[choice].text)
+                : group.article;
             if (HoldsParagraphEnd(agreed) || agreed.contains(markers.begin) || agreed.contains(markers.end))
                 return general();
             Piece article;

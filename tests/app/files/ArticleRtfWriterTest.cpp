@@ -6,6 +6,7 @@
 
 #include "app/files/ArticleRtfWriter.h"
 #include "engine/generation/ArticleGenerator.h"
+#include "engine/wordforms/IndefiniteArticle.h"
 #include "platform/FileIo.h"
 
 #include <QTextDocument>
@@ -134,7 +135,7 @@ TEST_F(ArticleRtfPaths, EveryRateOfARealRunWritesTheEditorsBytes)
         const auto [spinText, record] = runAndCapture(kArticle, rate);
         ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
         ASSERT_TRUE(spinText.contains(u'|')) << spinText.toStdString();
-        const Compared compared = compare(spinText, record, 40);
+        const Compared compared = compare(spinText, record, 40, true, AgreeIndefiniteArticle);
         EXPECT_GT(compared.articles, 1);
         if (rate == Topmost || rate == VeryHigh) {
             EXPECT_EQ(compared.replaced, compared.articles);
@@ -154,7 +155,8 @@ TEST_F(ArticleRtfPaths, EveryRateOfARealRunWritesTheEditorsBytes)
 
 TEST_F(ArticleRtfPaths, AwkwardSpinTextsWriteTheEditorsBytes)
 {
-    const QString record = QStringLiteral("{big|large|very large}=big\r\n{a|b}=a\r\n");
+    const QString record = QStringLiteral("{big|large|very large}=big\r\n{a|b}=a\r\n{big|old|elegant}=big\r\n"
+                                          "{owl|hour|user}=owl\r\n{big|uniform|idle}=big\r\n");
     const struct
     {
         const char* what;
@@ -169,13 +171,15 @@ TEST_F(ArticleRtfPaths, AwkwardSpinTextsWriteTheEditorsBytes)
         {"paragraph ends inside alternatives", QStringLiteral("A {big\r\nbad|\r\n|very\r\nlarge} dog."), true},
         {"outside ASCII", QStringLiteral("\u00c9t\u00e9 {caf\u00e9|\u4f60\u597d \u4e16\u754c|\U0001F600} \u00a0x"), true},
         {"no groups", QStringLiteral("Just text,\r\nno groups."), true},
+        {"articles before vowel and consonant sounds",
+         QStringLiteral("A {big|old|elegant} dog, an {owl|hour|user} and\r\na {big|uniform|idle}\tcat."), true},
         {"only paragraph ends", QStringLiteral("\r\n{\r\n|\r\n\r\n}\r\n"), true},
         {"a begin marker inside a group", QStringLiteral("A {a{b|c} dog {big|large|very large}."), false},
         {"CR before a group, LF in it", QStringLiteral("A\r{\nbig|large|very large} dog."), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Compared compared = compare(c.spinText, record, 30, c.prepared);
+        const Compared compared = compare(c.spinText, record, 30, c.prepared, AgreeIndefiniteArticle);
         EXPECT_GT(compared.articles, 0);
         if (HasFailure())
             break;
