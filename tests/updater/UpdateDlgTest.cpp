@@ -308,7 +308,8 @@ TEST_F(UpdateRun, AZipWithEntriesOutsideTheFolderIsRefusedWhole)
                   {}}});
         open();
         ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
-        EXPECT_TRUE(status().startsWith(QStringLiteral("Quillora.ZIP was not applied"))) << status().toStdString();
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Quillora.ZIP was refused for unsafe entries: ")))
+            << status().toStdString();
         EXPECT_TRUE(status().contains(QString::fromLocal8Bit(c.shown))) << c.name << ": " << status().toStdString();
         EXPECT_TRUE(oldProgramIsBack()) << c.name;
         EXPECT_EQ(folderEntries(), QStringList({"linked", "Quillora", "update.ini"})) << c.name;
@@ -382,8 +383,7 @@ TEST_F(UpdateRun, AnAbsurdPackNumberIsAClearError)
                   + "\r\nPack1=" + server.baseAddress().toLatin1() + "/download/update/Quillora.zip\r\n");
         open();
         ASSERT_FALSE(dialog->IsEnded());
-        EXPECT_EQ(status(), QStringLiteral("update.ini is not valid: PackNumber=%1 is not a number of packs from 0 "
-                                           "to 100.")
+        EXPECT_EQ(status(), QStringLiteral("PackNumber=%1 in update.ini is not from 0 to 100: nothing can be updated.")
                                 .arg(QLatin1String(number)));
         EXPECT_EQ(dialog->m_lstPacks->count(), 0);
         EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
