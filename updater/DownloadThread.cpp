@@ -137,7 +137,8 @@ bool ApplyPack(const CUpdateApp& app, const Pack& pack, QString* failure)
         QFile::remove(pack.path);
         if (!check.refused.isEmpty() || !unpacked.refused.isEmpty())
             *failure = Text(UpdateTexts::kRefusedEntries)
-                           .arg(pack.fileName, (check.refused + unpacked.refused).join(QStringLiteral(", ")));
+                           .arg(pack.fileName,
+                                (check.refused + unpacked.refused).join(QStringLiteral(", ")).left(kMaxErrorText));
         else if (!check.opened || !unpacked.opened)
             *failure = Text(UpdateTexts::kNotArchive).arg(pack.fileName);
         else if (unpacked.failed > 0)

@@ -75,6 +75,7 @@ void CUpdateDlg::CreateControls()
     m_stcThanks = MakeControl<QLabel>(this, Place(86, 17, 169, 8));
     m_stcStatus = MakeControl<QLabel>(this, Place(86, 33, 169, 10));
     m_stcStatus->setWordWrap(true);
+    m_stcStatus->setTextFormat(Qt::PlainText); // it shows names and errors from outside
     m_lstPacks = MakeControl<QListWidget>(this, Place(86, 47, 170, 79));
     m_lstPacks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_prgDownload = MakeControl<QProgressBar>(this, Place(86, 131, 152, 13));
