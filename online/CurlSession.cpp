@@ -18,6 +18,11 @@ using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
 
 } // namespace
 
+const char* AllowedRedirectProtocols(const QByteArray& address)
+{
+    return address.trimmed().toLower().startsWith("https:") ? "https" : "http,https";
+}
+
 bool EnsureCurlInitialised()
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -33,7 +38,6 @@ CurlSession::CurlSession(const QString& userAgent)
         return;
     curl_easy_setopt(m_handle, CURLOPT_USERAGENT, userAgent.toUtf8().constData());
     curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_handle, CURLOPT_FAILONERROR, 1L);
@@ -55,6 +59,19 @@ CurlSession::~CurlSession()
         curl_easy_cleanup(m_handle);
 }
 
+void CurlSession::setTimeLimit(long seconds)
+{
+    if (m_handle)
+        curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, std::max(seconds, 0L));
+}
+
+void CurlSession::setBodyLimit(qint64 bytes)
+{
+    m_bodyLimit = bytes;
+    if (m_handle)
+        curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<qint64>(bytes, 0)));
+}
+
 CurlSession::Outcome CurlSession::get(const QByteArray& address, const Receiver& receiver)
 {
     if (!m_handle)
@@ -64,9 +81,12 @@ CurlSession::Outcome CurlSession::get(const QByteArray& address, const Receiver&
     headers.reset(curl_slist_append(headers.release(), "Pragma: no-cache"));
     curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(m_handle, CURLOPT_URL, address.constData());
+    curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, AllowedRedirectProtocols(address));
     curl_easy_setopt(m_handle, CURLOPT_HTTPGET, 1L);
 
     m_receiver = &receiver;
+    m_received = 0;
+    m_bOverLimit = false;
     m_errorText[0] = '\0';
     const CURLcode code = curl_easy_perform(m_handle);
     m_receiver = nullptr;
@@ -74,6 +94,8 @@ CurlSession::Outcome CurlSession::get(const QByteArray& address, const Receiver&
 
     if (code == CURLE_OK)
         return {true, QString()};
+    if (m_bOverLimit || code == CURLE_FILESIZE_EXCEEDED)
+        return {false, QStringLiteral("The answer is larger than %1 bytes.").arg(m_bodyLimit)};
     const QString detail = QString::fromUtf8(m_errorText);
     return {false, detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail};
 }
@@ -91,6 +113,13 @@ size_t CurlSession::onWrite(char* data, size_t size, size_t count, void* context
     auto* session = static_cast<CurlSession*>(context);
     const Receiver* receiver = session->m_receiver;
     const size_t total = size * count;
+    if (session->m_bodyLimit >= 0) {
+        session->m_received += static_cast<qint64>(total);
+        if (session->m_received > session->m_bodyLimit) {
+            session->m_bOverLimit = true;
+            return 0;
+        }
+    }
     const size_t chunk = static_cast<size_t>(std::max<qsizetype>(receiver->chunkSize, 1));
     for (size_t done = 0; done < total; done += chunk) {
         const size_t piece = std::min(chunk, total - done);

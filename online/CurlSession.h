@@ -10,10 +10,15 @@
 // Initialises libcurl once per process (thread-safe); false when it failed.
 bool EnsureCurlInitialised();
 
+// The protocols a redirect from address may lead to: an HTTPS address is
+// never redirected to plain HTTP.
+const char* AllowedRedirectProtocols(const QByteArray& address);
+
 // One internet session over libcurl: the session of one update check or of
-// one updater run. HTTP and HTTPS only, redirects followed, the system's
-// proxy variables honoured, caches bypassed. An answer with an HTTP error
-// status (400 and above) is a failed request: its body is never delivered.
+// one updater run. HTTP and HTTPS only, redirects followed (never from HTTPS
+// to HTTP), the system's proxy variables honoured, caches bypassed. An answer
+// with an HTTP error status (400 and above) is a failed request: its body is
+// never delivered.
 class CurlSession
 {
 public:
@@ -24,6 +29,13 @@ public:
 
     // False when libcurl could not give a session.
     bool isValid() const { return m_handle != nullptr; }
+
+    // Each request of the session fails once it has taken longer than
+    // seconds altogether, connecting included (0: no limit, the default).
+    void setTimeLimit(long seconds);
+    // Each request fails once its body grows beyond bytes, or announces more
+    // (-1: no limit, the default); nothing beyond the limit is delivered.
+    void setBodyLimit(qint64 bytes);
 
     struct Receiver
     {
@@ -51,5 +63,8 @@ private:
 
     CURL* m_handle = nullptr;
     const Receiver* m_receiver = nullptr;
+    qint64 m_bodyLimit = -1;
+    qint64 m_received = 0;   // body bytes of the current request
+    bool m_bOverLimit = false;
     char m_errorText[CURL_ERROR_SIZE] = {};
 };

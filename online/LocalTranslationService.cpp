@@ -3,10 +3,13 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -26,6 +29,36 @@ quint16 FreeLoopbackPort()
     if (!probe.listen(QHostAddress::LocalHost, 0))
         return 0;
     return probe.serverPort();
+}
+
+// Whether any process of group still runs (zombies waiting for their
+// parent to reap them have ended).
+bool GroupIsAlive(qint64 group)
+{
+    if (::kill(-pid_t(group), 0) != 0)
+        return false;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // pid (name) state ppid pgrp ...: the name may hold blanks, so read after ')'.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
+            return true;
+    }
+    return false;
+}
+
+bool WaitForGroupEnd(qint64 group, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (GroupIsAlive(group)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 QString LastLine(const QByteArray& output)
@@ -112,6 +145,7 @@ bool LocalTranslationService::StartOnce(quint16 port, int timeoutMs, QString* er
         *error = m_process.errorString();
         return false;
     }
+    m_nGroup = m_process.processId();
     if (!WaitUntilListening(port, timeoutMs, error)) {
         Stop();
         return false;
@@ -140,25 +174,36 @@ bool LocalTranslationService::WaitUntilListening(quint16 port, int timeoutMs, QS
 
 void LocalTranslationService::Stop()
 {
-    if (m_process.state() == QProcess::NotRunning) {
+    const qint64 group = m_nGroup;
+    if (m_process.state() == QProcess::NotRunning && group <= 0) {
         m_nPort = 0;
         return;
     }
     m_bStopping = true;
-    const qint64 group = m_process.processId();
+    // The whole group, whether or not the service itself still runs: its
+    // pipelines outlive it when it dies.
     if (group > 0)
         ::kill(-pid_t(group), SIGTERM);
-    if (!m_process.waitForFinished(kStopWaitMs) && group > 0) {
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kStopWaitMs) && group > 0) {
         ::kill(-pid_t(group), SIGKILL);
         m_process.waitForFinished(kStopWaitMs);
     }
+    if (group > 0 && !WaitForGroupEnd(group, kStopWaitMs)) {
+        ::kill(-pid_t(group), SIGKILL);
+        WaitForGroupEnd(group, kStopWaitMs);
+    }
+    m_nGroup = 0;
     m_nPort = 0;
 }
 
 void LocalTranslationService::OnFinished()
 {
-    if (!m_bStopping)
+    if (!m_bStopping) {
         m_bFailed = true;
+        // Its pipelines have lost their master: end them now (Stop waits for them).
+        if (m_nGroup > 0)
+            ::kill(-pid_t(m_nGroup), SIGTERM);
+    }
     m_nPort = 0;
 }
 

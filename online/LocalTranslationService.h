@@ -38,13 +38,16 @@ public:
     // accepts connections. True at once when it runs already. On failure
     // error says why and nothing is left running.
     bool Start(QString* error, int timeoutMs = 15000);
-    // Stops the service and its pipelines and waits for them. Nothing
-    // happens when it does not run.
+    // Stops the service and its pipelines and waits for them, also when the
+    // service itself has died and left its pipelines behind. Nothing happens
+    // when none of them runs.
     void Stop();
 
     bool IsRunning() const;
     // The service ended by itself after it had started (crashed or killed).
     bool HasFailed() const { return m_bFailed; }
+    // Forgets a failure of an earlier run.
+    void ClearFailure() { m_bFailed = false; }
     // "http://127.0.0.1:<port>" while it runs, else empty.
     QString Address() const;
     qint64 ProcessId() const;
@@ -58,6 +61,7 @@ private:
     QProcess m_process;
     QByteArray m_errorTail; // the last of what the service wrote to its error output
     quint16 m_nPort = 0;
+    qint64 m_nGroup = 0; // the process group of the service and its pipelines, 0 when none was started
     bool m_bStopping = false;
     bool m_bFailed = false;
 };

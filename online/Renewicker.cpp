@@ -27,8 +27,11 @@ CRenewicker::~CRenewicker() = default;
 void CRenewicker::OpenSession()
 {
     auto session = std::make_unique<CurlSession>(QStringLiteral("RenewickAgent"));
-    if (session->isValid())
-        m_hSession = std::move(session);
+    if (!session->isValid())
+        return;
+    session->setTimeLimit(kTimeLimitSeconds);
+    session->setBodyLimit(kMaxUpdateFileBytes);
+    m_hSession = std::move(session);
 }
 
 int CRenewicker::CheckForUpdate()

@@ -36,11 +36,17 @@ public:
     CRenewicker(const CRenewicker&) = delete;
     CRenewicker& operator=(const CRenewicker&) = delete;
 
-    // Opens m_hSession; it stays null on failure.
+    // The longest one check may take, and the largest update.ini it accepts:
+    // the check runs while the window waits.
+    static constexpr long kTimeLimitSeconds = 15;
+    static constexpr qint64 kMaxUpdateFileBytes = 64 * 1024;
+
+    // Opens m_hSession with the limits above; it stays null on failure.
     void OpenSession();
 
     // Fetches update.ini into the program folder and compares its
-    // Program/Version with the own version (UpdateCheckResult).
+    // Program/Version with the own version (UpdateCheckResult). An answer
+    // over the time or size limit is a failed request and writes nothing.
     int CheckForUpdate();
 
     // The request for address, which is replaced by its canonical form

@@ -212,6 +212,22 @@ QString CTraslateDlg::GetElementText(const QString& id)
     return m_readings.value(id);
 }
 
+QString CTraslateDlg::GetElementAttribute(const QString& id, const QString& attribute)
+{
+    if (!HasWindow())
+        return QString();
+    const quint64 command = m_nCommand;
+    const QString key = id + u'@' + attribute;
+    QPointer<CTraslateDlg> self(this);
+    m_page->runJavaScript(QStringLiteral("(function(e){ return e ? (e.getAttribute(%2) || '') : ''; })(%1);")
+                              .arg(ElementExpression(id), ScriptString(attribute)),
+                          [self, command, key](const QVariant& value) {
+                              if (self && self->m_nCommand == command)
+                                  self->m_readings.insert(key, value.toString());
+                          });
+    return m_readings.value(key);
+}
+
 void CTraslateDlg::ClickSubmit()
 {
     RunScript(QStringLiteral("(function(e){ if (e) e.click(); })(%1);")

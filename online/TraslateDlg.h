@@ -58,6 +58,9 @@ public:
     void SetElementText(const QString& id, const QString& text);
     // The innerText of the element with id, read as the class comment says.
     QString GetElementText(const QString& id);
+    // An attribute of the element with id (empty when it has none), read the
+    // same way.
+    QString GetElementAttribute(const QString& id, const QString& attribute);
     // Clicks the element "gt-submit" of the current document, if there is one.
     void ClickSubmit();
     // Whether the browser is loading a document. False when the question
@@ -104,6 +107,6 @@ private:
     bool m_bBlankPending = false; // "about:blank" is on its way
     QString m_strAfterBlank;      // the address asked for while it was
     quint64 m_nBlankSerial = 0;   // counts the blank pages asked for
-    QHash<QString, QString> m_readings; // element id -> text read since the last command
+    QHash<QString, QString> m_readings; // element id (and attribute) -> value read since the last command
     quint64 m_nCommand = 0;             // counts the commands; a reading belongs to one
 };

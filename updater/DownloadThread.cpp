@@ -1,6 +1,7 @@
 // The updater's background run: every pack of update.ini in order is
 // downloaded into a temporary file, checked against its SHA-256 digest,
-// put in place, the program backed up, and a zip pack unpacked.
+// put in place, the program backed up, and a zip pack unpacked. The first
+// pack that fails or is refused ends the run as failed, with its reason.
 #include "online/CurlSession.h"
 #include "platform/ProfileFile.h"
 #include "updater/DownloadStatus.h"
@@ -39,11 +40,10 @@ QString Text(const char* text)
     return QString::fromLatin1(text);
 }
 
-// An internet error ends the pack; the run goes on with the next one.
-PackOutcome ReportInternetError(CUpdateDlg& dialog, const QString& error)
+// An internet error ends the pack, and with it the run.
+PackOutcome ReportInternetError(const QString& error, QString* failure)
 {
-    dialog.SetStatus(error.left(kMaxErrorText));
-    dialog.SetCancelCaption(Text(UpdateTexts::kCancel));
+    *failure = error.left(kMaxErrorText);
     g_bDownloadOk = 0;
     return PackOutcome::Failed;
 }
@@ -55,11 +55,11 @@ bool DigestMatches(const Pack& pack, const QByteArray& actual)
 
 // Downloads the pack into a temporary file that takes the pack's name only
 // when the whole answer arrived and matches its digest.
-PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& pack, QString* refusal)
+PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& pack, QString* failure)
 {
     QSaveFile file(pack.path);
     if (!file.open(QIODevice::WriteOnly))
-        return ReportInternetError(dialog, Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()));
+        return ReportInternetError(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QElapsedTimer clock;
     clock.start();
@@ -93,41 +93,66 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
         return PackOutcome::Cancelled;
     }
     if (writeFailed)
-        return ReportInternetError(dialog, Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()));
+        return ReportInternetError(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     if (!outcome.ok) {
         file.cancelWriting();
-        return ReportInternetError(dialog, outcome.error);
+        return ReportInternetError(outcome.error, failure);
     }
     if (pack.digest.trimmed().isEmpty() || !DigestMatches(pack, hash.result())) {
         file.cancelWriting();
-        *refusal = Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest)
+        *failure = Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest)
                        .arg(pack.fileName);
-        dialog.SetStatus(*refusal);
         return PackOutcome::Failed;
     }
     if (!file.commit())
-        return ReportInternetError(dialog, Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()));
+        return ReportInternetError(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     return PackOutcome::Done;
 }
 
-// Backs up the program, unpacks a zip pack and removes it. A pack that leaves
-// the program missing (an archive that cannot be read, a failed entry, a pack
-// that did not bring it) gets the old program back.
-void ApplyPack(CUpdateDlg& dialog, const QString& folder, const Pack& pack, QString* refusal)
+bool IsRunnable(const QString& path)
 {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// Backs up the program, unpacks a zip pack and removes it. A pack that would
+// leave the program missing or not runnable (an archive that cannot be read,
+// a refused or failed entry, a pack that did not bring the program) gets the
+// old program back. False, with the reason, when the pack was not applied
+// whole; a refused archive is not unpacked at all.
+bool ApplyPack(const CUpdateApp& app, const Pack& pack, QString* failure)
+{
+    const QString& folder = app.m_strAppDir;
     BackupProgram(folder, pack.address);
+    const QString program = PackProgramName(pack.address);
+    const QString programPath = folder + program;
     if (pack.fileName.right(3).compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0) {
-        const UnpackOutcome unpacked
-            = UnpackArchive(pack.path, folder, [&folder, &pack] { RestoreProgram(folder, pack.address); });
-        if (!unpacked.opened) {
-            *refusal = Text(UpdateTexts::kNotArchive).arg(pack.fileName);
-            dialog.SetStatus(*refusal);
+        const ArchiveCheck check = CheckArchive(pack.path, folder);
+        UnpackOutcome unpacked;
+        if (check.opened && check.refused.isEmpty()) {
+            const QStringList programs{program, QStringLiteral("Update")};
+            unpacked = UnpackArchive(
+                pack.path, folder, [&folder, &pack] { RestoreProgram(folder, pack.address); }, programs);
         }
         QFile::remove(pack.path);
+        if (!check.refused.isEmpty() || !unpacked.refused.isEmpty())
+            *failure = Text(UpdateTexts::kRefusedEntries)
+                           .arg(pack.fileName,
+                                (check.refused + unpacked.refused).join(QStringLiteral(", ")).left(kMaxErrorText));
+        else if (!check.opened || !unpacked.opened)
+            *failure = Text(UpdateTexts::kNotArchive).arg(pack.fileName);
+        else if (unpacked.failed > 0)
+            *failure = Text(UpdateTexts::kEntriesFailed).arg(pack.fileName).arg(unpacked.failed);
+        else if (!program.isEmpty() && programPath == app.m_strProgramPath && !IsRunnable(programPath))
+            *failure = Text(UpdateTexts::kNotRunnable).arg(program, pack.fileName);
+        if (!failure->isEmpty()) {
+            RestoreProgram(folder, pack.address);
+            return false;
+        }
     }
-    const QString program = PackProgramName(pack.address);
-    if (!program.isEmpty() && !QFileInfo::exists(folder + program))
+    if (!program.isEmpty() && !QFileInfo::exists(programPath))
         RestoreProgram(folder, pack.address);
+    return true;
 }
 
 Pack ReadPack(const QString& iniPath, const QString& folder, int number)
@@ -149,28 +174,25 @@ int DownloadThreadProc()
     CUpdateDlg& dialog = *g_pUpdateDlg;
     const CUpdateApp& app = dialog.App();
     CurlSession session(QStringLiteral("Update"));
-    QString refusal;
     for (int i = 1; i <= app.m_nPackNumber; ++i) {
         const Pack pack = ReadPack(app.m_strIniPath, app.m_strAppDir, i);
         dialog.SetStatus(Text(UpdateTexts::kRequesting));
+        QString failure;
         if (!IsUsablePackFileName(pack.fileName)) {
-            ReportInternetError(dialog, Text(UpdateTexts::kUnusableName).arg(pack.address));
-            continue;
+            ReportInternetError(Text(UpdateTexts::kUnusableName).arg(pack.address), &failure);
+            dialog.ShowRunFailed(failure);
+            return 0;
         }
         g_bDownloadOk = 1;
-        const PackOutcome outcome = DownloadPack(dialog, session, pack, &refusal);
+        const PackOutcome outcome = DownloadPack(dialog, session, pack, &failure);
         if (outcome == PackOutcome::Cancelled)
             return 0;
-        if (outcome == PackOutcome::Done)
-            ApplyPack(dialog, app.m_strAppDir, pack, &refusal);
+        if (outcome == PackOutcome::Failed || !ApplyPack(app, pack, &failure)) {
+            dialog.ShowRunFailed(failure);
+            return 0;
+        }
     }
-    // A refused pack keeps its reason on the status line; otherwise the last
-    // internet error stays unless a later pack's request succeeded.
-    QString status;
-    if (!refusal.isEmpty())
-        status = refusal;
-    else if (g_bDownloadOk)
-        status = Text(UpdateTexts::kFinished);
-    dialog.ShowRunFinished(status);
+    // Without packs no request was made: the status stays as it is.
+    dialog.ShowRunFinished(app.m_nPackNumber > 0 ? Text(UpdateTexts::kFinished) : QString());
     return 1;
 }

@@ -68,9 +68,21 @@ bool ReadEntry(unzFile archive, Entry* entry)
     return true;
 }
 
+// A program file: runnable by everyone who may read it.
+QFileDevice::Permissions WithExecute(QFileDevice::Permissions permissions)
+{
+    permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (permissions & QFileDevice::ReadGroup)
+        permissions |= QFileDevice::ExeGroup;
+    if (permissions & QFileDevice::ReadOther)
+        permissions |= QFileDevice::ExeOther;
+    return permissions;
+}
+
 // Writes the current entry's data to target; the old file stays unless the
-// whole entry was read and its checksum matched.
-bool ExtractCurrent(unzFile archive, const QString& target, QFileDevice::Permissions permissions)
+// whole entry was read and its checksum matched. A program file gets the
+// executable mode whatever the archive keeps.
+bool ExtractCurrent(unzFile archive, const QString& target, QFileDevice::Permissions permissions, bool program)
 {
     if (!QDir().mkpath(QFileInfo(target).path()) || QFileInfo(target).isDir())
         return false;
@@ -95,19 +107,63 @@ bool ExtractCurrent(unzFile archive, const QString& target, QFileDevice::Permiss
     }
     if (!file.commit())
         return false;
-    return permissions == QFileDevice::Permissions() || QFile::setPermissions(target, permissions);
+    const QFileDevice::Permissions written = QFile::permissions(target);
+    QFileDevice::Permissions wanted = permissions == QFileDevice::Permissions() ? written : permissions;
+    if (program)
+        wanted = WithExecute(wanted);
+    return wanted == written || QFile::setPermissions(target, wanted);
 }
 
-bool UnpackCurrent(unzFile archive, const QString& folder)
+// The path an entry name stands for inside folder, with every part of it
+// that exists already resolved through links; empty when the result is not
+// inside the folder.
+QString ResolveInside(const QString& folder, const QString& relative)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return QString();
+    const QString inside = root == u"/" ? root : root + u'/';
+    const QString target = QDir::cleanPath(inside + relative);
+    if (!target.startsWith(inside) || target.size() == inside.size())
+        return QString();
+    // The deepest part that exists (a link counts, even a dangling one) must
+    // resolve into the folder as well.
+    QString existing = target;
+    while (existing.size() > inside.size() && !QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
+        existing = QFileInfo(existing).path();
+    if (existing.size() > inside.size()) {
+        const QString resolved = QFileInfo(existing).canonicalFilePath();
+        if (resolved.isEmpty() || !(resolved + u'/').startsWith(inside))
+            return QString();
+    }
+    return target;
+}
+
+enum class EntryOutcome { Written, Failed, Refused };
+
+// Where the current entry goes; empty (and refused) when it may not be written.
+QString TargetOf(const Entry& entry, const QString& folder)
+{
+    if (entry.isLink || !IsSafeEntryName(entry.name))
+        return QString();
+    return ResolveInside(folder, QString(entry.name).replace(u'\\', u'/'));
+}
+
+EntryOutcome UnpackCurrent(unzFile archive, const QString& folder, const QStringList& programNames, QString* name)
 {
     Entry entry;
-    if (!ReadEntry(archive, &entry) || entry.isLink || !IsSafeEntryName(entry.name))
-        return false;
-    const QString relative = QString(entry.name).replace(u'\\', u'/');
-    const QString target = QDir(folder).filePath(relative);
-    if (relative.endsWith(u'/'))
-        return QDir().mkpath(target);
-    return ExtractCurrent(archive, target, entry.permissions);
+    if (!ReadEntry(archive, &entry))
+        return EntryOutcome::Failed;
+    *name = entry.name;
+    const QString target = TargetOf(entry, folder);
+    if (target.isEmpty())
+        return EntryOutcome::Refused;
+    if (entry.name.endsWith(u'/') || entry.name.endsWith(u'\\'))
+        return QDir().mkpath(target) ? EntryOutcome::Written : EntryOutcome::Failed;
+    const QString relative = QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(target);
+    return ExtractCurrent(archive, target, entry.permissions, programNames.contains(relative))
+               ? EntryOutcome::Written
+               : EntryOutcome::Failed;
 }
 
 } // namespace
@@ -117,6 +173,8 @@ bool IsSafeEntryName(const QString& name)
     const QString path = QString(name).replace(u'\\', u'/');
     if (path.isEmpty() || path.startsWith(u'/') || path.contains(QChar(0)))
         return false;
+    if (path.startsWith(u':'))
+        return false; // Qt reads a leading ":" as a resource path
     if (path.size() >= 2 && path[1] == u':' && path[0].isLetter())
         return false; // a drive letter
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
@@ -124,7 +182,7 @@ bool IsSafeEntryName(const QString& name)
 }
 
 UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
-                            const std::function<void()>& onEntryFailed)
+                            const std::function<void()>& onEntryFailed, const QStringList& programNames)
 {
     UnpackOutcome outcome;
     const QByteArray path = QFile::encodeName(archivePath);
@@ -136,12 +194,39 @@ UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
     outcome.entries = static_cast<int>(global.number_entry);
     for (int i = 0; i < outcome.entries; ++i) {
         const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
-        if (positioned != UNZ_OK || !UnpackCurrent(archive.get(), folder)) {
-            ++outcome.failed;
-            onEntryFailed();
-            if (positioned != UNZ_OK)
-                break; // the directory of the archive is broken: no later entry can be reached
-        }
+        QString name;
+        const EntryOutcome entry
+            = positioned == UNZ_OK ? UnpackCurrent(archive.get(), folder, programNames, &name) : EntryOutcome::Failed;
+        if (entry == EntryOutcome::Written)
+            continue;
+        ++outcome.failed;
+        if (entry == EntryOutcome::Refused)
+            outcome.refused.append(name);
+        onEntryFailed();
+        if (positioned != UNZ_OK)
+            break; // the directory of the archive is broken: no later entry can be reached
     }
     return outcome;
+}
+
+ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder)
+{
+    ArchiveCheck check;
+    const QByteArray path = QFile::encodeName(archivePath);
+    Archive archive(unzOpen64(path.constData()));
+    unz_global_info64 global;
+    if (!archive || unzGetGlobalInfo64(archive.get(), &global) != UNZ_OK)
+        return check;
+    check.opened = true;
+    for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
+        const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
+        Entry entry;
+        if (positioned != UNZ_OK || !ReadEntry(archive.get(), &entry)) {
+            check.opened = false; // a directory that cannot be read through
+            break;
+        }
+        if (TargetOf(entry, folder).isEmpty())
+            check.refused.append(entry.name);
+    }
+    return check;
 }

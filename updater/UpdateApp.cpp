@@ -4,6 +4,7 @@
 #include "platform/ProfileFile.h"
 #include "updater/PackNames.h"
 #include "updater/UpdateDlg.h"
+#include "updater/UpdateTexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -34,5 +35,12 @@ void CUpdateApp::LoadUpdateInfo()
     m_strWebsite = ini.value(program, QStringLiteral("Website"));
     const std::optional<QString> packNumber = ini.find(update, QStringLiteral("PackNumber"));
     m_nPackNumber = packNumber ? StringToInt(*packNumber) : 1;
+    m_strIniError.clear();
+    if (m_nPackNumber < 0 || m_nPackNumber > kMaxPackNumber) {
+        m_strIniError = QString::fromLatin1(UpdateTexts::kBadPackNumber)
+                            .arg(packNumber->trimmed().left(20))
+                            .arg(kMaxPackNumber);
+        m_nPackNumber = 0;
+    }
     m_strProgramPath = m_strAppDir + PackProgramName(ini.value(update, QStringLiteral("Pack1")));
 }

@@ -23,11 +23,14 @@ public:
     void LoadUpdateInfo();
 
     static constexpr const char* kIniName = "update.ini";
+    // The most packs an update may have.
+    static constexpr int kMaxPackNumber = 100;
 
     QString m_strIniPath;     // m_strAppDir + "update.ini"
     QString m_strAppDir;      // the updater's folder, with a trailing "/"
     QString m_strWebsite;     // Program/Website
     QString m_strAppName;     // Program/AppName
-    int m_nPackNumber = 1;    // Update/PackNumber
+    int m_nPackNumber = 1;    // Update/PackNumber; 0 when it is out of range
+    QString m_strIniError;    // why update.ini cannot be used, empty when it can
     QString m_strProgramPath; // the program started at the end: m_strAppDir + the program name of Pack1
 };

@@ -74,6 +74,8 @@ void CUpdateDlg::CreateControls()
     m_stcWebsite = MakeControl<QLabel>(this, Place(86, 1, 169, 8));
     m_stcThanks = MakeControl<QLabel>(this, Place(86, 17, 169, 8));
     m_stcStatus = MakeControl<QLabel>(this, Place(86, 33, 169, 10));
+    m_stcStatus->setWordWrap(true);
+    m_stcStatus->setTextFormat(Qt::PlainText); // it shows names and errors from outside
     m_lstPacks = MakeControl<QListWidget>(this, Place(86, 47, 170, 79));
     m_lstPacks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_prgDownload = MakeControl<QProgressBar>(this, Place(86, 131, 152, 13));
@@ -118,10 +120,17 @@ void CUpdateDlg::OnInitDialog()
     for (int i = 1; i <= m_app.m_nPackNumber; ++i)
         m_lstPacks->addItem(PackFileName(ini.value(QStringLiteral("Update"), QStringLiteral("Pack%1").arg(i))));
     setWindowTitle(m_app.m_strAppName + QLatin1String(UpdateTexts::kTitleSuffix));
+    if (!m_app.m_strIniError.isEmpty()) {
+        // Nothing can be updated; Exit still ends the dialog.
+        m_stcStatus->setText(m_app.m_strIniError);
+        m_btnUpdate->setEnabled(false);
+    }
 }
 
 void CUpdateDlg::OnOK()
 {
+    if (!m_btnUpdate->isEnabled())
+        return; // Enter while a run is under way, or with nothing to update
     const QString caption = m_btnUpdate->text();
     if (caption == QLatin1String(UpdateTexts::kUpdate)) {
         StartDownload();
@@ -147,6 +156,8 @@ void CUpdateDlg::OnCancel()
 
 void CUpdateDlg::StartDownload()
 {
+    if (!m_app.m_strIniError.isEmpty())
+        return;
     m_btnUpdate->setEnabled(false);
     m_btnCancel->setText(QLatin1String(UpdateTexts::kCancel));
     // A cancelled run ends after its current read; the new one starts after it,
@@ -228,5 +239,16 @@ void CUpdateDlg::ShowRunFinished(const QString& status)
         m_btnUpdate->setText(QLatin1String(UpdateTexts::kFinish));
         m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
         m_btnCancel->hide();
+    });
+}
+
+void CUpdateDlg::ShowRunFailed(const QString& status)
+{
+    UiThread::call([this, &status] {
+        m_stcStatus->setText(status);
+        m_btnUpdate->setText(QLatin1String(UpdateTexts::kUpdate));
+        m_btnUpdate->setEnabled(true);
+        m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
+        m_btnCancel->show();
     });
 }

@@ -47,6 +47,9 @@ public:
     void SetCancelCaption(const QString& caption);
     // The end of a run through every pack: "100%", the final status, "Finish".
     void ShowRunFinished(const QString& status);
+    // The end of a run that failed or refused a pack: the reason on the status
+    // line, the bar where it stopped, "Update" for another try and "Exit".
+    void ShowRunFailed(const QString& status);
 
     QLabel* m_stcWebsite = nullptr;
     QLabel* m_stcThanks = nullptr;
@@ -82,5 +85,5 @@ extern std::atomic<int> g_bCancelDownload;
 extern std::atomic<int> g_bDownloadOk;
 
 // The background run over every pack; 1 when it went through all of them,
-// 0 when it was cancelled.
+// 0 when it was cancelled or ended at a pack that failed or was refused.
 int DownloadThreadProc();

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 constexpr int IDT_MAGIC_STAGE1 = 111;
@@ -36,6 +38,20 @@ constexpr int kRestoreSleepMs = 3000;
 QString MagicSetting(const QString& key)
 {
     return ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\n") + key + QLatin1Char('='));
+}
+
+// The language pair one of the pages has failed for: it has no route for it.
+std::optional<MissingLanguagePair> MissingPairOfPages(CTraslateDlg& first, CTraslateDlg& second)
+{
+    for (CTraslateDlg* page : {&first, &second}) {
+        if (!page->HasWindow())
+            continue;
+        const std::optional<MissingLanguagePair> missing
+            = MissingPairOfPageFailure(page->GetElementAttribute(QStringLiteral("result_box"), QStringLiteral("data-error")));
+        if (missing)
+            return missing;
+    }
+    return std::nullopt;
 }
 
 void ShortSleep(const QString& text, int ms)
@@ -108,6 +124,8 @@ void CSynpadDlg::OnBnClickedMagicRewrite()
 // service cannot start or the probe gets no answer.
 bool CSynpadDlg::PrepareTranslationService(QString* page)
 {
+    // A service that died in an earlier run says nothing about this one.
+    m_translationService.ClearFailure();
     const QString pageSetting = MagicSetting(QStringLiteral("Translation Page"));
     QString service = MagicSetting(QStringLiteral("Translation Service"));
     if (NeedsOwnService(pageSetting, service)) {
@@ -171,6 +189,13 @@ void CSynpadDlg::OnTimer(int timerId)
         // The program's own service has gone: the run cannot finish.
         m_magicTimers.KillTimer(id);
         TimeOutMagicRewrite(MessageText(Message::ServiceStopped, {LocalTranslationService::ServiceName()}));
+        return;
+    }
+    if (const std::optional<MissingLanguagePair> missing = MissingPairOfPages(m_dlgTranslate1, m_dlgTranslate2)) {
+        // The page knows it cannot translate: no use waiting for the time-out.
+        m_magicTimers.KillTimer(id);
+        TimeOutMagicRewrite(
+            MessageText(Message::MissingPair, {missing->from + QStringLiteral(" \u2192 ") + missing->to}));
         return;
     }
     if (m_nMagicTicks >= kTimeOutTicks) {
@@ -339,8 +364,9 @@ void CSynpadDlg::CancelMagicRewrite()
     RestoreOriginalArticle();
 }
 
-// Ends the run after 50 ticks of one stage, or when the program's own
-// service has died (message: why; empty for the time-out's own).
+// Ends the run after 50 ticks of one stage, when the program's own service
+// has died, or when a page has no route for a language pair (message: why;
+// empty for the time-out's own).
 void CSynpadDlg::TimeOutMagicRewrite(const QString& message)
 {
     m_dlgProgress.CloseFromJob();

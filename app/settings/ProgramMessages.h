@@ -69,6 +69,9 @@ inline constexpr ProgramMessage ServiceNotStarted{"MessageBox_Service_Not_Starte
 inline constexpr ProgramMessage ServiceStopped{
     "MessageBox_Service_Stopped",
     u"The translation service %s stopped during Magic Rewrite. The original article is restored."};
+inline constexpr ProgramMessage MissingPair{
+    "MessageBox_Missing_Pair",
+    u"The translation service has no language pair for %s. The original article is restored."};
 
 } // namespace Message
 

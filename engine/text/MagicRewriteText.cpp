@@ -1,5 +1,6 @@
 #include "engine/text/MagicRewriteText.h"
 
+#include <QRegularExpression>
 #include <QStringView>
 
 namespace {
@@ -63,4 +64,13 @@ MagicChain ChooseMagicChain(qsizetype articleLength)
 bool IsBrowserVersionTooOld(const QString& version)
 {
     return version.startsWith(QLatin1Char('6'));
+}
+
+std::optional<MissingLanguagePair> MissingPairOfPageFailure(const QString& failure)
+{
+    static const QRegularExpression kNoRoute(QStringLiteral("\\bno route from ([A-Za-z-]+) to ([A-Za-z-]+)"));
+    const QRegularExpressionMatch match = kNoRoute.match(failure);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return MissingLanguagePair{match.captured(1), match.captured(2)};
 }

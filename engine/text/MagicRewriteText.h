@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The text rules of Magic Rewrite: the end marker that travels through every
 // translation (it shows that a result is complete), the trailing "..." that
 // the translations add or keep, and the language chain chosen by length.
@@ -41,3 +43,14 @@ MagicChain ChooseMagicChain(qsizetype articleLength);
 
 // Whether a browser version is too old for Magic Rewrite: it begins with '6'.
 bool IsBrowserVersionTooOld(const QString& version);
+
+// A language pair the translation page has no route for.
+struct MissingLanguagePair
+{
+    QString from;
+    QString to;
+};
+
+// The pair a translation page's failure names ("... no route from es to fr"),
+// nothing when the failure is of another kind or there is none.
+std::optional<MissingLanguagePair> MissingPairOfPageFailure(const QString& failure);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -127,6 +128,38 @@ TEST(LocalTranslationService, AServiceThatDiesIsReportedAsFailed)
     ::kill(pid_t(service.ProcessId()), SIGKILL);
     EXPECT_TRUE(WaitFor([&] { return service.HasFailed(); }, 5000));
     EXPECT_FALSE(service.IsRunning());
+}
+
+// A service that dies can leave its pipelines running (one busy with a long
+// text does not see its input close); stopping it ends them all the same. The
+// stand-in service starts such a pipeline and then listens.
+TEST(LocalTranslationService, StoppingADeadServiceEndsItsPipelines)
+{
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("service.py"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import socket, subprocess, sys\n"
+               "subprocess.Popen(['sleep', '300'])\n"
+               "server = socket.socket()\n"
+               "server.bind(('127.0.0.1', int(sys.argv[1])))\n"
+               "server.listen()\n"
+               "while True:\n"
+               "    server.accept()[0].close()\n");
+    file.close();
+    LocalTranslationService service({QStringLiteral("/usr/bin/python3"), script, folder.path()}, nullptr);
+    QString error;
+    ASSERT_TRUE(service.Start(&error)) << error.toStdString();
+    const qint64 group = service.ProcessId();
+    ASSERT_TRUE(WaitFor([&] { return LiveMembersOf(group) == 2; }, 5000)) << "the pipeline runs beside the service";
+
+    ::kill(pid_t(group), SIGKILL);
+    ASSERT_TRUE(WaitFor([&] { return service.HasFailed(); }, 5000));
+    service.Stop();
+    EXPECT_EQ(LiveMembersOf(group), 0) << "Stop waits until the whole group has ended";
+    EXPECT_FALSE(service.IsRunning());
+    service.ClearFailure();
+    EXPECT_FALSE(service.HasFailed());
 }
 
 TEST(LocalTranslationService, AMissingLauncherSaysSoAndLeavesNothingRunning)

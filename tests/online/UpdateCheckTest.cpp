@@ -3,7 +3,11 @@
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTcpServer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +134,67 @@ TEST(OnlineSettings, AddressesFromTheInstallationFile)
     folder.writeBytes(QStringLiteral("Online.ini"),
                       "[Online]\r\nWebsite=https://site.test\r\nUpdateFolder=https://files.test/q\r\n");
     EXPECT_EQ(OnlineSettings::load().updateFileAddress(), QStringLiteral("https://files.test/q/update.ini"));
+}
+
+// A server that stalls, trickles or floods: the check gives up within its
+// time limit, and the last update.ini stays as it was.
+TEST(UpdateCheckLimits, AServerThatStallsTricklesOrFloodsIsAFailedRequest)
+{
+    const QString path = QStringLiteral("/download/update/update.ini");
+    const QByteArray newer = UpdateIni("Version=9.0");
+    const struct
+    {
+        const char* name;
+        std::function<void(TestHttpServer&)> answer;
+    } cases[] = {
+        {"stalls after the head", [&](TestHttpServer& server) { server.serve(path, newer); server.holdAfter(path, 0); }},
+        {"stalls half way", [&](TestHttpServer& server) { server.serve(path, newer); server.holdAfter(path, 20); }},
+        {"2 bytes a second", [&](TestHttpServer& server) { server.serve(path, newer); server.trickle(path, 2); }},
+        {"200 MB announced", [&](TestHttpServer& server) { server.serveStream(path, 200LL << 20, true); }},
+        {"200 MB unannounced", [&](TestHttpServer& server) { server.serveStream(path, 200LL << 20, false); }},
+        {"one byte too many",
+         [&](TestHttpServer& server) { server.serveStream(path, CRenewicker::kMaxUpdateFileBytes + 1, false); }},
+    };
+    for (const auto& c : cases) {
+        TempProgramFolder folder;
+        const QByteArray previous = UpdateIni("Version=1.0");
+        folder.writeBytes(QStringLiteral("update.ini"), previous);
+        TestHttpServer server;
+        c.answer(server);
+        CRenewicker checker(OnlineSettings::from(server.baseAddress(), server.baseAddress() + "/download/update/"));
+        checker.OpenSession();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(checker.CheckForUpdate(), kUpdateRequestFailed) << c.name;
+        EXPECT_LT(clock.elapsed(), (CRenewicker::kTimeLimitSeconds + 3) * 1000) << c.name;
+        EXPECT_EQ(folder.readBytes(QStringLiteral("update.ini")), previous) << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"update.ini"})) << c.name;
+        server.release();
+    }
+}
+
+TEST(UpdateCheckLimits, AnUpdateFileOfTheLargestSizeIsRead)
+{
+    TempProgramFolder folder;
+    TestHttpServer server;
+    server.serveStream(QStringLiteral("/download/update/update.ini"), CRenewicker::kMaxUpdateFileBytes, false);
+    CRenewicker checker(OnlineSettings::from(server.baseAddress(), server.baseAddress() + "/download/update/"));
+    checker.OpenSession();
+    EXPECT_EQ(checker.CheckForUpdate(), kUpdateAvailable); // its Version is 9.9
+    EXPECT_EQ(folder.readBytes(QStringLiteral("update.ini")).size(), CRenewicker::kMaxUpdateFileBytes);
+}
+
+TEST(UpdateCheckLimits, NoRedirectFromHttpsToHttp)
+{
+    const struct
+    {
+        const char* address;
+        const char* protocols;
+    } cases[] = {
+        {"https://site.test/download/update/update.ini", "https"},
+        {"HTTPS://site.test/update.ini", "https"},
+        {"http://site.test/download/update/update.ini", "http,https"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(AllowedRedirectProtocols(QByteArray(c.address)), c.protocols) << c.address;
 }

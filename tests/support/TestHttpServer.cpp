@@ -7,7 +7,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 // One connection: reads the request head, writes the answer (maybe held).
@@ -45,8 +47,17 @@ private:
         TestHttpServer::Route route;
         if (!m_server->route(path, &route))
             route = {QByteArray("not found"), 404, -1};
+        if (route.streamLength >= 0) {
+            startStream(route);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Length: "
                           + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (route.bytesPerSecond > 0) {
+            m_socket->write(head);
+            startTrickle(route.body, route.bytesPerSecond);
+            return;
+        }
         const qint64 sent = route.holdAfter < 0 ? route.body.size() : route.holdAfter;
         m_socket->write(head + route.body.left(sent));
         m_rest = route.body.mid(sent);
@@ -54,8 +65,54 @@ private:
             m_socket->disconnectFromHost();
     }
 
+    // A made answer, written as the socket drains.
+    void startStream(const TestHttpServer::Route& route)
+    {
+        m_streamLeft = route.streamLength;
+        QByteArray head = "HTTP/1.1 200 X\r\nConnection: close\r\n";
+        if (route.announceLength)
+            head += "Content-Length: " + QByteArray::number(route.streamLength) + "\r\n";
+        m_socket->write(head + "\r\n");
+        connect(m_socket, &QTcpSocket::bytesWritten, this, &TestHttpConnection::writeStream);
+        writeStream();
+    }
+    void writeStream()
+    {
+        static const QByteArray kLines = [] {
+            QByteArray lines = "[Program]\r\nVersion=9.9\r\n";
+            while (lines.size() < 64 * 1024)
+                lines += "Website=www.example.test\r\n";
+            return lines;
+        }();
+        while (m_streamLeft > 0 && m_socket->bytesToWrite() < 256 * 1024) {
+            const qint64 piece = std::min<qint64>(m_streamLeft, kLines.size());
+            m_socket->write(kLines.constData(), piece);
+            m_streamLeft -= piece;
+        }
+        if (m_streamLeft == 0 && m_socket->bytesToWrite() == 0)
+            m_socket->disconnectFromHost();
+    }
+
+    void startTrickle(const QByteArray& body, int bytesPerSecond)
+    {
+        m_trickled = body;
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer] {
+            if (m_trickled.isEmpty()) {
+                timer->stop();
+                m_socket->disconnectFromHost();
+                return;
+            }
+            m_socket->write(m_trickled.left(1));
+            m_trickled.remove(0, 1);
+        });
+        timer->start(1000 / bytesPerSecond);
+    }
+
     TestHttpServer* m_server;
     QTcpSocket* m_socket;
+    qint64 m_streamLeft = 0;
+    QByteArray m_trickled;
     QByteArray m_head;
     QByteArray m_rest;
     bool m_answered = false;
@@ -104,6 +161,7 @@ void TestHttpServer::serve(const QString& path, const QByteArray& body, int stat
     Route& route = m_routes[path];
     route.body = body;
     route.status = status;
+    route.streamLength = -1;
 }
 
 void TestHttpServer::holdAfter(const QString& path, qint64 bytes)
@@ -129,6 +187,20 @@ void TestHttpServer::release()
             m_connections.clear();
         },
         Qt::BlockingQueuedConnection);
+}
+
+void TestHttpServer::serveStream(const QString& path, qint64 length, bool announceLength)
+{
+    QMutexLocker lock(&m_mutex);
+    Route& route = m_routes[path];
+    route.streamLength = length;
+    route.announceLength = announceLength;
+}
+
+void TestHttpServer::trickle(const QString& path, int bytesPerSecond)
+{
+    QMutexLocker lock(&m_mutex);
+    m_routes[path].bytesPerSecond = bytesPerSecond;
 }
 
 int TestHttpServer::requestCount(const QString& path) const

@@ -15,8 +15,8 @@ class TestHttpConnection;
 
 // A small HTTP/1.1 server of the test itself on 127.0.0.1 and a free port,
 // running on a thread of its own (the code under test may block the UI
-// thread while it fetches). Every answer carries Content-Length and closes
-// the connection. Paths that were not served answer 404.
+// thread while it fetches). Every answer closes the connection and carries
+// Content-Length (a stream may go without). Paths that were not served answer 404.
 class TestHttpServer
 {
 public:
@@ -33,6 +33,13 @@ public:
     // hold is lifted and the connection closed by the client).
     void holdAfter(const QString& path, qint64 bytes);
     void release();
+    // The answer for path is length bytes of update.ini-like lines made as
+    // the client reads them (never held whole), with or without a
+    // Content-Length.
+    void serveStream(const QString& path, qint64 length, bool announceLength = true);
+    // The answer for path (served before) arrives one byte at a time,
+    // bytesPerSecond bytes a second.
+    void trickle(const QString& path, int bytesPerSecond);
     int requestCount(const QString& path) const;
 
 private:
@@ -42,6 +49,9 @@ private:
         QByteArray body;
         int status = 200;
         qint64 holdAfter = -1;
+        qint64 streamLength = -1;  // >= 0: a made answer of this length
+        bool announceLength = true;
+        int bytesPerSecond = 0;    // > 0: trickled
     };
     bool route(const QString& path, Route* found);
 

@@ -17,11 +17,15 @@ QByteArray MakeTestZip(const QList<TestZipEntry>& entries)
         throw std::runtime_error("cannot create a test archive");
     for (const TestZipEntry& entry : entries) {
         zip_fileinfo info{};
-        info.external_fa = static_cast<uLong>(entry.mode) << 16;
+        // Mode 0: an archive made where files have no Unix modes (MS-DOS attributes only).
         constexpr uLong kMadeOnUnix = (3u << 8) | 20u;
+        constexpr uLong kMadeOnDos = 20u;
+        constexpr uLong kArchiveAttribute = 0x20;
+        const uLong madeBy = entry.mode != 0 ? kMadeOnUnix : kMadeOnDos;
+        info.external_fa = entry.mode != 0 ? static_cast<uLong>(entry.mode) << 16 : kArchiveAttribute;
         if (zipOpenNewFileInZip4_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                     Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                                    0, kMadeOnUnix, 0, 0)
+                                    0, madeBy, 0, 0)
                 != ZIP_OK
             || zipWriteInFileInZip(zip, entry.data.constData(), static_cast<unsigned>(entry.data.size())) != ZIP_OK
             || zipCloseFileInZip(zip) != ZIP_OK) {

@@ -11,7 +11,7 @@ struct TestZipEntry
 {
     QByteArray name; // stored as given
     QByteArray data; // for a link: its target
-    unsigned mode = 0100644; // Unix mode, type bits included (0120777 for a link)
+    unsigned mode = 0100644; // Unix mode, type bits included (0120777 for a link); 0: made without Unix modes
 };
 
 // The bytes of an archive holding entries in order.

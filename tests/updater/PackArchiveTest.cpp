@@ -13,7 +13,7 @@ TEST(PackArchive, EntryNamesThatLeaveTheFolder)
     for (const char* name : {"Quillora", "Language/English.ini", "a/./b", "..a", "a..", "dir/"})
         EXPECT_TRUE(IsSafeEntryName(QString::fromLatin1(name))) << name;
     for (const char* name : {"", "../evil", "a/../../evil", "..\\evil", "/etc/evil", "\\evil", "C:\\evil", "c:evil",
-                             "a/..", ".."})
+                             "a/..", "..", ":evil", ":/sub/evil", ":\\evil"})
         EXPECT_FALSE(IsSafeEntryName(QString::fromLatin1(name))) << name;
 }
 
@@ -89,4 +89,57 @@ TEST(PackArchive, NoArchiveOpensNothing)
     EXPECT_FALSE(outcome.opened);
     EXPECT_EQ(outcome.entries, 0);
     EXPECT_EQ(failures, 0);
+}
+
+// Program files run whatever the archive says of their mode; others keep theirs.
+TEST(PackArchive, ProgramFilesAreMadeExecutable)
+{
+    TempProgramFolder folder;
+    folder.writeBytes(QStringLiteral("pack.zip"), MakeTestZip({{"Quillora", "#!/bin/sh\n", 0},
+                                                              {"Update", "#!/bin/sh\n", 0100600},
+                                                              {"readme.txt", "text", 0},
+                                                              {"tools/Quillora", "text", 0}}));
+    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [] {},
+                                                {QStringLiteral("Quillora"), QStringLiteral("Update")});
+    EXPECT_EQ(outcome.failed, 0);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Quillora"))).isExecutable());
+    EXPECT_TRUE(QFile::permissions(folder.filePath(QStringLiteral("Update"))) & QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFile::permissions(folder.filePath(QStringLiteral("Update"))) & QFileDevice::ExeOther)
+        << "not readable by others, so not runnable by them either";
+    EXPECT_FALSE(QFileInfo(folder.filePath(QStringLiteral("readme.txt"))).isExecutable());
+    EXPECT_FALSE(QFileInfo(folder.filePath(QStringLiteral("tools/Quillora"))).isExecutable());
+}
+
+// Names that read well but resolve outside: through a link the folder holds,
+// or as a Qt resource path. Checked before anything is written, and refused
+// again while unpacking.
+TEST(PackArchive, EntriesResolvingOutsideAreRefused)
+{
+    TempProgramFolder root;
+    const QString program = root.filePath(QStringLiteral("program/"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("outside"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside")), program + QStringLiteral("linked")));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside/file")), program + QStringLiteral("dangling")));
+    root.writeBytes(QStringLiteral("pack.zip"), MakeTestZip({{"inside.txt", "x", 0100644},
+                                                            {":evil", "x", 0100644},
+                                                            {":/sub/evil", "x", 0},
+                                                            {"linked/evil", "x", 0100644},
+                                                            {"linked/deeper/evil", "x", 0100644},
+                                                            {"dangling", "x", 0100644}}));
+    const QStringList refused{":evil", ":/sub/evil", "linked/evil", "linked/deeper/evil", "dangling"};
+    const ArchiveCheck check = CheckArchive(root.filePath(QStringLiteral("pack.zip")), program);
+    EXPECT_TRUE(check.opened);
+    EXPECT_EQ(check.refused, refused);
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList({"dangling", "linked"}))
+        << "the check writes nothing";
+
+    const UnpackOutcome outcome = UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, [] {});
+    EXPECT_EQ(outcome.refused, refused);
+    EXPECT_EQ(outcome.failed, 5);
+    EXPECT_EQ(root.readBytes(QStringLiteral("program/inside.txt")), QByteArray("x"));
+    EXPECT_TRUE(QDir(root.filePath(QStringLiteral("outside"))).isEmpty());
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("outside"), QStringLiteral("pack.zip"), QStringLiteral("program")}));
 }

@@ -78,6 +78,11 @@ TEST(UpdateApp, ReadsUpdateIni)
         {"Pack1=https://h.test/Writer.beta.zip\r\n", 1, "Writer.beta"}, // PackNumber missing: 1
         {"PackNumber=0\r\n", 0, ""},
         {"PackNumber=1\r\nPack1=https://h.test/Writer\r\n", 1, ""}, // no dot: the folder itself
+        {"PackNumber=100\r\nPack1=https://h.test/Writer.zip\r\n", 100, "Writer"},
+        // Out of range: no packs, and the reason for the dialog.
+        {"PackNumber=101\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
+        {"PackNumber=2147483647\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
+        {"PackNumber=-3\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
     };
     for (const auto& c : cases) {
         folder.writeBytes(QStringLiteral("update.ini"),
@@ -88,5 +93,7 @@ TEST(UpdateApp, ReadsUpdateIni)
         EXPECT_EQ(app.m_strWebsite, QStringLiteral("www.q.test"));
         EXPECT_EQ(app.m_nPackNumber, c.packNumber) << c.updateSection.constData();
         EXPECT_EQ(app.m_strProgramPath, folder.path() + QLatin1String(c.program)) << c.updateSection.constData();
+        const bool outOfRange = c.packNumber == 0 && !c.updateSection.startsWith("PackNumber=0");
+        EXPECT_EQ(app.m_strIniError.isEmpty(), !outOfRange) << c.updateSection.constData();
     }
 }

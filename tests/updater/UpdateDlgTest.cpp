@@ -98,6 +98,38 @@ protected:
         return WaitUntil([this] { return dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kFinish); });
     }
 
+    // Runs until the run has ended as failed: "Update" for another try, "Exit"
+    // shown, and never "Finish".
+    bool runToAFailure()
+    {
+        dialog->m_btnUpdate->click();
+        return WaitUntil([this] {
+            return dialog->m_btnUpdate->isEnabled() && dialog->m_btnCancel->isVisible()
+                   && dialog->m_btnCancel->text() == QLatin1String(UpdateTexts::kExit);
+        }) && dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kUpdate);
+    }
+
+    // The old program, runnable, as it was before the update.
+    void writeOldProgram() const
+    {
+        write(QStringLiteral("Quillora"), "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(programFile(QStringLiteral("Quillora")),
+                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner
+                                  | QFileDevice::ExeUser);
+    }
+    bool oldProgramIsBack() const
+    {
+        return read(QStringLiteral("Quillora")) == QByteArray("#!/bin/sh\nexit 0\n")
+               && QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable();
+    }
+
+    // What the test's folder holds beside the program folder (the working
+    // directory too).
+    QStringList rootEntries() const
+    {
+        return QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
     QString status() const { return dialog->m_stcStatus->text(); }
 
     QStringList folderEntries() const
@@ -233,44 +265,67 @@ TEST_F(UpdateRun, APackFailingItsDigestIsRefusedAndTheProgramStays)
         {Sha256Hex("something else"), "Quillora.zip does not match its SHA-256 digest and was not applied."},
     };
     for (const auto& c : cases) {
-        write(QStringLiteral("Quillora"), "old program");
-        publish({{QStringLiteral("Quillora.zip"), zip, c.digest}});
+        writeOldProgram();
+        publish({{QStringLiteral("Quillora.zip"), zip, c.digest}, {QStringLiteral("readme.txt"), "readme", {}}});
         open();
-        ASSERT_TRUE(runToTheEnd());
+        ASSERT_TRUE(runToAFailure()) << status().toStdString();
         EXPECT_EQ(status(), QLatin1String(c.status));
-        EXPECT_EQ(read(QStringLiteral("Quillora")), QByteArray("old program"));
+        EXPECT_TRUE(oldProgramIsBack());
         EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
+        EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 0) << "the run ended there";
         dialog.reset();
     }
 }
 
-TEST_F(UpdateRun, UnsafeEntriesOfAZipInCapitalsWriteNothingOutside)
+// Every way out of the program folder: the pack is refused as a whole, nothing
+// of it is written, the old program stays and the refused names are shown.
+TEST_F(UpdateRun, AZipWithEntriesOutsideTheFolderIsRefusedWhole)
 {
-    write(QStringLiteral("Quillora"), "old program");
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QFile::link(outside, programFile(QStringLiteral("linked"))));
     const QByteArray absolute = QFile::encodeName(root.filePath(QStringLiteral("absolute-evil")));
-    publish({{QStringLiteral("Quillora.ZIP"),
-              MakeTestZip({{"Quillora", "new program", 0100755},
-                           {"../evil", "x", 0100644},
-                           {absolute, "x", 0100644},
-                           {"tool.txt", "tool", 0100644}}),
-              {}}});
-    open();
-    ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(read(QStringLiteral("tool.txt")), QByteArray("tool")) << "unpacked although named in capitals";
-    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("evil"))));
-    EXPECT_FALSE(QFileInfo::exists(QString::fromLocal8Bit(absolute)));
-    // A failed entry puts the program back from its backup.
-    EXPECT_EQ(read(QStringLiteral("Quillora")), QByteArray("old program"));
-    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "tool.txt", "update.ini"}));
+    const struct
+    {
+        const char* name;
+        TestZipEntry entry;
+        const char* shown;
+    } cases[] = {
+        {"dot dot", {"../evil", "x", 0100644}, "../evil"},
+        {"dot dot inside", {"sub/../../evil", "x", 0100644}, "sub/../../evil"},
+        {"absolute", {absolute, "x", 0100644}, absolute.constData()},
+        {"resource name", {":evil", "x", 0100644}, ":evil"},
+        {"resource folder", {":/sub/evil", "x", 0100644}, ":/sub/evil"},
+        {"resource without modes", {":evil", "x", 0}, ":evil"},
+        {"through a link of the folder", {"linked/evil", "x", 0100644}, "linked/evil"},
+        {"a link", {"tool", outside.toLocal8Bit(), 0120777}, "tool"},
+    };
+    for (const auto& c : cases) {
+        writeOldProgram();
+        publish({{QStringLiteral("Quillora.ZIP"),
+                  MakeTestZip({{"Quillora", LaunchRecorder(), 0100755}, c.entry, {"tool.txt", "tool", 0100644}}),
+                  {}}});
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Quillora.ZIP was refused for unsafe entries: ")))
+            << status().toStdString();
+        EXPECT_TRUE(status().contains(QString::fromLocal8Bit(c.shown))) << c.name << ": " << status().toStdString();
+        EXPECT_TRUE(oldProgramIsBack()) << c.name;
+        EXPECT_EQ(folderEntries(), QStringList({"linked", "Quillora", "update.ini"})) << c.name;
+        EXPECT_TRUE(QDir(outside).isEmpty()) << c.name;
+        EXPECT_EQ(rootEntries(), QStringList({"outside", "program"})) << c.name;
+        dialog.reset();
+    }
 }
 
 TEST_F(UpdateRun, AZipThatCannotBeOpenedGivesTheProgramBack)
 {
-    write(QStringLiteral("Quillora"), "old program");
+    writeOldProgram();
     publish({{QStringLiteral("Quillora.zip"), "<html>no archive</html>", {}}});
     open();
-    ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(read(QStringLiteral("Quillora")), QByteArray("old program"));
+    ASSERT_TRUE(runToAFailure());
+    EXPECT_TRUE(oldProgramIsBack());
     EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
     EXPECT_EQ(status(), QStringLiteral("Quillora.zip is no readable zip archive; the program was put back."));
 }
@@ -281,10 +336,67 @@ TEST_F(UpdateRun, AnErrorAnswerNeverReplacesAFile)
     publish({{QStringLiteral("readme.txt"), "new readme", {}}});
     server.serve(QStringLiteral("/download/update/readme.txt"), "<html>gone</html>", 404);
     open();
-    ASSERT_TRUE(runToTheEnd());
+    ASSERT_TRUE(runToAFailure());
     EXPECT_TRUE(status().contains(QLatin1String("404"))) << status().toStdString();
     EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("old readme"));
     EXPECT_EQ(folderEntries(), QStringList({"readme.txt", "update.ini"}));
+}
+
+// A pack made where files have no Unix modes still gives a program that runs.
+TEST_F(UpdateRun, AProgramFromAZipWithoutModesIsRunnable)
+{
+    writeOldProgram();
+    publish({{QStringLiteral("Quillora.zip"),
+              MakeTestZip({{"Quillora", LaunchRecorder(), 0}, {"Update", LaunchRecorder(), 0},
+                           {"readme.txt", "readme", 0}}),
+              {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Update"))).isExecutable());
+    EXPECT_FALSE(QFileInfo(programFile(QStringLiteral("readme.txt"))).isExecutable()) << "only program files";
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
+}
+
+// The program Finish would start must be there and runnable; else the old one
+// comes back and the run fails.
+TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
+{
+    writeOldProgram();
+    publish({{QStringLiteral("Quillora.zip"), MakeTestZip({{"readme.txt", "readme", 0100644}}), {}}});
+    open();
+    ASSERT_TRUE(runToAFailure()) << status().toStdString();
+    EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
+                                       "the program was put back."));
+    EXPECT_TRUE(oldProgramIsBack());
+    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak"))));
+}
+
+TEST_F(UpdateRun, AnAbsurdPackNumberIsAClearError)
+{
+    for (const char* number : {"2147483647", "-1", "101", "99999999999"}) {
+        writeOldProgram();
+        write(QStringLiteral("update.ini"),
+              QByteArray("[Program]\r\nAppName=Quillora\r\n[Update]\r\nPackNumber=") + number
+                  + "\r\nPack1=" + server.baseAddress().toLatin1() + "/download/update/Quillora.zip\r\n");
+        open();
+        ASSERT_FALSE(dialog->IsEnded());
+        EXPECT_EQ(status(), QStringLiteral("PackNumber=%1 in update.ini is not from 0 to 100: nothing can be updated.")
+                                .arg(QLatin1String(number)));
+        EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+        EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
+        dialog->m_btnUpdate->click();
+        dialog->OnOK(); // Enter
+        QCoreApplication::processEvents();
+        EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/Quillora.zip")), 0);
+        EXPECT_TRUE(oldProgramIsBack());
+        EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
+        dialog->m_btnCancel->click();
+        EXPECT_TRUE(dialog->IsEnded()) << "Exit ends it";
+        dialog.reset();
+    }
 }
 
 TEST_F(UpdateRun, NoPacksFinishAtOnce)

@@ -87,6 +87,8 @@ public:
         m_thread.wait();
     }
     QString page() const { return QStringLiteral("http://127.0.0.1:%1/translate").arg(m_port); }
+    // Its home answers: a probe that the UI thread can wait for.
+    QString home() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
 
 private:
     struct Context : QObject
@@ -281,6 +283,64 @@ TEST_F(MagicRewrite, TheRunsOwnServiceDyingEndsItWithTheArticleBack)
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
     EXPECT_FALSE(dialog->m_bMagicRunning);
     EXPECT_TRUE(pagesDestroyed());
+}
+
+// The own service's death belongs to its run: the next run, through a
+// service of the user's own, goes through.
+TEST_F(MagicRewrite, AfterTheOwnServiceDiedAConfiguredServiceStillWorks)
+{
+    start();
+    const QString article = Article(600);
+    bool killed = false;
+    press(article, [&] {
+        if (!killed && dialog->m_dlgProgress.m_nProgress >= 2) {
+            killed = true;
+            ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
+        }
+    });
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(boxes.size(), 1);
+    boxes.clear();
+
+    FakeTranslationService service({QStringLiteral("eng|spa"), QStringLiteral("eng|cat"), QStringLiteral("eng|fra"),
+                                    QStringLiteral("spa|eng"), QStringLiteral("cat|eng"), QStringLiteral("fra|eng")});
+    // The fake service answers on the UI thread, which the probe blocks: the probe asks another server.
+    HangingPageServer probe;
+    QString text = DefaultConfigText() + QStringLiteral("Translation Service=") + service.address()
+                   + QStringLiteral("\r\nConnection Probe=") + probe.home() + QStringLiteral("\r\n");
+    folder.writeUtf16(QStringLiteral("Config.ini"), kBom + text);
+    const QString second = QStringLiteral("The second article is short.");
+    const QList<int> steps = press(second);
+    EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
+    EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10}));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), second) << "the fake service gives the text back";
+    EXPECT_FALSE(service.requests.isEmpty());
+    EXPECT_FALSE(dialog->m_translationService.IsRunning()) << "the own service was not needed";
+    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_TRUE(pagesDestroyed());
+}
+
+// A service without a pair the chain needs: the page says so at once, and
+// the message names the pair instead of waiting for the time-out.
+TEST_F(MagicRewrite, AMissingPairIsNamedAndTheArticleRestored)
+{
+    FakeTranslationService service({QStringLiteral("eng|spa")}); // nothing into German (served as Catalan)
+    HangingPageServer probe;
+    start({QStringLiteral("Translation Service=") + service.address(), QStringLiteral("Connection Probe=") + probe.home()});
+    const QString article = QStringLiteral("A short article about the house.");
+    QElapsedTimer clock;
+    clock.start();
+    const QList<int> steps = press(article);
+    EXPECT_LT(clock.elapsed(), 12000) << "well before the stage's time-out of 20 s";
+    EXPECT_EQ(steps, (QList<int>{0, 2, 4}));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("The translation service has no language pair for en \u2192 ca. The original article is restored."));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_TRUE(pagesDestroyed());
+    EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
 }
 
 TEST_F(MagicRewrite, Refusals)

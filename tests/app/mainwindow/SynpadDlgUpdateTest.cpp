@@ -8,6 +8,10 @@
 #include "TestHttpServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include "online/Renewicker.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +75,19 @@ TEST_F(SynpadDlgUpdate, TheHelpCommandsOpenTheirPages)
     EXPECT_EQ(opened, QStringList({site, QDir::current().filePath(QStringLiteral("Quillora.html")),
                                    site + QStringLiteral("/support.html"), site + QStringLiteral("/faq.html")}));
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// A server that never finishes its answer holds the window only for the
+// check's time limit; the command then reports the failed connection.
+TEST_F(SynpadDlgUpdate, AStallingServerFreesTheWindowWithinTheLimit)
+{
+    server.serve(QStringLiteral("/download/update/update.ini"), "[Program]\r\nVersion=9.0\r\n");
+    server.holdAfter(QStringLiteral("/download/update/update.ini"), 5);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
+    EXPECT_LT(clock.elapsed(), (CRenewicker::kTimeLimitSeconds + 3) * 1000);
+    EXPECT_EQ(boxes, QStringList({QStringLiteral("Internet Connection Error")}));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("update.ini"))));
+    server.release();
 }

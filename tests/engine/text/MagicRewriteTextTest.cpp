@@ -87,3 +87,28 @@ TEST(MagicRewriteText, BrowserVersion)
     EXPECT_FALSE(IsBrowserVersionTooOld(QStringLiteral("7.0")));
     EXPECT_FALSE(IsBrowserVersionTooOld(QString()));
 }
+
+TEST(MagicRewriteText, MissingPairOfAPageFailure)
+{
+    const struct
+    {
+        const char* failure;
+        const char* from; // nullptr: no missing pair
+        const char* to;
+    } cases[] = {
+        {"Error: no route from es to fr", "es", "fr"},
+        {"no route from en to ca", "en", "ca"},
+        {"Error: no route from zh-Hans to en", "zh-Hans", "en"},
+        {"Error: piece not translated", nullptr, nullptr},
+        {"TypeError: Failed to fetch", nullptr, nullptr},
+        {"", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<MissingLanguagePair> pair = MissingPairOfPageFailure(QString::fromLatin1(c.failure));
+        ASSERT_EQ(pair.has_value(), c.from != nullptr) << c.failure;
+        if (pair) {
+            EXPECT_EQ(pair->from, QLatin1String(c.from)) << c.failure;
+            EXPECT_EQ(pair->to, QLatin1String(c.to)) << c.failure;
+        }
+    }
+}
