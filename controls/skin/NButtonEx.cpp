@@ -144,6 +144,19 @@ QFont CNButtonEx::CaptionFont() const
     return m_bCustomFont ? MakeLogFont(font(), m_szFontFace, m_nFontHeight, m_nFontWeight) : font();
 }
 
+QRect CNButtonEx::CaptionRoom() const
+{
+    const int R = width(), B = height();
+    if (m_nDrawMode == 5) {
+        // Beside an icon, the caption starts 5 pixels after the icon moved 7 to the left.
+        const int left = m_sizeIcon.width() == 0 ? 5 : 15 + m_sizeIcon.width() - 7 + 5;
+        return QRect(left, 0, std::max(0, R - 5 - left), B);
+    }
+    if (m_nDrawMode == 6)
+        return QRect(5, 0, std::max(0, R - R / 5 - 10), B);
+    return {};
+}
+
 CNButtonEx::Layout CNButtonEx::IconCaptionLayout(const QSize& captionSize) const
 {
     const int L = 0, T = 0, R = width(), B = height();

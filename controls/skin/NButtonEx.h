@@ -94,11 +94,14 @@ public:
     Layout IconCaptionLayout(const QSize& captionSize) const;
     QRect CenteredCaptionRect(const QSize& captionSize) const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
     // The caption's font: the own font when set, else the window's.
     QFont CaptionFont() const;
+    // The widest room modes 5 and 6 give the caption (client coordinates);
+    // empty in the modes without a caption.
+    QRect CaptionRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
     // The state bitmaps over the client area: disabled alone, else normal
     // with hover and pressed over it; withIcons adds each state's icon.
     void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);

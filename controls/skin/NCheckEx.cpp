@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 CNCheckEx::CNCheckEx(QWidget* parent)
     : SkinHover<QCheckBox>(parent)
 {
@@ -50,9 +52,19 @@ QRect CNCheckEx::BoxRect() const
     return QRect((16 - m_nCellWidth) / 2, (height() - m_nCellHeight) / 2, m_nCellWidth, m_nCellHeight);
 }
 
+QRect CNCheckEx::CaptionRoom() const
+{
+    return QRect(kCaptionLeft, 0, std::max(0, width() - kCaptionLeft), height());
+}
+
+QFont CNCheckEx::CaptionFont() const
+{
+    return font();
+}
+
 QRect CNCheckEx::CaptionRect() const
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(CaptionFont());
     const int cy = metrics.height();
     return QRect(kCaptionLeft, (height() - cy) / 2, metrics.horizontalAdvance(text()), cy);
 }
@@ -84,7 +96,7 @@ void CNCheckEx::paintEvent(QPaintEvent*)
         dc.drawImage(box.topLeft(), m_bmpStrip.image(),
                      QRect(CurrentCell() * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight));
     }
-    dc.setFont(font());
+    dc.setFont(CaptionFont());
     dc.setPen(palette().color(QPalette::WindowText));
     dc.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

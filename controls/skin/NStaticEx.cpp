@@ -42,14 +42,24 @@ void CNStaticEx::SetTextFont(const QString& face, int weight, int height)
     });
 }
 
+QFont CNStaticEx::DrawnFont() const
+{
+    return m_bCustomFont ? m_font : font();
+}
+
+bool CNStaticEx::DrawnWrapped() const
+{
+    return wordWrap();
+}
+
 void CNStaticEx::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);
     if (m_crBack != kTransparent)
         dc.fillRect(rect(), ToQColor(m_crBack));
-    dc.setFont(m_bCustomFont ? m_font : font());
+    dc.setFont(DrawnFont());
     dc.setPen(ToQColor(m_crText));
-    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const int wrap = DrawnWrapped() ? int(Qt::TextWordWrap) : 0;
     dc.drawText(contentsRect(), int(alignment()) | wrap, text());
 }
 
