@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/richedit/RichEditTypes.h"
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/SkinBitmap.h"
 #include "controls/skin/SkinHover.h"
 
@@ -94,8 +95,10 @@ public:
     Layout IconCaptionLayout(const QSize& captionSize) const;
     QRect CenteredCaptionRect(const QSize& captionSize) const;
 
-    // The caption's font: the own font when set, else the window's.
+    // The caption's font: the own font when set, else the window's, at the
+    // size that fits the caption into its room; and whether it wraps there.
     QFont CaptionFont() const;
+    bool CaptionWrapped() const;
     // The widest room modes 5 and 6 give the caption (client coordinates);
     // empty in the modes without a caption.
     QRect CaptionRoom() const;
@@ -107,6 +110,7 @@ protected:
     void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);
 
 private:
+    FittedCaption FittedCaptionFont() const;
 
     bool m_bOwnerDraw = false;
 };

@@ -1,5 +1,7 @@
 #include "controls/skin/NCheckEx.h"
 
+#include "controls/skin/CaptionFit.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -59,11 +61,18 @@ QRect CNCheckEx::CaptionRoom() const
 
 QFont CNCheckEx::CaptionFont() const
 {
-    return font();
+    return FitCaption(font(), text(), CaptionRoom().size(), true).font;
+}
+
+bool CNCheckEx::CaptionWrapped() const
+{
+    return FitCaption(font(), text(), CaptionRoom().size(), true).wrapped;
 }
 
 QRect CNCheckEx::CaptionRect() const
 {
+    if (CaptionWrapped())
+        return CaptionRoom();
     const QFontMetrics metrics(CaptionFont());
     const int cy = metrics.height();
     return QRect(kCaptionLeft, (height() - cy) / 2, metrics.horizontalAdvance(text()), cy);
@@ -98,5 +107,7 @@ void CNCheckEx::paintEvent(QPaintEvent*)
     }
     dc.setFont(CaptionFont());
     dc.setPen(palette().color(QPalette::WindowText));
-    dc.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    const int flags = CaptionWrapped() ? Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
+                                       : Qt::AlignCenter | Qt::TextSingleLine;
+    dc.drawText(CaptionRect(), flags, text());
 }

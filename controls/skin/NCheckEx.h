@@ -38,6 +38,7 @@ public:
     // The room right of the box that the caption may take, and its font.
     QRect CaptionRoom() const;
     QFont CaptionFont() const;
+    bool CaptionWrapped() const;
     // The strip cell the box shows now.
     int CurrentCell() const;
 

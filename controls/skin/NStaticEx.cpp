@@ -1,5 +1,6 @@
 #include "controls/skin/NStaticEx.h"
 
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/NButtonEx.h"
 
 #include <QPainter>
@@ -44,12 +45,12 @@ void CNStaticEx::SetTextFont(const QString& face, int weight, int height)
 
 QFont CNStaticEx::DrawnFont() const
 {
-    return m_bCustomFont ? m_font : font();
+    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true).font;
 }
 
 bool CNStaticEx::DrawnWrapped() const
 {
-    return wordWrap();
+    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true).wrapped;
 }
 
 void CNStaticEx::paintEvent(QPaintEvent*)
@@ -57,9 +58,10 @@ void CNStaticEx::paintEvent(QPaintEvent*)
     QPainter dc(this);
     if (m_crBack != kTransparent)
         dc.fillRect(rect(), ToQColor(m_crBack));
-    dc.setFont(DrawnFont());
+    const FittedCaption fitted = FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true);
+    dc.setFont(fitted.font);
     dc.setPen(ToQColor(m_crText));
-    const int wrap = DrawnWrapped() ? int(Qt::TextWordWrap) : 0;
+    const int wrap = fitted.wrapped ? int(Qt::TextWordWrap) : 0;
     dc.drawText(contentsRect(), int(alignment()) | wrap, text());
 }
 

@@ -1,5 +1,6 @@
 #include "controls/skin/SkinTab.h"
 
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/NButtonEx.h"
 
 #include <QEvent>
@@ -61,9 +62,18 @@ QRect CSkinTab::CaptionRoom(int tab) const
     return QRect(r.left(), r.top(), std::max(0, r.width() - 5), r.height());
 }
 
-QFont CSkinTab::CaptionFont(int, bool bold) const
+QFont CSkinTab::CaptionFont(int tab, bool bold) const
 {
+    // The size that fits the bold look serves every look, so that the
+    // caption keeps its size as the cursor passes.
+    QFont boldFont = font();
+    boldFont.setWeight(QFont::Black);
+    const QFont fitted = FitCaption(boldFont, m_strTabText[tab], CaptionRoom(tab).size(), false).font;
     QFont captionFont = font();
+    if (fitted.pixelSize() > 0)
+        captionFont.setPixelSize(fitted.pixelSize());
+    else
+        captionFont.setPointSizeF(fitted.pointSizeF());
     if (bold)
         captionFont.setWeight(QFont::Black);
     return captionFont;

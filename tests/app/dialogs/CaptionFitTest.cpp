@@ -4,6 +4,7 @@
 #include "../AutoRewriteFixture.h"
 
 #include "app/dialogs/ConfigDlg.h"
+#include "controls/fonts/ComboBoxCtrl.h"
 #include "controls/skin/NButtonExTran.h"
 #include "controls/skin/NCheckEx.h"
 #include "controls/skin/NStaticEx.h"
@@ -57,11 +58,9 @@ QString Plain(QString text)
 QSize Needed(const Caption& caption)
 {
     const QFontMetrics metrics(caption.font);
-    if (!caption.wraps)
-        return {metrics.horizontalAdvance(caption.text), metrics.height()};
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, caption.room.width(), 100000),
-                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption.text);
-    return wrapped.size();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (caption.wraps ? int(Qt::TextWordWrap) : 0);
+    return metrics.boundingRect(QRect(0, 0, caption.wraps ? caption.room.width() : 100000, 100000), flags, caption.text)
+        .size();
 }
 
 // The characters the font (with its fallbacks) has no glyph for.
@@ -110,9 +109,10 @@ private:
         } else if (auto* button = qobject_cast<CNButtonEx*>(&widget); button && button->IsOwnerDraw()) {
             if (button->m_nDrawMode == 5 || button->m_nDrawMode == 6)
                 Push(QStringLiteral("button"), button->m_strCaption.isEmpty() ? button->text() : button->m_strCaption,
-                     button->CaptionFont(), button->CaptionRoom());
+                     button->CaptionFont(), button->CaptionRoom(), button->CaptionWrapped());
         } else if (auto* check = qobject_cast<CNCheckEx*>(&widget)) {
-            Push(QStringLiteral("check box"), check->text(), check->CaptionFont(), check->CaptionRoom());
+            Push(QStringLiteral("check box"), check->text(), check->CaptionFont(), check->CaptionRoom(),
+                 check->CaptionWrapped());
         } else if (auto* label = qobject_cast<CNStaticEx*>(&widget)) {
             Push(QStringLiteral("static"), label->text(), label->DrawnFont(), label->contentsRect(),
                  label->DrawnWrapped());
@@ -133,6 +133,15 @@ private:
                  box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box));
         } else if (auto* plain = qobject_cast<QLabel*>(&widget)) {
             Push(QStringLiteral("label"), plain->text(), plain->font(), plain->contentsRect(), plain->wordWrap());
+        } else if (auto* list = qobject_cast<CComboBoxCtrl*>(&widget); list && !list->isEditable()) {
+            // Each item as the closed box shows it once picked.
+            const QSignalBlocker quiet(list);
+            const int current = list->currentIndex();
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                Push(QStringLiteral("combo item"), list->DrawnText(), list->DrawnFont(), list->TextRoom());
+            }
+            list->setCurrentIndex(current);
         } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
             QStyleOptionComboBox option;
             option.initFrom(combo);
@@ -149,7 +158,8 @@ private:
                 const int inset = header->visualIndex(section) == 0 ? 12 : 8;
                 Push(QStringLiteral("list header"),
                      header->model()->headerData(section, header->orientation()).toString(), header->font(),
-                     QRect(0, 0, header->sectionSize(section) - inset, header->height()));
+                     QRect(0, 0, header->sectionSize(section) - inset,
+                           header->height() > 0 ? header->height() : header->sizeHint().height()));
             }
         } else if (auto* tabBar = qobject_cast<QTabBar*>(&widget)) {
             const int margin = tabBar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar);
