@@ -188,6 +188,9 @@ protected:
             ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + file,
                                         QStringLiteral("Language/") + file));
         }
+        // The language as the Language menu records it: the file's own name.
+        language = LanguageNameOfFile(QStringLiteral("Language/") + QLatin1String(GetParam()) + QStringLiteral(".ini"));
+        ASSERT_FALSE(language.isEmpty());
         WriteConfigValue(QStringLiteral("Language="), language);
         MessageBox::setHandlerForTests([](const MessageBox::Request&) { return QMessageBox::Ok; });
         g_strLanguage = QStringLiteral("English");
