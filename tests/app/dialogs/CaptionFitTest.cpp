@@ -244,6 +244,16 @@ TEST_P(CaptionFit, MainWindowBothPanels)
     for (int row = 0; row < 6; ++row) // enough rows for the select-all box
         dialog->m_listArticles.InsertItem(row, QString::number(row));
     Check(*dialog, QStringLiteral("main window, manual panel"));
+    // The counters as a Search phrase of a long article leaves them, and the
+    // original article shown beside.
+    const QString words = dialog->m_stcWordAmount.GetWindowText();
+    const QString replaced = dialog->m_stcReplaced.GetWindowText();
+    dialog->m_stcWordAmount.SetText(words + QStringLiteral("123456"));
+    dialog->m_stcReplaced.SetText(replaced + QStringLiteral("12345/123456=10.0%"));
+    dialog->m_chkShowSource.click();
+    ASSERT_TRUE(dialog->m_chkShowSource.GetCheck());
+    ASSERT_TRUE(dialog->m_editSource.isVisibleTo(dialog.get()));
+    Check(*dialog, QStringLiteral("main window, counters and original article"));
     ClickTab(1);
     ASSERT_EQ(dialog->m_nCurrentPanel, 1);
     Check(*dialog, QStringLiteral("main window, auto panel"));
