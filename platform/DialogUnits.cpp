@@ -1,5 +1,9 @@
 #include "platform/DialogUnits.h"
 
+#include "platform/DialogFont.h"
+
+#include <QFontMetrics>
+
 #include <cstdlib>
 
 namespace DialogUnits {
@@ -14,6 +18,22 @@ int mulDiv(int a, int b, int c)
 }
 
 } // namespace
+
+QFont TemplateFont(BaseUnits base)
+{
+    return base.face == TemplateFace::Verdana ? DialogFont::Verdana(base.points) : DialogFont::ShellDlg(base.points);
+}
+
+int AverageCharWidth(const QFont& font)
+{
+    QString letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters += QLatin1Char(c);
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters += QLatin1Char(c);
+    const int total = QFontMetrics(font).horizontalAdvance(letters);
+    return (total + 26) / 52;
+}
 
 int toPixelsX(int dialogUnits, BaseUnits base)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
 // Dialog templates give positions in dialog units; this is the one place
@@ -10,19 +11,31 @@
 // rounds.
 namespace DialogUnits {
 
+enum class TemplateFace { ShellDlg, Verdana };
+
 struct BaseUnits
 {
     int x;
     int y;
+    // The template's font, which its controls draw their texts in.
+    TemplateFace face;
+    int points;
 };
 
-// "MS Shell Dlg" (Tahoma) 9 point, the font of most templates, and 8 point.
-// At 9 point the average letter is 6.5 pixels wide, which rounds to 7: the
-// main window is 931 pixels wide, as its skin pieces are.
-constexpr BaseUnits kShellDlg9{7, 14};
-constexpr BaseUnits kShellDlg8{6, 13};
+// "MS Shell Dlg" (Tahoma) 9 point, the main window's font, and 8 point, the
+// font of the other templates. At 9 point the average letter is 6.56 pixels
+// wide, which rounds to 7: the main window is 931 pixels wide, as its skin
+// pieces are; at 8 point it is 6.02.
+constexpr BaseUnits kShellDlg9{7, 14, TemplateFace::ShellDlg, 9};
+constexpr BaseUnits kShellDlg8{6, 13, TemplateFace::ShellDlg, 8};
 // "Verdana" 9 point, the updater's font.
-constexpr BaseUnits kVerdana9{7, 15};
+constexpr BaseUnits kVerdana9{7, 15, TemplateFace::Verdana, 9};
+
+// The font of the template whose units these are (see DialogFont).
+QFont TemplateFont(BaseUnits base);
+// The horizontal base unit of a font by the standard rule: the average
+// advance of "A".."Z" "a".."z", rounded.
+int AverageCharWidth(const QFont& font);
 
 int toPixelsX(int dialogUnits, BaseUnits base = kShellDlg9);
 int toPixelsY(int dialogUnits, BaseUnits base = kShellDlg9);

@@ -16,6 +16,10 @@ debian_packages=(
   imagemagick xdotool # screenshots and driving the program under Xvfb by hand
   # The font tests' faces: an italic-only family (Z003) and a bitmap family (Terminus).
   fonts-urw-base35 xfonts-terminus
+  # The dialogs' font (a Tahoma made to the metrics the dialog templates were laid
+  # out in; the program loads it from /usr/share/wine/fonts) and the CJK fallback
+  # for the Chinese and Japanese interface texts.
+  fonts-wine fonts-wqy-microhei
   # Magic Rewrite: the local machine translation service and its language pairs
   # (no German pair exists; the translation page serves "de" through Catalan)
   apertium-apy apertium-eng-spa apertium-fr-es apertium-eng-cat apertium-fra-cat apertium-spa-cat

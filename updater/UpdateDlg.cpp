@@ -1,5 +1,6 @@
 #include "updater/UpdateDlg.h"
 
+#include "controls/skin/NStaticEx.h"
 #include "platform/DialogUnits.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
@@ -63,7 +64,7 @@ CUpdateDlg::~CUpdateDlg()
 void CUpdateDlg::CreateControls()
 {
     setWindowTitle(QLatin1String(UpdateTexts::kUpdate));
-    setFont(QFont(QStringLiteral("Verdana"), 9));
+    setFont(DialogUnits::TemplateFont(DialogUnits::kVerdana9));
     setFixedSize(DialogUnits::toPixels(kDialogSize, DialogUnits::kVerdana9));
 
     auto* logo = new QLabel(this);
@@ -71,10 +72,11 @@ void CUpdateDlg::CreateControls()
     logo->move(0, 0);
     logo->adjustSize();
 
-    m_stcWebsite = MakeControl<QLabel>(this, Place(86, 1, 169, 8));
-    m_stcThanks = MakeControl<QLabel>(this, Place(86, 17, 169, 8));
-    m_stcStatus = MakeControl<QLabel>(this, Place(86, 33, 169, 10));
-    m_stcStatus->setWordWrap(true);
+    // The texts fit their labels: wrapped where a label has the height,
+    // else smaller (CNStaticEx).
+    m_stcWebsite = MakeControl<CNStaticEx>(this, Place(86, 1, 169, 8));
+    m_stcThanks = MakeControl<CNStaticEx>(this, Place(86, 17, 169, 8));
+    m_stcStatus = MakeControl<CNStaticEx>(this, Place(86, 33, 169, 13));
     m_stcStatus->setTextFormat(Qt::PlainText); // it shows names and errors from outside
     m_lstPacks = MakeControl<QListWidget>(this, Place(86, 47, 170, 79));
     m_lstPacks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -82,7 +84,7 @@ void CUpdateDlg::CreateControls()
     m_prgDownload->setTextVisible(false);
     m_prgDownload->setRange(0, 100);
     m_prgDownload->setValue(0);
-    m_stcPercent = MakeControl<QLabel>(this, Place(240, 133, 17, 9));
+    m_stcPercent = MakeControl<CNStaticEx>(this, Place(240, 133, 17, 9));
     m_stcPercent->setText(QStringLiteral("0%"));
     auto* line = MakeControl<QFrame>(this, Place(86, 151, 170, 1));
     line->setFrameShape(QFrame::HLine);

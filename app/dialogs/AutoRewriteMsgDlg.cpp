@@ -19,6 +19,7 @@ CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
     setModal(true);
     // The box's template uses the 8-point dialog font.
     using DialogUnits::kShellDlg8;
+    setFont(DialogUnits::TemplateFont(kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(165, 63), kShellDlg8));
     m_stcMessage->setGeometry(DialogUnits::toPixels(0, 10, 165, 24, kShellDlg8));
     // Centred and wrapped inside its rectangle, as a centred static is.

@@ -48,6 +48,7 @@ CConfigDlg::CConfigDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
     , m_pBackGround(std::make_unique<CBackGround>())
 {
+    setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(370, 277), DialogUnits::kShellDlg8));
     CreateControls();
     ConnectMessageMap();
@@ -84,6 +85,9 @@ void CConfigDlg::CreateControls()
     m_btnCancel.SetCaption(QStringLiteral("Cancel"));
     m_editIgnoreWords.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editReservedWords.setLineWrapMode(QPlainTextEdit::NoWrap); // scrolls horizontally too
+    // "简体中文 -- Chinese(Simplified)": the closed list shows the part before
+    // " -- " when the whole name is too wide for it.
+    m_cmbLanguage.m_shortText = [](const QString& name) { return name.section(QStringLiteral(" -- "), 0, 0); };
     for (const char* amount : {"1", "20", "50", "100", "200", "500", "800", "1000"})
         m_cmbArticleAmount.AddString(QLatin1String(amount));
 }

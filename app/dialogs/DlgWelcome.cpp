@@ -16,6 +16,7 @@ CDlgWelcome::CDlgWelcome(QWidget* parent)
     , m_pBackGround(std::make_unique<CBackGround>())
 {
     // The template's size; the initialisation sets the picture's.
+    setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     resize(DialogUnits::toPixels(QSize(304, 184), DialogUnits::kShellDlg8));
 }
 

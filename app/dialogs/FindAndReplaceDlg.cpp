@@ -74,6 +74,7 @@ void CFindAndReplaceDlg::Create(QWidget* owner, std::function<CMyRichEditCtrl*()
 
 void CFindAndReplaceDlg::CreateControls()
 {
+    setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(369, 161), DialogUnits::kShellDlg8));
     Place(m_editFind, this, IDC_FIND_TEXT, 155, 45, 173, 12);
     Place(m_editReplace, this, IDC_REPLACE_TEXT, 156, 86, 172, 12);

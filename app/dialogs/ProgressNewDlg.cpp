@@ -60,6 +60,7 @@ CProgressNewDlg::CProgressNewDlg(QWidget* parent)
 {
     using DialogUnits::kShellDlg8;
     setModal(true);
+    setFont(DialogUnits::TemplateFont(kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(185, 57), kShellDlg8));
     m_btnPause->setGeometry(DialogUnits::toPixels(75, 35, 43, 16, kShellDlg8));
     m_btnCancel->setGeometry(DialogUnits::toPixels(128, 35, 43, 16, kShellDlg8));

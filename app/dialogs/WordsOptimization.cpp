@@ -75,6 +75,7 @@ void CWordsOptimization::Create(QWidget* picker)
         return;
     setParent(picker, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("WordsLib Optimization"));
+    setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(165, 172), DialogUnits::kShellDlg8));
     CreateControls();
     ConnectMessageMap();

@@ -29,6 +29,7 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
 
 void CSynpadDlg::CreateControls()
 {
+    setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg9));
     setFixedSize(DialogUnits::toPixels(QSize(532, 398)));
     m_hIcon = SkinResources::LoadIcon(IDI_MAINFRAME);
     setWindowIcon(m_hIcon);

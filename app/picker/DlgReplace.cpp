@@ -57,6 +57,7 @@ CDlgReplace::~CDlgReplace()
 
 void CDlgReplace::CreateControls()
 {
+    setFont(DialogUnits::TemplateFont(kFont));
     setFixedSize(DialogUnits::toPixels(QSize(124, 146), kFont));
     place(m_editWord, this, IDC_WORD, 3, 2, 116, 12);
     m_editWord.setReadOnly(true);

@@ -1,6 +1,13 @@
 #include "controls/fonts/ComboBoxCtrl.h"
 
+#include "controls/skin/CaptionFit.h"
+
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
 
 CComboBoxCtrl::CComboBoxCtrl(QWidget* parent, Style style, bool sorted)
     : ThreadSafeWindow<QComboBox>(parent)
@@ -128,4 +135,57 @@ void CComboBoxCtrl::SetWindowText(const QString& text)
         else
             setCurrentIndex(findText(text, Qt::MatchFixedString));
     });
+}
+
+QRect CComboBoxCtrl::TextRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    // From inside the frame to just before the arrow.
+    const int left = std::min(field.left(), 2);
+    return QRect(left, field.top(), std::max(0, arrow.left() - 1 - left), field.height());
+}
+
+QString CComboBoxCtrl::DrawnText() const
+{
+    const QString text = currentText();
+    if (!m_shortText || FitCaption(font(), text, TextRoom().size(), false).fits)
+        return text;
+    return m_shortText(text);
+}
+
+QFont CComboBoxCtrl::DrawnFont() const
+{
+    return FitCaption(font(), DrawnText(), TextRoom().size(), false).font;
+}
+
+void CComboBoxCtrl::paintEvent(QPaintEvent* event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    painter.setFont(DrawnFont());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(TextRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, DrawnText());
+}
+
+void CComboBoxCtrl::showPopup()
+{
+    int widest = 0;
+    const QFontMetrics metrics(view()->font());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    view()->setMinimumWidth(widest + 16 + scrollBar);
+    QComboBox::showPopup();
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QVariant>
 
+#include <functional>
+
 // A combo box with the methods of the Windows one: a drop-down list or an
 // editable drop-down, optionally sorted (items are then kept in
 // case-insensitive alphabetical order whatever the order of adding).
@@ -33,8 +35,24 @@ public:
     QString GetWindowText() const;
     void SetWindowText(const QString& text);
 
+    // What the closed drop-down list shows: the selected item's text in the
+    // box's font, or at the size that fits it into the room beside the
+    // arrow; when even the smallest size is too wide, what m_shortText makes
+    // of the text.
+    QString DrawnText() const;
+    QFont DrawnFont() const;
+    QRect TextRoom() const;
+    // Written by the owner: a shorter form of an item's text (the language
+    // list shows a language's own name). None: the whole text.
+    std::function<QString(const QString&)> m_shortText;
+
 signals:
     void selChange();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The open list is as wide as its widest item.
+    void showPopup() override;
 
 private:
     bool m_bSorted;

@@ -95,8 +95,16 @@ QSize CMenuXP::MeasureItem(const CMenuXPItem& item) const
     if (item.m_bSeparator) {
         size = {0, kMenuCheckHeight >> 1};
     } else {
-        const QSize text = QFontMetrics(Bold(m_fontMenu)).size(Qt::TextSingleLine | Qt::TextShowMnemonic,
-                                                                item.m_strText);
+        // A label, a tab and an accelerator take the label, a gap of an
+        // icon's width and the accelerator, which is drawn right-aligned.
+        const QFontMetrics metrics(Bold(m_fontMenu));
+        const qsizetype tab = item.m_strText.indexOf(u'\t');
+        const int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+        QSize text = metrics.size(flags, tab < 0 ? item.m_strText : item.m_strText.left(tab));
+        if (tab >= 0) {
+            const QSize accelerator = metrics.size(flags, item.m_strText.mid(tab + 1));
+            text = {text.width() + item.m_nSize + accelerator.width(), std::max(text.height(), accelerator.height())};
+        }
         size = {2 * item.m_nSize + text.width() + 12, std::max(item.m_nSize + 4, text.height())};
     }
     size.rwidth() -= kMenuCheckWidth - 1;

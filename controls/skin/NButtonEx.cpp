@@ -1,6 +1,7 @@
 #include "controls/skin/NButtonEx.h"
 
 #include "controls/skin/SkinResources.h"
+#include "platform/DialogFont.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -34,7 +35,7 @@ QFont MakeLogFont(const QFont& base, const QString& face, int height, int weight
 {
     QFont font = base;
     if (!face.isEmpty())
-        font.setFamily(face.left(LF_FACESIZE - 1));
+        font.setFamilies(QStringList{face.left(LF_FACESIZE - 1)} + DialogFont::CjkFallbacks());
     if (height > 0) {
         // A positive height is the character cell (ascent plus descent),
         // not the em size: scale the em so that the cell fits.
@@ -141,7 +142,32 @@ void CNButtonEx::paintEvent(QPaintEvent* event)
 
 QFont CNButtonEx::CaptionFont() const
 {
-    return m_bCustomFont ? MakeLogFont(font(), m_szFontFace, m_nFontHeight, m_nFontWeight) : font();
+    return FittedCaptionFont().font;
+}
+
+bool CNButtonEx::CaptionWrapped() const
+{
+    return FittedCaptionFont().wrapped;
+}
+
+FittedCaption CNButtonEx::FittedCaptionFont() const
+{
+    const QFont own = m_bCustomFont ? MakeLogFont(font(), m_szFontFace, m_nFontHeight, m_nFontWeight) : font();
+    const QString caption = m_strCaption.isEmpty() ? text() : m_strCaption;
+    return FitCaption(own, caption, CaptionRoom().size(), true);
+}
+
+QRect CNButtonEx::CaptionRoom() const
+{
+    const int R = width(), B = height();
+    if (m_nDrawMode == 5) {
+        // Beside an icon, the caption starts 5 pixels after the icon moved 7 to the left.
+        const int left = m_sizeIcon.width() == 0 ? 5 : 15 + m_sizeIcon.width() - 7 + 5;
+        return QRect(left, 0, std::max(0, R - 5 - left), B);
+    }
+    if (m_nDrawMode == 6)
+        return QRect(5, 0, std::max(0, R - R / 5 - 10), B);
+    return {};
 }
 
 CNButtonEx::Layout CNButtonEx::IconCaptionLayout(const QSize& captionSize) const
@@ -214,12 +240,15 @@ void CNButtonEx::DrawItem(QPainter& dc, bool pressed)
         } else {
             if (m_strCaption.isEmpty())
                 m_strCaption = text();
-            const QFont captionFont = CaptionFont();
-            mem.setFont(captionFont);
-            const QFontMetrics metrics(captionFont);
-            const QSize captionSize(metrics.horizontalAdvance(m_strCaption), metrics.height());
+            const FittedCaption fitted = FittedCaptionFont();
+            mem.setFont(fitted.font);
+            const QFontMetrics metrics(fitted.font);
+            // Wrapped lines take the whole room.
+            const QSize captionSize = fitted.wrapped ? CaptionRoom().size()
+                                                     : QSize(metrics.horizontalAdvance(m_strCaption), metrics.height());
+            const int wrap = fitted.wrapped ? int(Qt::TextWordWrap) : 0;
             QRect captionRect;
-            int flags = Qt::AlignLeft | Qt::AlignTop;
+            int flags = Qt::AlignLeft | Qt::AlignTop | wrap;
             COLORREF colour = m_crText;
             if (m_nDrawMode == 5) {
                 const Layout layout = IconCaptionLayout(captionSize);
@@ -229,12 +258,16 @@ void CNButtonEx::DrawItem(QPainter& dc, bool pressed)
                     colour = kDisabledTextMode5;
             } else {
                 captionRect = CenteredCaptionRect(captionSize);
-                flags = Qt::AlignHCenter | Qt::AlignTop;
+                flags = Qt::AlignHCenter | Qt::AlignTop | wrap;
                 DrawStates(mem, pressed, false, {});
                 if (!m_bEnabled)
                     colour = kDisabledTextMode6;
             }
             mem.setPen(ToQColor(colour));
+            if (fitted.wrapped) {
+                captionRect = CaptionRoom();
+                flags = (m_nDrawMode == 6 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | wrap;
+            }
             mem.setClipRect(captionRect);
             mem.drawText(captionRect, flags, m_strCaption);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/richedit/RichEditTypes.h"
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/SkinBitmap.h"
 #include "controls/skin/SkinHover.h"
 
@@ -94,16 +95,22 @@ public:
     Layout IconCaptionLayout(const QSize& captionSize) const;
     QRect CenteredCaptionRect(const QSize& captionSize) const;
 
+    // The caption's font: the own font when set, else the window's, at the
+    // size that fits the caption into its room; and whether it wraps there.
+    QFont CaptionFont() const;
+    bool CaptionWrapped() const;
+    // The widest room modes 5 and 6 give the caption (client coordinates);
+    // empty in the modes without a caption.
+    QRect CaptionRoom() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-    // The caption's font: the own font when set, else the window's.
-    QFont CaptionFont() const;
     // The state bitmaps over the client area: disabled alone, else normal
     // with hover and pressed over it; withIcons adds each state's icon.
     void DrawStates(QPainter& dc, bool pressed, bool withIcons, const QRect& iconRect);
 
 private:
+    FittedCaption FittedCaptionFont() const;
 
     bool m_bOwnerDraw = false;
 };

@@ -1,7 +1,11 @@
 #include "controls/skin/NCheckEx.h"
 
+#include "controls/skin/CaptionFit.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 CNCheckEx::CNCheckEx(QWidget* parent)
     : SkinHover<QCheckBox>(parent)
@@ -50,9 +54,26 @@ QRect CNCheckEx::BoxRect() const
     return QRect((16 - m_nCellWidth) / 2, (height() - m_nCellHeight) / 2, m_nCellWidth, m_nCellHeight);
 }
 
+QRect CNCheckEx::CaptionRoom() const
+{
+    return QRect(kCaptionLeft, 0, std::max(0, width() - kCaptionLeft), height());
+}
+
+QFont CNCheckEx::CaptionFont() const
+{
+    return FitCaption(font(), text(), CaptionRoom().size(), true).font;
+}
+
+bool CNCheckEx::CaptionWrapped() const
+{
+    return FitCaption(font(), text(), CaptionRoom().size(), true).wrapped;
+}
+
 QRect CNCheckEx::CaptionRect() const
 {
-    const QFontMetrics metrics(font());
+    if (CaptionWrapped())
+        return CaptionRoom();
+    const QFontMetrics metrics(CaptionFont());
     const int cy = metrics.height();
     return QRect(kCaptionLeft, (height() - cy) / 2, metrics.horizontalAdvance(text()), cy);
 }
@@ -84,9 +105,11 @@ void CNCheckEx::paintEvent(QPaintEvent*)
         dc.drawImage(box.topLeft(), m_bmpStrip.image(),
                      QRect(CurrentCell() * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight));
     }
-    dc.setFont(font());
+    dc.setFont(CaptionFont());
     // The caption keeps the normal text colour when the box is disabled:
     // only its cell shows the state.
     dc.setPen(palette().color(QPalette::Active, QPalette::WindowText));
-    dc.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    const int flags = CaptionWrapped() ? Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
+                                       : Qt::AlignCenter | Qt::TextSingleLine;
+    dc.drawText(CaptionRect(), flags, text());
 }

@@ -35,6 +35,10 @@ public:
     // Where the box and the caption are drawn in the client area.
     QRect BoxRect() const;
     QRect CaptionRect() const;
+    // The room right of the box that the caption may take, and its font.
+    QRect CaptionRoom() const;
+    QFont CaptionFont() const;
+    bool CaptionWrapped() const;
     // The strip cell the box shows now.
     int CurrentCell() const;
 

@@ -1,5 +1,6 @@
 #include "controls/skin/NStaticEx.h"
 
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/NButtonEx.h"
 
 #include <QPainter>
@@ -42,14 +43,25 @@ void CNStaticEx::SetTextFont(const QString& face, int weight, int height)
     });
 }
 
+QFont CNStaticEx::DrawnFont() const
+{
+    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true).font;
+}
+
+bool CNStaticEx::DrawnWrapped() const
+{
+    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true).wrapped;
+}
+
 void CNStaticEx::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);
     if (m_crBack != kTransparent)
         dc.fillRect(rect(), ToQColor(m_crBack));
-    dc.setFont(m_bCustomFont ? m_font : font());
+    const FittedCaption fitted = FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true);
+    dc.setFont(fitted.font);
     dc.setPen(ToQColor(m_crText));
-    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const int wrap = fitted.wrapped ? int(Qt::TextWordWrap) : 0;
     dc.drawText(contentsRect(), int(alignment()) | wrap, text());
 }
 

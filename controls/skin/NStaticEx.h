@@ -30,6 +30,10 @@ public:
     // at most 31 characters), the LOGFONT height (when not -1) and the
     // weight replaced. It shows at the next paint.
     void SetTextFont(const QString& face, int weight, int height);
+    // The font the text is painted in, and whether its lines wrap: the
+    // label's font, or the size and lines that fit the text into the label.
+    QFont DrawnFont() const;
+    bool DrawnWrapped() const;
 
     // Written by the owners.
     COLORREF m_crText = 0;            // black

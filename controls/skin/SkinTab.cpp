@@ -1,11 +1,14 @@
 #include "controls/skin/SkinTab.h"
 
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/NButtonEx.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 CSkinTab::CSkinTab(QWidget* parent)
     : ThreadSafeWindow<QWidget>(parent)
@@ -53,6 +56,29 @@ void CSkinTab::EnableTooltips()
     m_tooltip.Activate(true);
 }
 
+QRect CSkinTab::CaptionRoom(int tab) const
+{
+    const QRect& r = m_pTabRects[tab];
+    return QRect(r.left(), r.top(), std::max(0, r.width() - 5), r.height());
+}
+
+QFont CSkinTab::CaptionFont(int tab, bool bold) const
+{
+    // The size that fits the bold look serves every look, so that the
+    // caption keeps its size as the cursor passes.
+    QFont boldFont = font();
+    boldFont.setWeight(QFont::Black);
+    const QFont fitted = FitCaption(boldFont, m_strTabText[tab], CaptionRoom(tab).size(), false).font;
+    QFont captionFont = font();
+    if (fitted.pixelSize() > 0)
+        captionFont.setPixelSize(fitted.pixelSize());
+    else
+        captionFont.setPointSizeF(fitted.pointSizeF());
+    if (bold)
+        captionFont.setWeight(QFont::Black);
+    return captionFont;
+}
+
 QRect CSkinTab::CaptionRect(int tab, const QSize& captionSize) const
 {
     const QRect& r = m_pTabRects[tab];
@@ -78,9 +104,7 @@ QImage CSkinTab::Render(const QImage& background) const
         BlitBitmap(i == m_nHover ? m_bmpTabHover[i] : m_bmpTabNormal[i], dc, r.left(), r.top(), right, bottom);
         if (i == m_nSelected)
             BlitBitmap(m_bmpTabSelected[i], dc, r.left(), r.top(), right, bottom);
-        QFont captionFont = font();
-        if (i == m_nSelected || i == m_nHover)
-            captionFont.setWeight(QFont::Black);
+        const QFont captionFont = CaptionFont(i, i == m_nSelected || i == m_nHover);
         dc.setFont(captionFont);
         const QFontMetrics metrics(captionFont);
         const QRect caption = CaptionRect(i, QSize(metrics.horizontalAdvance(m_strTabText[i]), metrics.height()));

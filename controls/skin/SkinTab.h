@@ -40,6 +40,10 @@ public:
     QImage Render(const QImage& background) const;
     // The caption rectangle of a tab for a caption size, as painted.
     QRect CaptionRect(int tab, const QSize& captionSize) const;
+    // The room a tab gives its caption, and the caption's font in a state
+    // (bold: selected or under the cursor).
+    QRect CaptionRoom(int tab) const;
+    QFont CaptionFont(int tab, bool bold) const;
 
     std::vector<QRect> m_pTabRects; // owner fills it
     int m_nTabs = 0;

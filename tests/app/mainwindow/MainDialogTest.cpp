@@ -8,6 +8,7 @@
 
 #include "../KeyedLibrary.h"
 #include "TempProgramFolder.h"
+#include "controls/skin/CaptionFit.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -383,11 +384,10 @@ TEST(WaitBoxText, LongTranslationsWrapInsideTheTextRectangle)
         const QLabel* text = box.messageText();
         EXPECT_EQ(text->text(), GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_27=")));
         EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
-        // Wider than the box on one line (the German text; the Japanese one
-        // too where a font has its glyphs), yet whole within its rectangle.
-        if (QLatin1String(file) == QLatin1String("German.ini")) {
-            EXPECT_GT(text->fontMetrics().horizontalAdvance(text->text()), text->width());
-        }
+        // Whole within its rectangle, in the font and lines it is drawn in,
+        // and the label wraps where a text is wider than the box.
+        EXPECT_TRUE(CaptionFits(box.messageText()->DrawnFont(), text->text(), text->contentsRect().size(),
+                                box.messageText()->DrawnWrapped()));
         const int wrappedHeight = text->heightForWidth(text->width()); // -1: the label does not wrap
         EXPECT_GT(wrappedHeight, 0);
         EXPECT_LE(wrappedHeight, text->height());

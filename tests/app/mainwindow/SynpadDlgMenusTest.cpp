@@ -112,7 +112,7 @@ TEST_F(SynpadDlgMenusTest, RightClickMenuOfTheActiveEditor)
     const PopupSnapshot menu = ProbePopup([this] { EXPECT_TRUE(dialog->ShowEditMenu()); }, ID_EDIT_CUT);
     ASSERT_TRUE(menu.opened);
     EXPECT_EQ(menu.items.size(), 10);
-    EXPECT_EQ(menu.items[9].text, QStringLiteral("&Find && Replace Ctrl+H"));
+    EXPECT_EQ(menu.items[9].text, QStringLiteral("&Find && Replace\tCtrl+H"));
     EXPECT_FALSE(menu.items[0].hasIcon);
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral(" two"));
     dialog->m_pActiveEdit = nullptr;

@@ -293,6 +293,28 @@ TEST_P(LanguageFile, TranslationsKeepWhatTheProgramReliesOn)
     }
 }
 
+TEST_P(LanguageFile, MenuShortcutsStandAfterATab)
+{
+    // The owner-drawn menu right-aligns what follows the tab, so that the
+    // shortcuts line up in a column of their own.
+    for (const Section& section : m_file.sections) {
+        if (section.header != QStringLiteral("[Menu]"))
+            continue;
+        for (const Entry& entry : section.entries) {
+            const std::string key = str(entry.key);
+            const qsizetype tab = entry.value.indexOf(u'\t');
+            for (const QString& shortcut : shortcutsIn(entry.value)) {
+                EXPECT_TRUE(tab > 0 && entry.value.indexOf(shortcut) > tab) << key << ": " << str(shortcut);
+            }
+            if (tab >= 0) {
+                EXPECT_FALSE(entry.value.left(tab).endsWith(u' ')) << key << ": blanks before the tab";
+                EXPECT_FALSE(entry.value.mid(tab + 1).isEmpty()) << key << ": nothing after the tab";
+            }
+            EXPECT_FALSE(entry.value.contains(QStringLiteral("  "))) << key << ": blanks as a column";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFile, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<ShippedLanguage>& info) {
                              QString name = QString::fromUtf8(info.param.fileName);
@@ -332,7 +354,7 @@ TEST(EnglishFile, FirstOccurrencesGiveTheIntendedTexts)
         {findDialog, "\r\nCancel=", "Cancel"},
         {mainDialog, "Reserved Words=", "Reserved Words:"},   // looked up without CR LF
         {mainDialog, "\r\nReplace Way1=", "Auto "},           // trailing blank kept
-        {text, "\r\nID_EDIT_FINDANDREPLACE=", "&Find && Replace Ctrl+H"},
+        {text, "\r\nID_EDIT_FINDANDREPLACE=", "&Find && Replace\tCtrl+H"},
         {text, "\r\nMessageBox_24=",
          "Your InternetExplorer is a low version,\\nplease update it to ie7 or higher version"},
         {text, "\r\nID_REGISTER=", "Help"},

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,56 @@ TEST(MenuXP, LabelLeftAcceleratorRightAfterATab)
 
     const Drawn leadingTab = DrawOne(menu, CMenuXPText(1, QStringLiteral("\tCtrl+S")), false, false, false);
     EXPECT_EQ(MenuTextColumns(leadingTab.image, 0, kItemSize.width()), 0);
+}
+
+TEST(MenuXP, ItemsMeasureLabelGapAndAcceleratorAndTheAcceleratorsEndInOneColumn)
+{
+    CMenuXP menu;
+    QFont bold = menu.font();
+    bold.setWeight(QFont::Bold);
+    const QFontMetrics metrics(bold);
+    const struct
+    {
+        const char* text;
+        const char* label;
+        const char* accelerator;
+    } cases[] = {
+        {"&Undo\tCtrl+Z", "Undo", "Ctrl+Z"},
+        {"Select &All\tCtrl+A", "Select All", "Ctrl+A"},
+        {"&Find && Replace\tCtrl+H", "Find & Replace", "Ctrl+H"},
+        {"&Delete\tDelete", "Delete", "Delete"},
+    };
+    int widest = 0;
+    for (const auto& c : cases) {
+        const CMenuXPText item(1, QString::fromUtf8(c.text));
+        const int needed = metrics.horizontalAdvance(QString::fromUtf8(c.label)) + item.m_nSize
+                           + metrics.horizontalAdvance(QString::fromUtf8(c.accelerator));
+        // The item's own width holds the label, a gap and the accelerator
+        // beside the icon column and the right margin.
+        EXPECT_GE(menu.MeasureItem(item).width() + CMenuXP::kMenuCheckWidth - 1 - 2 * item.m_nSize - 12, needed)
+            << c.text;
+        widest = std::max(widest, menu.MeasureItem(item).width());
+    }
+    // Drawn at the menu's width, every accelerator ends at the same column
+    // (give or take a glyph's side bearing); the label starts at the left.
+    std::vector<int> ends;
+    for (const auto& c : cases) {
+        QImage image(QSize(widest + CMenuXP::kMenuCheckWidth, 22), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        menu.DrawItem(painter, image.rect(), CMenuXPText(1, QString::fromUtf8(c.text)), false, false, false, false);
+        painter.end();
+        // The last column with ink on the menu's colour.
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                last = image.pixel(x, y) != Menu().rgb() ? x : last;
+        }
+        ends.push_back(last);
+    }
+    const auto [first, lastEnd] = std::minmax_element(ends.begin(), ends.end());
+    EXPECT_LE(*lastEnd - *first, 2);
+    EXPECT_GT(*first, widest / 2);
 }
 
 TEST(MenuXP, DisabledItemIsEmbossedAndPlainGreyUnderTheCursor)
