@@ -1,10 +1,9 @@
 #include "online/LocalTranslationService.h"
 
+#include "platform/ProcessGroup.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -37,17 +36,7 @@ bool GroupIsAlive(qint64 group)
 {
     if (::kill(-pid_t(group), 0) != 0)
         return false;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // pid (name) state ppid pgrp ...: the name may hold blanks, so read after ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
-            return true;
-    }
-    return false;
+    return LiveMembersOfGroup(group) > 0;
 }
 
 bool WaitForGroupEnd(qint64 group, int timeoutMs)

@@ -40,6 +40,7 @@ class SynonymStore;
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -497,6 +498,9 @@ private:
     RunEnding GenerateArticles(const QString& spinText, int wordTotal);
     // The formats of a generated article's plain text, replaced words and
     // phrases as the scratch editor writes them.
+    // A replaced word's format over the default one (the replaced colour),
+    // and a replaced phrase's (underlined too).
+    std::pair<CHARFORMATW, CHARFORMATW> ReplacedFormats() const;
     ArticleRtfWriter::Formats GeneratedArticleFormats();
     void ApplyReplacedColours(const QString& markedText);
     void FinishRun();

@@ -332,6 +332,17 @@ CSynpadDlg::RunEnding CSynpadDlg::GenerateArticles(const QString& spinText, int 
     return end(RunEnding::Finished);
 }
 
+std::pair<CHARFORMATW, CHARFORMATW> CSynpadDlg::ReplacedFormats() const
+{
+    CHARFORMATW word = m_cfDefault;
+    word.dwMask |= CFM_COLOR;
+    word.crTextColor = m_cfReplaced.crTextColor;
+    CHARFORMATW phrase = word;
+    phrase.dwMask |= CFM_UNDERLINE;
+    phrase.dwEffects |= CFE_UNDERLINE;
+    return {word, phrase};
+}
+
 ArticleRtfWriter::Formats CSynpadDlg::GeneratedArticleFormats()
 {
     // The text of an article gets the default format without its underline
@@ -339,12 +350,7 @@ ArticleRtfWriter::Formats CSynpadDlg::GeneratedArticleFormats()
     // over it, a phrase also the underline: as ColourReplacedWords gives them.
     m_cfDefault.dwMask &= ~CFM_UNDERLINE;
     m_cfDefault.dwEffects &= ~CFE_UNDERLINE;
-    CHARFORMATW word = m_cfDefault;
-    word.dwMask |= CFM_COLOR;
-    word.crTextColor = m_cfReplaced.crTextColor;
-    CHARFORMATW phrase = word;
-    phrase.dwMask |= CFM_UNDERLINE;
-    phrase.dwEffects |= CFE_UNDERLINE;
+    const auto [word, phrase] = ReplacedFormats();
     ArticleRtfWriter::Formats formats;
     formats.defaults = m_editSource.WrittenFormatOf({});
     formats.plain = m_editSource.WrittenFormatOf({m_cfDefault});
@@ -365,12 +371,7 @@ void CSynpadDlg::ApplyReplacedColours(const QString& markedText)
         m_editSource.SetWindowText(colours.text);
         m_editSource.SetSel(0, -1);
         m_editSource.SetSelectionCharFormat(m_cfDefault);
-        CHARFORMATW word = m_cfDefault;
-        word.dwMask |= CFM_COLOR;
-        word.crTextColor = m_cfReplaced.crTextColor;
-        CHARFORMATW phrase = word;
-        phrase.dwMask |= CFM_UNDERLINE;
-        phrase.dwEffects |= CFE_UNDERLINE;
+        const auto [word, phrase] = ReplacedFormats();
 
         // Moving the editor's selection lays the whole text out again, so
         // only the first word and the first phrase go through it; the text

@@ -3,9 +3,9 @@
 #include "engine/text/MagicRewriteText.h"
 #include "online/LocalTranslationService.h"
 #include "online/TranslationPageAddress.h"
+#include "platform/ProcessGroup.h"
 #include "platform/ProgramFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -41,23 +41,6 @@ QList<Listener> ListenersOn(quint16 port)
         }
     }
     return listeners;
-}
-
-// The processes of a process group that still run (zombies aside).
-int LiveMembersOf(qint64 group)
-{
-    int live = 0;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // pid (name) state ppid pgrp ...: the name may hold blanks, so read after ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
-            ++live;
-    }
-    return live;
 }
 
 bool Answers(quint16 port)
@@ -116,7 +99,7 @@ TEST(LocalTranslationService, ServesOnLoopbackOnlyAndStopsWithTheRun)
     EXPECT_TRUE(service.Address().isEmpty());
     EXPECT_FALSE(Answers(port));
     // The service has gone, and its pipelines with it.
-    EXPECT_TRUE(WaitFor([&] { return LiveMembersOf(pid) == 0; }, 5000)) << LiveMembersOf(pid) << " still run";
+    EXPECT_TRUE(WaitFor([&] { return LiveMembersOfGroup(pid) == 0; }, 5000)) << LiveMembersOfGroup(pid) << " still run";
     EXPECT_FALSE(service.HasFailed());
 }
 
@@ -151,12 +134,12 @@ TEST(LocalTranslationService, StoppingADeadServiceEndsItsPipelines)
     QString error;
     ASSERT_TRUE(service.Start(&error)) << error.toStdString();
     const qint64 group = service.ProcessId();
-    ASSERT_TRUE(WaitFor([&] { return LiveMembersOf(group) == 2; }, 5000)) << "the pipeline runs beside the service";
+    ASSERT_TRUE(WaitFor([&] { return LiveMembersOfGroup(group) == 2; }, 5000)) << "the pipeline runs beside the service";
 
     ::kill(pid_t(group), SIGKILL);
     ASSERT_TRUE(WaitFor([&] { return service.HasFailed(); }, 5000));
     service.Stop();
-    EXPECT_EQ(LiveMembersOf(group), 0) << "Stop waits until the whole group has ended";
+    EXPECT_EQ(LiveMembersOfGroup(group), 0) << "Stop waits until the whole group has ended";
     EXPECT_FALSE(service.IsRunning());
     service.ClearFailure();
     EXPECT_FALSE(service.HasFailed());

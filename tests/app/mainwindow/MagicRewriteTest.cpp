@@ -183,6 +183,20 @@ protected:
         return LanguageMessageText(LoadLanguageText(QStringLiteral("English")), number);
     }
 
+    // Runs Magic Rewrite on the article and kills the program's own service
+    // once the run is two steps in; whether it got that far.
+    bool pressAndKillTheOwnService(const QString& article)
+    {
+        bool killed = false;
+        press(article, [&] {
+            if (!killed && dialog->m_dlgProgress.m_nProgress >= 2) {
+                killed = true;
+                ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
+            }
+        });
+        return killed;
+    }
+
     bool pagesDestroyed() const { return !dialog->m_dlgTranslate1.HasWindow() && !dialog->m_dlgTranslate2.HasWindow(); }
 
     TempProgramFolder folder;
@@ -270,14 +284,7 @@ TEST_F(MagicRewrite, TheRunsOwnServiceDyingEndsItWithTheArticleBack)
 {
     start();
     const QString article = Article(600);
-    bool killed = false;
-    press(article, [&] {
-        if (!killed && dialog->m_dlgProgress.m_nProgress >= 2) {
-            killed = true;
-            ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
-        }
-    });
-    ASSERT_TRUE(killed);
+    ASSERT_TRUE(pressAndKillTheOwnService(article));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("apertium-apy"))) << boxes[0].text.toStdString();
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
@@ -291,14 +298,7 @@ TEST_F(MagicRewrite, AfterTheOwnServiceDiedAConfiguredServiceStillWorks)
 {
     start();
     const QString article = Article(600);
-    bool killed = false;
-    press(article, [&] {
-        if (!killed && dialog->m_dlgProgress.m_nProgress >= 2) {
-            killed = true;
-            ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
-        }
-    });
-    ASSERT_TRUE(killed);
+    ASSERT_TRUE(pressAndKillTheOwnService(article));
     ASSERT_EQ(boxes.size(), 1);
     boxes.clear();
 
