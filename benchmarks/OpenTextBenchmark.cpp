@@ -1,7 +1,11 @@
 // Opening a 50 MB text article (8-bit and UTF-16LE): reading and decoding
 // the file, then the article editor taking the text, then the whole Open
-// command of the main window. The window is frozen for the sum; the figure
-// to watch is the decoding per 10 MB (target: under one second).
+// command of the main window (the figure to watch is the decoding per 10 MB,
+// target: under one second). Then Open on a shown main window (run it under
+// Xvfb, not offscreen): for files of growing size, how long until the text
+// is in the editor and the longest time the window did not answer (a timer
+// that should tick every 20 ms); with "--shown-only" only that part, and
+// "--max-mb N" stops at files of N MB.
 #include "app/files/ArticleFileFormat.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "platform/FileDialog.h"
@@ -12,7 +16,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -64,6 +72,54 @@ void Measure(const char* label, const QString& path, qsizetype bytes)
                 static_cast<long long>(dialog.m_editArticle.GetWindowText().size()));
 }
 
+// Open of a file of the given size on a shown main window. The longest gap
+// between two ticks of a 20 ms timer is how long the window was frozen.
+void MeasureShown(const QTemporaryDir& folder, qsizetype bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("shown-%1.txt").arg(bytes));
+    WriteFileBytes(path, MakeAnsiText(bytes));
+    CSynpadDlg dialog;
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) {
+        std::printf("the window was never shown\n");
+        return;
+    }
+    FileDialog::setHandlerForTests([&path](const FileDialog::Request&) { return path; });
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - lastTick);
+        lastTick = now;
+    });
+    clock.start();
+    ticker.start(20);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.OnFileOpen(); });
+    // Loaded: the editor holds every character (the text keeps its CR LF
+    // pairs as one paragraph break each) and no wait box is up.
+    const qsizetype wanted = bytes - bytes / 150; // about one line break per 150 bytes
+    qint64 loaded = -1;
+    while (clock.elapsed() < 600000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (dialog.m_editArticle.document()->characterCount() >= wanted && !QApplication::activeModalWidget()) {
+            loaded = clock.elapsed();
+            break;
+        }
+    }
+    // The layout and painting that follow the load count too.
+    const qint64 settle = clock.elapsed() + 2000;
+    while (clock.elapsed() < settle)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ticker.stop();
+    FileDialog::setHandlerForTests(nullptr);
+    std::printf("shown editor, %.1f MB: loaded after %.2f s; longest freeze %.2f s; %d characters\n",
+                bytes / (1024.0 * 1024), loaded / 1000.0, longestGap / 1000.0,
+                dialog.m_editArticle.document()->characterCount());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,6 +130,15 @@ int main(int argc, char** argv)
         return QMessageBox::Ok;
     });
     QTemporaryDir folder;
+    const QStringList arguments = app.arguments();
+    const qsizetype maxAt = arguments.indexOf(QStringLiteral("--max-mb"));
+    const int maxMegabytes = maxAt > 0 ? arguments.value(maxAt + 1).toInt() : 30;
+    for (const int megabytes : {1, 2, 5, 10, 20, 30}) {
+        if (megabytes <= maxMegabytes)
+            MeasureShown(folder, qsizetype(megabytes) * 1024 * 1024);
+    }
+    if (arguments.contains(QStringLiteral("--shown-only")))
+        return 0;
     const QByteArray ansi = MakeAnsiText(kFileBytes);
     const QString ansiPath = folder.filePath(QStringLiteral("big-ansi.txt"));
     WriteFileBytes(ansiPath, ansi);

@@ -139,6 +139,8 @@ void OpenArticleFile(CSynpadDlg& dialog, const QString& path)
 
 void CSynpadDlg::OnFileOpen()
 {
+    if (RunIsUnderWay())
+        return;
     m_nTotalWords = 0;
     m_dlgReplace.hide();
     const QString path = FileDialog::getOpenFileName(this, kOpenFilter);
@@ -148,7 +150,7 @@ void CSynpadDlg::OnFileOpen()
 
 void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
 {
-    if (paths.size() != 1 || !QFileInfo::exists(paths.front()))
+    if (paths.size() != 1 || !QFileInfo::exists(paths.front()) || RunIsUnderWay())
         return;
     m_nTotalWords = 0;
     m_dlgReplace.hide();
@@ -157,6 +159,8 @@ void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
 
 void CSynpadDlg::OnFileNew()
 {
+    if (RunIsUnderWay())
+        return;
     m_bGenerated = false; // the emptied editor is no edit of a generated article
     m_editArticle.SetSel(0, -1);
     m_editArticle.Clear();
@@ -203,15 +207,33 @@ QStringList CheckedArticles(const CReportListCtrl& list)
     return names;
 }
 
-void ReportNotSaved(QWidget* owner, const QString& what, const QStringList& names)
+const QString kNotCopied = QStringLiteral("These articles could not be saved (their files in \"temp\" could not be "
+                                          "read or written): %1");
+
+// What Save all could not do, one paragraph per kind of failure; empty when
+// everything was saved.
+class NotSaved
 {
-    if (!names.isEmpty())
-        Report(owner, QMessageBox::Warning, what.arg(names.join(QStringLiteral(", "))));
-}
+public:
+    void add(const QString& what, const QStringList& names)
+    {
+        if (!names.isEmpty())
+            m_paragraphs.append(what.arg(names.join(QStringLiteral(", "))));
+    }
+    bool isEmpty() const { return m_paragraphs.isEmpty(); }
+    // The one warning in place of the success message.
+    void report(QWidget* owner) const
+    {
+        Report(owner, QMessageBox::Warning, m_paragraphs.join(QStringLiteral("\n\n")));
+    }
+
+private:
+    QStringList m_paragraphs;
+};
 
 } // namespace
 
-bool CSynpadDlg::WriteTextCopies()
+QStringList CSynpadDlg::WriteTextCopies()
 {
     QStringList failed;
     for (const QString& name : CheckedArticles(m_listArticles)) {
@@ -227,31 +249,39 @@ bool CSynpadDlg::WriteTextCopies()
         if (!ArticleFile::WriteText(ArticleFilePath(name, QStringLiteral(".txt")), m_strArticle, nullptr))
             failed.append(name);
     }
-    ReportNotSaved(this, QStringLiteral("These articles could not be saved (their files in \"temp\" could not be "
-                                        "read or written): %1"),
-                   failed);
-    return failed.isEmpty();
+    return failed;
 }
 
-bool CSynpadDlg::ExportArticlesToZip(const QString& path)
+bool CSynpadDlg::ExportArticlesToZip(const QString& path, const QStringList& notCopied)
 {
     if (path.isEmpty())
         return false;
+    NotSaved notSaved;
+    notSaved.add(kNotCopied, notCopied);
     QList<ZipEntrySource> entries;
     for (const QString& name : CheckedArticles(m_listArticles)) {
         const QString copy = ArticleFilePath(name, QStringLiteral(".txt"));
-        if (QFileInfo::exists(copy)) // the others were reported by WriteTextCopies
+        if (!notCopied.contains(name) && QFileInfo::exists(copy))
             entries.append({name + QStringLiteral(".txt"), QFileInfo(copy).absoluteFilePath()});
     }
-    if (entries.isEmpty())
-        return false; // no article could be converted: reported already
+    if (entries.isEmpty()) {
+        // Not even an empty archive: nothing could be put into one.
+        if (notSaved.isEmpty())
+            notSaved.add(kNotCopied, CheckedArticles(m_listArticles));
+        notSaved.report(this);
+        return false;
+    }
     QStringList skipped;
     QString error;
     if (!WriteZipArchive(path, entries, &skipped, &error)) {
         Report(this, QMessageBox::Critical, error);
         return false;
     }
-    ReportNotSaved(this, QStringLiteral("These articles are not in the archive: %1"), skipped);
+    notSaved.add(QStringLiteral("These articles are not in the archive: %1"), skipped);
+    if (!notSaved.isEmpty()) {
+        notSaved.report(this);
+        return false;
+    }
     return true;
 }
 
@@ -291,7 +321,7 @@ void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
     QString path = FileDialog::getSaveFileName(&dialog, kZipFilter);
     if (path.isEmpty())
         return;
-    dialog.WriteTextCopies();
+    const QStringList notCopied = dialog.WriteTextCopies();
     // The name is completed before the question, so that an archive the
     // completed name stands for is never replaced unasked.
     if (!path.contains(u'.'))
@@ -301,15 +331,17 @@ void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
                               QString(), &dialog)
                != QMessageBox::Yes)
         return;
-    if (dialog.ExportArticlesToZip(path))
+    if (dialog.ExportArticlesToZip(path, notCopied))
         LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
 }
 
 // Save all into a folder: the checked articles' text copies move there; a
 // file of the same name already in the folder stays, and so does the copy.
+// Success is said only when every article is in the folder; otherwise one
+// warning names those that are not, and why.
 void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QStringList& checked)
 {
-    dialog.WriteTextCopies();
+    QStringList failed = dialog.WriteTextCopies();
     const QString folder = FileDialog::getExistingDirectory(&dialog);
     if (folder.isEmpty())
         return;
@@ -319,18 +351,24 @@ void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QS
     }
     QStringList kept;
     for (const QString& name : checked) {
+        if (failed.contains(name))
+            continue;
         const QString source = QDir::current().filePath(ArticleFilePath(name, QStringLiteral(".txt")));
         const QString target = QDir(folder).filePath(name + QStringLiteral(".txt"));
-        if (!QFileInfo::exists(source))
-            continue;
-        if (QFileInfo::exists(target) || !QFile::rename(source, target))
+        if (QFileInfo::exists(target))
             kept.append(name + QStringLiteral(".txt"));
+        else if (!QFileInfo::exists(source) || !QFile::rename(source, target))
+            failed.append(name);
     }
-    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
-    ReportNotSaved(&dialog,
-                   QStringLiteral("These files were not moved, because the folder already holds a file of the "
-                                  "same name (both were kept): %1"),
-                   kept);
+    NotSaved notSaved;
+    notSaved.add(kNotCopied, failed);
+    notSaved.add(QStringLiteral("These files were not moved, because the folder already holds a file of the "
+                                "same name (both were kept): %1"),
+                 kept);
+    if (notSaved.isEmpty())
+        LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+    else
+        notSaved.report(&dialog);
 }
 
 } // namespace

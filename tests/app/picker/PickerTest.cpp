@@ -2,6 +2,8 @@
 // look-ups, picks and the moves between words.
 #include "../ManualRewriteFixture.h"
 
+#include "platform/db/DbError.h"
+
 using namespace manual_test;
 
 namespace {
@@ -187,4 +189,32 @@ TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
     picker().m_btnOpt.click();
     EXPECT_TRUE(picker().m_dlgWordsOpt.HasWindow());
     picker().m_dlgWordsOpt.hide();
+}
+
+// A library failure during one look-up: one message, an empty picker, and
+// temp.dat as it was (no half-made record cached in it).
+TEST_F(Picker, DatabaseErrorInALookUpIsOneMessageAndChangesNothing)
+{
+    const QString before = tempDat();
+    int failures = 0;
+    store->onLookUp = [&failures](const QString&) {
+        ++failures;
+        throw DbError(QStringLiteral("disk I/O error"));
+    };
+    caretInto(QStringLiteral("home"));
+    store->onLookUp = nullptr;
+    EXPECT_GE(failures, 1);
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(boxTexts().front().contains(QStringLiteral("disk I/O error")));
+    EXPECT_TRUE(picker().ListedItems().isEmpty());
+    EXPECT_EQ(picker().m_tabTypes.count(), 0);
+    EXPECT_EQ(tempDat(), before);
+
+    // The library answers again: the same word is looked up as usual.
+    boxes.clear();
+    caretInto(QStringLiteral(". The"), 1);
+    caretInto(QStringLiteral("home"));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(picker().ListedItems().contains(QStringLiteral("house")));
+    EXPECT_TRUE(tempDat().contains(QStringLiteral("[18,22]home()<")));
 }
