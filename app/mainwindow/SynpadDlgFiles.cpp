@@ -7,7 +7,9 @@
 #include "app/ResourceIds.h"
 #include "app/files/ZipExport.h"
 #include "controls/richedit/RtfFile.h"
+#include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleFiles.h"
+#include "platform/AnsiCodePage.h"
 #include "platform/FileDialog.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -16,12 +18,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 const QString kOpenFilter = QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf);;All Files (*)");
 const QString kSaveFilter = QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf)");
 const QString kZipFilter = QStringLiteral("Compressed File(*.zip)");
+
+// The largest text Open puts into the article editor: the editor takes the
+// text in one insertion on the UI thread, which for 8-bit prose costs about
+// 0.2 s per MB up to 10 MB with the window shown, and grows far faster above
+// (20 MB: still loading after 80 s). The limit keeps the wait near a second.
+constexpr qsizetype kMaxOpenMegabytes = 8;
+constexpr qsizetype kMaxOpenCharacters = kMaxOpenMegabytes * 1024 * 1024;
 
 constexpr int kMessageOverwrite = 3;
 constexpr int kMessageSaved = 4;
@@ -43,11 +54,28 @@ void SetTitleFromPath(const QString& path, QWidget* window)
     window->setWindowTitle(ArticleFile::FileNameOf(path) + QStringLiteral(" - Quillora"));
 }
 
+void ReportTooLarge(QWidget* owner, const QString& path)
+{
+    QString text = GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_OpenTooLarge="));
+    if (text.isEmpty())
+        text = QStringLiteral("%1 is too large to open: the article editor takes up to %2 MB of plain text. Nothing "
+                              "was opened; the current article stays as it is.");
+    Report(owner, QMessageBox::Warning, text.arg(Shown(path)).arg(kMaxOpenMegabytes));
+}
+
 // The article of an RTF file into the editor. A file that cannot be read or
 // is no RTF leaves the editor as it was; an RTF that ends early is opened
-// as far as it goes, and the user hears of it.
+// as far as it goes, and the user hears of it. The text limit holds as for
+// a text file: an RTF holds fewer characters than bytes, so only a file
+// above the limit is read into a scratch document first to count them, and
+// one above four times the limit is not read at all.
 bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner)
 {
+    const qint64 fileSize = QFileInfo(path).size();
+    if (fileSize > 4 * kMaxOpenCharacters) {
+        ReportTooLarge(owner, path);
+        return false;
+    }
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(path, &bytes, &error)) {
@@ -61,6 +89,15 @@ bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner
                QStringLiteral("%1 is not an RTF file. Nothing was opened.").arg(Shown(path)));
         return false;
     }
+    if (fileSize > kMaxOpenCharacters) {
+        QTextDocument scratch; // no view: no layout work
+        QTextCursor cursor(&scratch);
+        RtfReader::read(WideToAnsi(rtf), cursor);
+        if (scratch.characterCount() - 1 > kMaxOpenCharacters) {
+            ReportTooLarge(owner, path);
+            return false;
+        }
+    }
     editor.SetRTF(rtf);
     if (state == ArticleFile::RtfState::Truncated) {
         Report(owner, QMessageBox::Warning,
@@ -73,11 +110,17 @@ bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner
 
 // Loading, for Open and a drop: the file into the article editor. False,
 // with the reason shown, when nothing was loaded; the editor then keeps its
-// article.
+// article. A text of more than kMaxOpenCharacters is refused; a file too
+// large to hold that few in any encoding (UTF-8 takes up to four bytes for
+// one) is not even read.
 bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
 {
     if (ArticleFile::FormatOfPath(path) == ArticleFile::Format::Rtf)
         return LoadRtfArticle(dialog.m_editArticle, path, &dialog);
+    if (QFileInfo(path).size() > 4 * kMaxOpenCharacters + 3) {
+        ReportTooLarge(&dialog, path);
+        return false;
+    }
     ArticleFile::DecodedText decoded;
     QString error;
     if (!ArticleFile::LoadText(path, &decoded, &error)) {
@@ -88,6 +131,10 @@ bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
         Report(&dialog, QMessageBox::Critical,
                QStringLiteral("%1 is not a text file (it holds zero bytes within). Nothing was opened.")
                    .arg(Shown(path)));
+        return false;
+    }
+    if (decoded.text.size() > kMaxOpenCharacters) {
+        ReportTooLarge(&dialog, path);
         return false;
     }
     dialog.m_strArticle = decoded.text;

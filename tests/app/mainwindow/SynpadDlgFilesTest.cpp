@@ -7,6 +7,8 @@
 #include "TestZip.h"
 
 #include <QCursor>
+#include <QTest>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -527,4 +529,65 @@ TEST_F(SynpadDlgFilesTest, Utf8WithoutMarkOpensAndSavesBackUngarbled)
     folder.writeBytes("ansi.txt", QByteArray("Caf\xE9 na\xEFve"));
     open(path("ansi.txt"));
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(u"Caf\u00E9 na\u00EFve"));
+}
+
+// Open on a shown window: a large text (5 MB) opens; a text above the
+// editor's limit is refused with one message, and the article stays.
+TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(dialog->m_editArticle.isVisible());
+    const QByteArray line = "The quick brown fox jumps over the lazy dog and caf\xE9 words.\r\n";
+    const auto textOf = [&line](qsizetype megabytes) {
+        QByteArray text;
+        text.reserve(megabytes * 1024 * 1024 + line.size());
+        while (text.size() < megabytes * 1024 * 1024)
+            text += line;
+        return text;
+    };
+
+    folder.writeBytes("five.txt", textOf(5));
+    open(path("five.txt"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialog->m_editArticle.document()->characterCount(),
+              textOf(5).size() - textOf(5).count("\r\n") + 1);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora"));
+
+    dialog->OnFileNew();
+    dialog->m_editArticle.SetWindowText(QStringLiteral("The article at hand."));
+    folder.writeBytes("nine.txt", textOf(9));
+    // As UTF-16 the same limit holds for the characters, not the bytes.
+    folder.writeBytes("nine-utf16.txt", ArticleFile::EncodeText(QString::fromLatin1(textOf(9))));
+    for (const char* name : {"nine.txt", "nine-utf16.txt"}) {
+        boxes.clear();
+        open(path(QLatin1String(name)));
+        ASSERT_EQ(boxes.size(), 1) << name;
+        EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+        EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open"))) << name;
+        EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("8 MB"))) << name;
+        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand.")) << name;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora")) << name;
+    }
+    // A drop is refused the same way.
+    boxes.clear();
+    dialog->OnEnDropfilesArticle({path("nine.txt")});
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand."));
+
+    // RTF: a file above the limit whose text is too long too, and a small
+    // one, which opens.
+    QByteArray rtf = textOf(9);
+    rtf.replace("\r\n", "\\par\r\n").replace("\xE9", "\\'e9");
+    folder.writeBytes("nine.rtf", "{\\rtf1\\ansi " + rtf + "}");
+    boxes.clear();
+    open(path("nine.rtf"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open")));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand."));
+    folder.writeBytes("small.rtf", "{\\rtf1\\ansi A small caf\\'e9.\\par}");
+    boxes.clear();
+    open(path("small.rtf"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialog->m_editArticle.GetWindowText().startsWith(QString::fromUtf16(u"A small caf\u00E9.")));
 }
