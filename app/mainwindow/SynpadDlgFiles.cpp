@@ -58,7 +58,7 @@ void ReportTooLarge(QWidget* owner, const QString& path)
 {
     QString text = GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_OpenTooLarge="));
     if (text.isEmpty())
-        text = QStringLiteral("%1 is too large to open: the article editor takes up to %2 MB of plain text. Nothing "
+        text = QStringLiteral("%1 is too large to open: the article editor takes up to %2\u00A0MB of plain text. Nothing "
                               "was opened; the current article stays as it is.");
     Report(owner, QMessageBox::Warning, text.arg(Shown(path)).arg(kMaxOpenMegabytes));
 }

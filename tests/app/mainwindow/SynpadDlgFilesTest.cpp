@@ -565,7 +565,7 @@ TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
         ASSERT_EQ(boxes.size(), 1) << name;
         EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
         EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open"))) << name;
-        EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("8 MB"))) << name;
+        EXPECT_TRUE(boxes.first().text.contains(QString::fromUtf16(u"8\u00A0MB"))) << name;
         EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand.")) << name;
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora")) << name;
     }
