@@ -1,7 +1,7 @@
 // The costs of the text steps on large and hostile inputs, each at a base
 // size and at four times it (the ratio shows how the cost grows): reserved
 // words, one huge spin group, an article the generator cannot reach, spin
-// text, phrase merging and RTF reading. Run by hand; prints milliseconds.
+// text, phrase merging, the picker record's repeat removal and RTF reading. Run by hand; prints milliseconds.
 #include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleGenerator.h"
 #include "engine/spintext/PhraseMerge.h"
@@ -170,6 +170,21 @@ double typeTags(int tags)
     return milliseconds([&] { StripTypeTags(record); });
 }
 
+// The repeat removal of the picker's merged record: `items` synonyms, every
+// word three times over (as many groups sharing their synonyms give).
+double repeatedSynonyms(int items)
+{
+    QStringList list;
+    for (int i = 0; i < items; ++i)
+        list << QStringLiteral("synonym%1").arg(i % (items / 3));
+    const QString text = list.join(u',');
+    QString result;
+    const double ms = milliseconds([&] { result = RemoveRepeatedSynonyms(text); });
+    if (result.count(u',') + 1 != items / 3)
+        std::printf("repeat removal gave %lld items\n", static_cast<long long>(result.count(u',') + 1));
+    return ms;
+}
+
 // The word list of an article of `words` words with an ignore list of
 // `items` words (none of them in the article).
 double ignoreWords(int words, int items)
@@ -214,6 +229,8 @@ int main(int argc, char** argv)
     report("spin text, 50k/200k words", spinText(50000), spinText(200000));
     report("phrase merge, 50k/200k words", phraseMerge(50000), phraseMerge(200000));
     report("type tags, 10k/40k tags", typeTags(10000), typeTags(40000));
+    report("repeated synonyms, 4k/16k items", repeatedSynonyms(4000), repeatedSynonyms(16000));
+    report("repeated synonyms, 8k/32k items", repeatedSynonyms(8000), repeatedSynonyms(32000));
     report("ignore words, 5k words 9 KB list / 20k words 36 KB", ignoreWords(5000, 800), ignoreWords(20000, 3200));
     std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, \\par per line, ~1/~4 MB",
                 rtfMegabytesPerSecond(30000, false), rtfMegabytesPerSecond(120000, false));

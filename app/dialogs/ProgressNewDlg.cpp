@@ -6,6 +6,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/UiThread.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -121,8 +122,11 @@ bool CProgressNewDlg::PostProgressStep(int n)
 void CProgressNewDlg::CloseFromJob()
 {
     UiThread::call([this] {
-        if (isVisible())
-            close();
+        if (!isVisible())
+            return;
+        m_bClosingForJob = true;
+        close();
+        m_bClosingForJob = false;
     });
 }
 
@@ -140,6 +144,18 @@ bool CProgressNewDlg::event(QEvent* event)
         return true;
     }
     return QDialog::event(event);
+}
+
+void CProgressNewDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_bClosingForJob) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The job still works and must end the box itself: ending it here would
+    // give the window back while the job goes on.
+    OnBnClickedCancel();
+    event->ignore();
 }
 
 void CProgressNewDlg::keyPressEvent(QKeyEvent* event)

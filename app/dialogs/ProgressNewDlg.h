@@ -14,7 +14,9 @@ class QPushButton;
 // The small modal box shown while a long job runs: a bar of ten cells, a
 // Pause/Continue button and a Cancel button. The buttons only set flags that
 // the job reads; the job ends the box itself (CloseFromJob) when it has
-// finished or has seen the cancel flag. In cancel-only mode the Pause button
+// finished or has seen the cancel flag. A close through the window system
+// (Alt+F4, the window manager's close) is a Cancel: it sets the cancel flag
+// and the box stays until the job ends it. In cancel-only mode the Pause button
 // is hidden and Cancel sits in the middle.
 //
 // The search-phrase run posts its steps from its thread (PostProgressStep);
@@ -38,8 +40,8 @@ public:
     explicit CProgressNewDlg(QWidget* parent = nullptr);
     ~CProgressNewDlg() override;
 
-    // Shows the box modally until the job closes it (or Alt+F4 does);
-    // returns QDialog::Rejected as the box's IDCANCEL. The starter sets
+    // Shows the box modally until the job closes it; returns
+    // QDialog::Rejected as the box's IDCANCEL. The starter sets
     // m_nProgress and m_bCancelOnly first.
     int DoModal();
     // Whether the box's window exists (between DoModal's start and end).
@@ -71,6 +73,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -89,4 +92,5 @@ private:
     QPushButton* m_btnPause;  // 1106
     QPushButton* m_btnCancel; // 1107
     std::atomic<bool> m_bHasWindow{false};
+    bool m_bClosingForJob = false; // the close under way is the job's own
 };

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace ArticleFile {
 namespace {
@@ -59,6 +60,21 @@ DecodedText DecodeAnsi(QByteArray bytes)
     return decoded;
 }
 
+// Bytes that hold at least one multi-byte sequence and decode as UTF-8
+// without a fault: on this platform such a file is UTF-8 text, and the
+// chance that 8-bit text in the code page forms only valid sequences is
+// small. Plain ASCII reads the same either way and stays with the code page.
+std::optional<QString> DecodeMultiByteUtf8(const QByteArray& bytes)
+{
+    if (std::none_of(bytes.cbegin(), bytes.cend(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 Format FormatOfPath(const QString& path)
@@ -90,6 +106,8 @@ DecodedText DecodeText(const QByteArray& bytes)
         QStringDecoder decoder(QStringDecoder::Utf16BE);
         return DecodeUnicode(decoder(bytes.mid(2)));
     }
+    if (std::optional<QString> utf8 = DecodeMultiByteUtf8(bytes))
+        return DecodeUnicode(std::move(*utf8));
     return DecodeAnsi(bytes);
 }
 

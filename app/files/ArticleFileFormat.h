@@ -4,7 +4,8 @@
 #include <QString>
 
 // The user's article files: plain text (UTF-16LE with FF FE when written; on
-// reading, a file without that mark is 8-bit text in the ANSI code page) and
+// reading, a file without a mark is UTF-8 when it plainly is, otherwise
+// 8-bit text in the ANSI code page) and
 // RTF. A path is RTF exactly when it ends with ".rtf" (case-sensitive): a
 // file named X.RTF is a text file. Writes go to a temporary file that
 // replaces the target only when complete, so a failed save leaves the old
@@ -46,8 +47,9 @@ struct DecodedText
 };
 
 // FF FE: UTF-16LE after the mark, an odd last byte ignored, up to the first
-// NUL. EF BB BF: UTF-8. FE FF: UTF-16BE. Anything else: 8-bit text in the
-// ANSI code page up to the first zero byte.
+// NUL. EF BB BF: UTF-8. FE FF: UTF-16BE. Without a mark, bytes that are
+// valid UTF-8 and hold at least one multi-byte sequence: UTF-8. Anything
+// else: 8-bit text in the ANSI code page up to the first zero byte.
 DecodedText DecodeText(const QByteArray& bytes);
 
 // FF FE and the text as UTF-16LE, without terminator; the mark is left out

@@ -2,6 +2,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/ResourceIds.h"
+#include "app/runs/AutoRewriteState.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -120,8 +121,18 @@ void CSynpadDlg::ConnectMessageMap()
     });
 }
 
+bool CSynpadDlg::RunIsUnderWay() const
+{
+    return m_searchPhraseThread.IsAlive() || m_autoRewriteThread.IsAlive();
+}
+
 bool CSynpadDlg::OnCommand(int id)
 {
+    // Magic Rewrite works the editors too. Its own refusal of an
+    // auto-rewrite under way comes first; other runs' threads it waits out
+    // quietly, as the other commands that start work do.
+    if (id == IDC_MAGIC_REWRITE && !g_bAutoRewriteBusy && RunIsUnderWay())
+        return true;
     const auto entry = std::find_if(m_commandMap.begin(), m_commandMap.end(),
                                     [id](const CommandEntry& e) { return e.id == id; });
     if (entry == m_commandMap.end())

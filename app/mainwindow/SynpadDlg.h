@@ -213,6 +213,10 @@ public:
     // Waits (serving the UI thread's events) until the last run's thread
     // has ended and joins it.
     void JoinSearchPhraseThread();
+    // A run's thread (Search phrase or Auto-rewrite) is still at work: no
+    // run, Open or New starts meanwhile (each refuses quietly after its own
+    // refusals).
+    bool RunIsUnderWay() const;
 
     // ---- Article editors and word navigation --------------------------------------
     // Every event of the program while the dialog runs passes here first
@@ -271,12 +275,15 @@ public:
     void OnBnClickedSaveAll();
     void OnSaveAllAsTxt();
     void OnSaveAllAsZip();
-    // The .txt copies of the checked articles in "temp"; false when one
-    // could not be made (reported).
-    bool WriteTextCopies();
+    // The .txt copies of the checked articles in "temp"; returns the names
+    // of those whose copy could not be made (for the caller's one report).
+    QStringList WriteTextCopies();
     // The checked articles' .txt copies as one archive at path; true when it
-    // was written (a failure is reported, an old archive stays as it was).
-    bool ExportArticlesToZip(const QString& path);
+    // was written with every article (Save all says so). Otherwise one
+    // message says what went wrong: the archive could not be written (an
+    // old one stays as it was), no copy could be made, or which articles
+    // are missing from it, notCopied among them.
+    bool ExportArticlesToZip(const QString& path, const QStringList& notCopied = {});
 
     // ---- Font bar, colours and statistics -------------------------------------------
     // Fills the face and size boxes (once, at start).

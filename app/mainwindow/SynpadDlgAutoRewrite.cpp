@@ -79,6 +79,8 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
         LanguageMessageBox(language, 16, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
+    if (RunIsUnderWay())
+        return;
     g_bAutoRewriteBusy = true;
     UpdateData(true);
     if (m_strArticle.isEmpty()) {

@@ -8,7 +8,9 @@
 #include "app/ResourceIds.h"
 #include "app/files/ZipExport.h"
 #include "controls/richedit/RtfFile.h"
+#include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleFiles.h"
+#include "platform/AnsiCodePage.h"
 #include "platform/FileDialog.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -17,12 +19,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 const QString kOpenFilter = QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf);;All Files (*)");
 const QString kSaveFilter = QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf)");
 const QString kZipFilter = QStringLiteral("Compressed File(*.zip)");
+
+// The largest text Open puts into the article editor: the editor takes the
+// text in one insertion on the UI thread, which for 8-bit prose costs about
+// 0.2 s per MB up to 10 MB with the window shown, and grows far faster above
+// (20 MB: still loading after 80 s). The limit keeps the wait near a second.
+constexpr qsizetype kMaxOpenMegabytes = 8;
+constexpr qsizetype kMaxOpenCharacters = kMaxOpenMegabytes * 1024 * 1024;
 
 constexpr int kMessageOverwrite = 3;
 constexpr int kMessageSaved = 4;
@@ -49,11 +60,24 @@ void SetTitleFromPath(const QString& path, QWidget* window)
     window->setWindowTitle(ArticleFile::FileNameOf(path) + QStringLiteral(" - Quillora"));
 }
 
+void ReportTooLarge(QWidget* owner, const QString& path)
+{
+    Report(owner, QMessageBox::Warning, Message::OpenTooLarge, {Shown(path), QString::number(kMaxOpenMegabytes)});
+}
+
 // The article of an RTF file into the editor. A file that cannot be read or
 // is no RTF leaves the editor as it was; an RTF that ends early is opened
-// as far as it goes, and the user hears of it.
+// as far as it goes, and the user hears of it. The text limit holds as for
+// a text file: an RTF holds fewer characters than bytes, so only a file
+// above the limit is read into a scratch document first to count them, and
+// one above four times the limit is not read at all.
 bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner)
 {
+    const qint64 fileSize = QFileInfo(path).size();
+    if (fileSize > 4 * kMaxOpenCharacters) {
+        ReportTooLarge(owner, path);
+        return false;
+    }
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(path, &bytes, &error)) {
@@ -66,6 +90,15 @@ bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner
         Report(owner, QMessageBox::Critical, Message::NotRtf, {Shown(path)});
         return false;
     }
+    if (fileSize > kMaxOpenCharacters) {
+        QTextDocument scratch; // no view: no layout work
+        QTextCursor cursor(&scratch);
+        RtfReader::read(WideToAnsi(rtf), cursor);
+        if (scratch.characterCount() - 1 > kMaxOpenCharacters) {
+            ReportTooLarge(owner, path);
+            return false;
+        }
+    }
     editor.SetRTF(rtf);
     if (state == ArticleFile::RtfState::Truncated) {
         Report(owner, QMessageBox::Warning, Message::RtfTruncated, {Shown(path)});
@@ -75,11 +108,17 @@ bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner
 
 // Loading, for Open and a drop: the file into the article editor. False,
 // with the reason shown, when nothing was loaded; the editor then keeps its
-// article.
+// article. A text of more than kMaxOpenCharacters is refused; a file too
+// large to hold that few in any encoding (UTF-8 takes up to four bytes for
+// one) is not even read.
 bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
 {
     if (ArticleFile::FormatOfPath(path) == ArticleFile::Format::Rtf)
         return LoadRtfArticle(dialog.m_editArticle, path, &dialog);
+    if (QFileInfo(path).size() > 4 * kMaxOpenCharacters + 3) {
+        ReportTooLarge(&dialog, path);
+        return false;
+    }
     ArticleFile::DecodedText decoded;
     QString error;
     if (!ArticleFile::LoadText(path, &decoded, &error)) {
@@ -88,6 +127,10 @@ bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
     }
     if (decoded.binary) {
         Report(&dialog, QMessageBox::Critical, Message::NotText, {Shown(path)});
+        return false;
+    }
+    if (decoded.text.size() > kMaxOpenCharacters) {
+        ReportTooLarge(&dialog, path);
         return false;
     }
     dialog.m_strArticle = decoded.text;
@@ -136,6 +179,8 @@ void OpenArticleFile(CSynpadDlg& dialog, const QString& path)
 
 void CSynpadDlg::OnFileOpen()
 {
+    if (RunIsUnderWay())
+        return;
     m_nTotalWords = 0;
     m_dlgReplace.hide();
     const QString path = FileDialog::getOpenFileName(this, kOpenFilter);
@@ -145,7 +190,7 @@ void CSynpadDlg::OnFileOpen()
 
 void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
 {
-    if (paths.size() != 1 || !QFileInfo::exists(paths.front()))
+    if (paths.size() != 1 || !QFileInfo::exists(paths.front()) || RunIsUnderWay())
         return;
     m_nTotalWords = 0;
     m_dlgReplace.hide();
@@ -154,6 +199,8 @@ void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
 
 void CSynpadDlg::OnFileNew()
 {
+    if (RunIsUnderWay())
+        return;
     m_bGenerated = false; // the emptied editor is no edit of a generated article
     m_editArticle.SetSel(0, -1);
     m_editArticle.Clear();
@@ -199,15 +246,30 @@ QStringList CheckedArticles(const CReportListCtrl& list)
     return names;
 }
 
-void ReportNotSaved(QWidget* owner, const ProgramMessage& what, const QStringList& names)
+// What Save all could not do, one paragraph per kind of failure; empty when
+// everything was saved.
+class NotSaved
 {
-    if (!names.isEmpty())
-        Report(owner, QMessageBox::Warning, what, {names.join(QStringLiteral(", "))});
-}
+public:
+    void add(const ProgramMessage& what, const QStringList& names)
+    {
+        if (!names.isEmpty())
+            m_paragraphs.append(MessageText(what, {names.join(QStringLiteral(", "))}));
+    }
+    bool isEmpty() const { return m_paragraphs.isEmpty(); }
+    // The one warning in place of the success message.
+    void report(QWidget* owner) const
+    {
+        Report(owner, QMessageBox::Warning, m_paragraphs.join(QStringLiteral("\n\n")));
+    }
+
+private:
+    QStringList m_paragraphs;
+};
 
 } // namespace
 
-bool CSynpadDlg::WriteTextCopies()
+QStringList CSynpadDlg::WriteTextCopies()
 {
     QStringList failed;
     for (const QString& name : CheckedArticles(m_listArticles)) {
@@ -223,29 +285,39 @@ bool CSynpadDlg::WriteTextCopies()
         if (!ArticleFile::WriteText(ArticleFilePath(name, QStringLiteral(".txt")), m_strArticle, nullptr))
             failed.append(name);
     }
-    ReportNotSaved(this, Message::CopiesNotSaved, failed);
-    return failed.isEmpty();
+    return failed;
 }
 
-bool CSynpadDlg::ExportArticlesToZip(const QString& path)
+bool CSynpadDlg::ExportArticlesToZip(const QString& path, const QStringList& notCopied)
 {
     if (path.isEmpty())
         return false;
+    NotSaved notSaved;
+    notSaved.add(Message::CopiesNotSaved, notCopied);
     QList<ZipEntrySource> entries;
     for (const QString& name : CheckedArticles(m_listArticles)) {
         const QString copy = ArticleFilePath(name, QStringLiteral(".txt"));
-        if (QFileInfo::exists(copy)) // the others were reported by WriteTextCopies
+        if (!notCopied.contains(name) && QFileInfo::exists(copy))
             entries.append({name + QStringLiteral(".txt"), QFileInfo(copy).absoluteFilePath()});
     }
-    if (entries.isEmpty())
-        return false; // no article could be converted: reported already
+    if (entries.isEmpty()) {
+        // Not even an empty archive: nothing could be put into one.
+        if (notSaved.isEmpty())
+            notSaved.add(Message::CopiesNotSaved, CheckedArticles(m_listArticles));
+        notSaved.report(this);
+        return false;
+    }
     QStringList skipped;
     QString error;
     if (!WriteZipArchive(path, entries, &skipped, &error)) {
         Report(this, QMessageBox::Critical, error);
         return false;
     }
-    ReportNotSaved(this, Message::NotInArchive, skipped);
+    notSaved.add(Message::NotInArchive, skipped);
+    if (!notSaved.isEmpty()) {
+        notSaved.report(this);
+        return false;
+    }
     return true;
 }
 
@@ -285,7 +357,7 @@ void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
     QString path = FileDialog::getSaveFileName(&dialog, kZipFilter);
     if (path.isEmpty())
         return;
-    dialog.WriteTextCopies();
+    const QStringList notCopied = dialog.WriteTextCopies();
     // The name is completed before the question, so that an archive the
     // completed name stands for is never replaced unasked.
     if (!path.contains(u'.'))
@@ -295,15 +367,17 @@ void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
                               QString(), &dialog)
                != QMessageBox::Yes)
         return;
-    if (dialog.ExportArticlesToZip(path))
+    if (dialog.ExportArticlesToZip(path, notCopied))
         LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
 }
 
 // Save all into a folder: the checked articles' text copies move there; a
 // file of the same name already in the folder stays, and so does the copy.
+// Success is said only when every article is in the folder; otherwise one
+// warning names those that are not, and why.
 void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QStringList& checked)
 {
-    dialog.WriteTextCopies();
+    QStringList failed = dialog.WriteTextCopies();
     const QString folder = FileDialog::getExistingDirectory(&dialog);
     if (folder.isEmpty())
         return;
@@ -313,15 +387,22 @@ void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QS
     }
     QStringList kept;
     for (const QString& name : checked) {
+        if (failed.contains(name))
+            continue;
         const QString source = QDir::current().filePath(ArticleFilePath(name, QStringLiteral(".txt")));
         const QString target = QDir(folder).filePath(name + QStringLiteral(".txt"));
-        if (!QFileInfo::exists(source))
-            continue;
-        if (QFileInfo::exists(target) || !QFile::rename(source, target))
+        if (QFileInfo::exists(target))
             kept.append(name + QStringLiteral(".txt"));
+        else if (!QFileInfo::exists(source) || !QFile::rename(source, target))
+            failed.append(name);
     }
-    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
-    ReportNotSaved(&dialog, Message::FilesNotMoved, kept);
+    NotSaved notSaved;
+    notSaved.add(Message::CopiesNotSaved, failed);
+    notSaved.add(Message::FilesNotMoved, kept);
+    if (notSaved.isEmpty())
+        LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+    else
+        notSaved.report(&dialog);
 }
 
 } // namespace

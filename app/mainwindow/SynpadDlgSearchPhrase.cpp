@@ -47,6 +47,9 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
         LanguageMessageBox(language, 16, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         return;
     }
+    // A run still on its last steps works the editor and the working files.
+    if (RunIsUnderWay())
+        return;
     m_strArticle = m_editArticle.GetWindowText();
     if (m_strArticle.isEmpty()) {
         LanguageMessageBox(language, 12, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
@@ -71,8 +74,9 @@ void CSynpadDlg::JoinSearchPhraseThread()
     m_searchPhraseThread.Join();
 }
 
-// A box ended by the system's close command leaves no one to press Cancel or
-// Continue: the run takes it as a cancel.
+// The box ended before the run's last step (it no longer ends by the
+// system's close command, which is a Cancel) leaves no one to press Cancel
+// or Continue: the run takes it as a cancel.
 bool CSynpadDlg::SearchCancelled() const
 {
     return m_dlgProgress.m_bCancel != 0 || m_nSearchBoxState == BoxEnded;
@@ -211,8 +215,10 @@ QString CSynpadDlg::BuildSearchWordList()
         throw;
     }
     m_editArticle.SetEventMask(mask);
-    if (!list || list->isEmpty())
+    if (!list)
         return {};
+    // An article without words has an empty list, written like any other,
+    // so that the picker never answers from the last article's list.
     if (!WriteWorkingFile(kTempDatFile, TempDatFileText(*list, m_bScrambleData), this))
         return {};
     return *list;

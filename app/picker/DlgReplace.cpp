@@ -6,13 +6,17 @@
 #include "controls/skin/BackGround.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/PickerRecords.h"
+#include "engine/library/SynonymQueries.h"
 #include "engine/wordforms/IndefiniteArticle.h"
+#include "engine/wordforms/SynonymConversion.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/wordforms/SynonymCapitalization.h"
 #include "engine/spintext/WordList.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 #include <QCursor>
 #include <QDir>
@@ -199,13 +203,37 @@ void CDlgReplace::OnEnChangeWord()
         return;
     const QString list = WordListFromTempDat(*fileText, dialog->m_bScrambleData);
 
+    // The look-up's queries go to the library directly: the first failure
+    // ends the whole look-up with one message, nothing listed and temp.dat
+    // as it was. Without a library every answer is empty.
+    SynonymStore* store = dialog->synonymStore();
+    const bool scramble = dialog->m_bScrambleData;
     PickerLibrary library;
-    library.getSynonyms = [dialog](const QString& word) { return dialog->GetSynonyms(word); };
-    library.queryIrregularBase = [dialog](const QString& word) { return dialog->QueryIrregularBase(word); };
-    library.getSynonymsOfForm = [dialog](const QString& word) { return dialog->GetSynonymsOfForm(word); };
-    library.inflectSynonyms = [dialog](QString& record) { dialog->InflectSynonyms(record); };
-    library.getSynonymsOfBases = [dialog](const QString& info) { return dialog->GetSynonymsOfBases(info); };
-    const PickerLookUp answer = LookUpPickerRecord(list, m_strWord, library);
+    library.getSynonyms = [store, scramble](const QString& word) {
+        return store && !word.isEmpty() ? QuerySynonymsFrom(*store, word, QString(), scramble) : QString();
+    };
+    library.queryIrregularBase = [store](const QString& word) {
+        return store ? QueryIrregularBaseFrom(*store, word) : QString();
+    };
+    library.getSynonymsOfForm = [store, scramble](const QString& word) {
+        return store ? GetSynonymsOfFormFrom(*store, word, scramble) : QString();
+    };
+    library.inflectSynonyms = [store](QString& record) {
+        if (store)
+            InflectSynonymsFrom(*store, record);
+        else
+            record.clear();
+    };
+    library.getSynonymsOfBases = [store, scramble](const QString& info) {
+        return store ? GetSynonymsOfBasesFrom(*store, info, scramble) : QString();
+    };
+    PickerLookUp answer;
+    try {
+        answer = LookUpPickerRecord(list, m_strWord, library);
+    } catch (const DbError& error) {
+        dialog->ReportDatabaseError(error);
+        return;
+    }
     switch (answer.answer) {
     case PickerAnswer::Nothing:
         return;

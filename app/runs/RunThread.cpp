@@ -14,6 +14,10 @@ RunThread::~RunThread()
 
 bool RunThread::Start(std::function<void()> work)
 {
+    if (IsAlive())
+        return false;
+    if (m_thread.joinable())
+        m_thread.join(); // its work has returned: the join is immediate
     m_done = false;
     try {
         m_thread = std::thread([this, work = std::move(work)] {
@@ -34,5 +38,7 @@ void RunThread::Join()
         return;
     while (!m_done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    m_thread.join();
+    // An event served above may have run another join to its end.
+    if (m_thread.joinable())
+        m_thread.join();
 }

@@ -15,12 +15,16 @@ public:
     RunThread(const RunThread&) = delete;
     RunThread& operator=(const RunThread&) = delete;
 
-    // Runs work on a new thread; false when the system gives none. The last
-    // run's thread must have been joined.
+    // Runs work on a new thread; false when the system gives none or the
+    // last run's work is still going (a finished one is joined first).
     bool Start(std::function<void()> work);
     // Waits for the thread (serving events) and joins it; nothing to do
-    // when none was started.
+    // when none was started or it was joined already. A join made while
+    // another one waits (from an event it serves) returns once the thread
+    // is joined, by whichever join gets there first.
     void Join();
+    // The work of the last start has not returned yet.
+    bool IsAlive() const { return !m_done.load(); }
 
 private:
     std::thread m_thread;

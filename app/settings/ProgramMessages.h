@@ -32,6 +32,10 @@ inline constexpr ProgramMessage UndefinedBytes{
     "MessageBox_Undefined_Bytes",
     u"%s holds %s byte(s) that the Windows-1252 code page does not define; they are kept as control "
     u"characters. The file may be in another encoding."};
+inline constexpr ProgramMessage OpenTooLarge{
+    "MessageBox_Open_Too_Large",
+    u"%s is too large to open: the article editor takes up to %s\u00A0MB of plain text. Nothing was opened; the "
+    u"current article stays as it is."};
 
 // Saving articles.
 inline constexpr ProgramMessage SaveFailed{"MessageBox_Save_Failed", u"The article could not be saved to %s: %s"};

@@ -1,5 +1,9 @@
 #include "engine/library/SynonymRecordMerge.h"
 
+#include <QHash>
+
+#include <vector>
+
 namespace {
 
 const QLatin1Char kComma(',');
@@ -62,20 +66,78 @@ QString InterleaveSynonymGroups(QStringList groups)
     return merged;
 }
 
+// Each item, from the left, removes the equal items behind it as one
+// left-to-right replacement of ",item," by "," would: in a run of adjacent
+// equal items the replacement takes every other one (the first, the third,
+// ...), since the comma between two of them can serve only one match. The
+// items live in a linked list, and each value keeps the positions of its
+// live items, so an item's pass looks at equal items only; every pass
+// removes at least half of those it looks at, which keeps the whole work
+// linear in the length of the list.
 QString RemoveRepeatedSynonyms(const QString& list)
 {
-    QString wrapped = kComma + list + kComma;
-    for (qsizetype comma = 0;;) {
-        const qsizetype next = wrapped.indexOf(kComma, comma + 1);
-        if (next < 0)
-            break;
-        const QString item = wrapped.mid(comma, next - comma + 1);
-        QString tail = wrapped.mid(next);
-        tail.replace(item, QString(kComma));
-        wrapped = wrapped.left(next) + tail;
-        comma = next;
+    const QList<QStringView> items = QStringView(list).split(kComma);
+    const qsizetype count = items.size();
+    constexpr qsizetype kNone = -1;
+    std::vector<qsizetype> next(count);
+    std::vector<qsizetype> prev(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        next[i] = i + 1 < count ? i + 1 : kNone;
+        prev[i] = i - 1;
     }
-    return wrapped.mid(1, wrapped.size() - 2);
+    // For each value: its live items in order, and how many of them lie
+    // before the item being worked on.
+    struct Occurrences
+    {
+        std::vector<qsizetype> live;
+        std::size_t done = 0;
+    };
+    QHash<QStringView, Occurrences> byValue;
+    byValue.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        byValue[items[i]].live.push_back(i);
+
+    const auto unlink = [&](qsizetype i) {
+        if (prev[i] != kNone)
+            next[prev[i]] = next[i];
+        if (next[i] != kNone)
+            prev[next[i]] = prev[i];
+    };
+    for (qsizetype item = 0; item != kNone; item = next[item]) {
+        Occurrences& same = byValue[items[item]];
+        std::vector<qsizetype>& live = same.live;
+        const std::size_t self = same.done++;
+        std::size_t kept = self + 1;
+        qsizetype previous = kNone;
+        bool previousRemoved = false;
+        for (std::size_t k = self + 1; k < live.size(); ++k) {
+            const qsizetype other = live[k];
+            // Its leading comma was taken by the match of the item right
+            // before it.
+            const bool commaTaken = previous != kNone && previousRemoved && next[previous] == other;
+            previous = other;
+            previousRemoved = !commaTaken;
+            if (previousRemoved) {
+                // next[other] stays: the next equal item's adjacency test
+                // reads it.
+                const qsizetype after = next[other];
+                unlink(other);
+                next[other] = after;
+            } else {
+                live[kept++] = other;
+            }
+        }
+        live.resize(kept);
+    }
+
+    QString result;
+    result.reserve(list.size());
+    for (qsizetype i = count > 0 ? 0 : kNone; i != kNone; i = next[i]) {
+        if (i != 0)
+            result += kComma;
+        result += items[i];
+    }
+    return result;
 }
 
 void MergeSynonymGroups(QString& record)

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <thread>
@@ -159,11 +162,25 @@ TEST_F(ProgressBox, EscDoesNothingAndEnterPressesOnlyTheFocusedButton)
     });
 }
 
-TEST_F(ProgressBox, CloseCommandEndsTheBoxWithoutTheCancelFlag)
+// The window system's close (Alt+F4, the window manager) reaches the box's
+// window as a close event; a close() from code is the same request.
+TEST_F(ProgressBox, SystemCloseIsACancelAndTheBoxStaysUntilTheJobEndsIt)
 {
-    const int result = runWith([&] { box.close(); });
+    const int result = runWith([&] {
+        ASSERT_NE(box.windowHandle(), nullptr);
+        QCloseEvent systemClose;
+        QCoreApplication::sendEvent(box.windowHandle(), &systemClose);
+        EXPECT_FALSE(systemClose.isAccepted());
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box.HasWindow());
+        EXPECT_EQ(box.m_bCancel.load(), 1);
+        EXPECT_FALSE(box.close());
+        EXPECT_TRUE(box.isVisible());
+        box.CloseFromJob();
+        EXPECT_FALSE(box.isVisible());
+    });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(box.m_bCancel.load(), 0);
+    EXPECT_FALSE(box.HasWindow());
 }
 
 TEST_F(ProgressBox, TextsComeFromTheCurrentLanguage)

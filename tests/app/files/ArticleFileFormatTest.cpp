@@ -81,6 +81,16 @@ TEST(ArticleFileFormat, DecodingTable)
         {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), QString::fromUtf16(u"\u2030PNG\r\n\u001A\n"),
          true, 0},
         {"utf-8 with signature", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9"), QString::fromUtf16(u"caf\u00E9"), false, 0},
+        {"utf-8 without signature", QByteArray("Caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE4\xB8\xAD"),
+         QString::fromUtf16(u"Caf\u00E9 \u201Cq\u201D \u4E2D"), false, 0},
+        {"utf-8 without signature ends at NUL", QByteArray("Caf\xC3\xA9\0\0", 7), QString::fromUtf16(u"Caf\u00E9"),
+         false, 0},
+        {"utf-8 with data after NUL", QByteArray("Caf\xC3\xA9\0x", 7), QString::fromUtf16(u"Caf\u00E9"), true, 0},
+        // One faulty sequence: the whole file is code-page text.
+        {"almost utf-8", QByteArray("Caf\xC3\xA9 na\xEFve"), QString::fromUtf16(u"Caf\u00C3\u00A9 na\u00EFve"), false, 0},
+        {"cut utf-8 sequence at the end", QByteArray("Caf\xC3"), QString::fromUtf16(u"Caf\u00C3"), false, 0},
+        {"overlong utf-8 form", QByteArray("a\xC0\xAF"), QString::fromUtf16(u"a\u00C0\u00AF"), false, 0},
+        {"plain ASCII", QByteArray("plain words"), QStringLiteral("plain words"), false, 0},
         {"utf-16 big-endian", QByteArray("\xFE\xFF\0A\0b", 6), QStringLiteral("Ab"), false, 0},
         {"empty", QByteArray(), QString(), false, 0},
     };

@@ -1,9 +1,19 @@
 // Search phrase on a real main dialog and a small library.
 #include "../ManualRewriteFixture.h"
 
+#include "app/ResourceIds.h"
+#include "app/files/ArticleFileFormat.h"
 #include "platform/Clipboard.h"
+#include "platform/FileDialog.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QWindow>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace manual_test;
 
@@ -141,4 +151,80 @@ TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
     EXPECT_TRUE(continued);
     EXPECT_EQ(tempDat(), before);
     EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+}
+
+TEST_F(SearchPhrase, ArticleWithoutWordsWritesItsEmptyList)
+{
+    search(kArticle);
+    ASSERT_FALSE(tempDat().isEmpty());
+    search(QStringLiteral(" ... !? "));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(tempDat().isEmpty()); // the last article's list answers no look-up
+    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
+    EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+}
+
+// The window system closes the progress box (Alt+F4) while a long run
+// works; the user then tries Search phrase, Auto-rewrite, Open and New
+// again before the run has ended.
+TEST_F(SearchPhrase, SystemCloseOfTheBoxIsACancelAndNothingStartsUntilTheRunEnds)
+{
+    CProgressNewDlg& box = dialog->m_dlgProgress;
+    std::atomic<bool> inLookUp{false};
+    std::atomic<bool> release{false};
+    // The first look-up of the list holds the run until the test lets go.
+    store->onLookUp = [&](const QString&) {
+        if (inLookUp.exchange(true))
+            return;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    const QString dropped = folder.filePath(QStringLiteral("dropped.txt"));
+    ASSERT_TRUE(ArticleFile::WriteText(dropped, QStringLiteral("Another article."), nullptr));
+
+    bool tried = false;
+    QTimer whileRunning;
+    QObject::connect(&whileRunning, &QTimer::timeout, [&] {
+        if (tried || !inLookUp || !box.HasWindow())
+            return;
+        tried = true;
+        QCloseEvent systemClose;
+        QCoreApplication::sendEvent(box.windowHandle(), &systemClose);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &box); // the main window stays blocked
+        EXPECT_EQ(box.m_bCancel.load(), 1);
+        EXPECT_TRUE(dialog->RunIsUnderWay());
+
+        // Every way in is refused while the run's thread lives.
+        dialog->OnBnClickedSearchPhrase();
+        dialog->OnBnClickedAutoRewrite();
+        dialog->OnCommand(IDC_MAGIC_REWRITE);
+        dialog->OnFileNew();
+        dialog->OnEnDropfilesArticle({dropped});
+        dialog->OnFileOpen(); // the file dialog would answer with the dropped file
+        EXPECT_FALSE(g_bAutoRewriteBusy);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(dialog->m_editArticle.isReadOnly());
+        release = true;
+    });
+    FileDialog::setHandlerForTests([&](const FileDialog::Request&) { return dropped; });
+    whileRunning.start(10);
+    search(kArticle);
+    whileRunning.stop();
+    FileDialog::setHandlerForTests(nullptr);
+    store->onLookUp = nullptr;
+
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_FALSE(dialog->RunIsUnderWay());
+    EXPECT_FALSE(box.HasWindow());
+    // The run ended as cancelled during its word list; the article stays.
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("He was able to go home. The quick fox was quick."));
+    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
+    dialog->JoinSearchPhraseThread(); // joined already: nothing to do
+    dialog->JoinSearchPhraseThread();
+
+    // A new run works as ever.
+    search(kArticle);
+    EXPECT_TRUE(tempDat().contains(QStringLiteral("[38,41]was(sp:be)")));
 }

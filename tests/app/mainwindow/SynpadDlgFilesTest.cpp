@@ -7,6 +7,10 @@
 #include "TestZip.h"
 
 #include <QCursor>
+#include <QTest>
+#include <QTextDocument>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -430,12 +434,74 @@ TEST_F(SynpadDlgFilesTest, FolderExportKeepsFilesAlreadyThere)
     picks.enqueue(path("export"));
     dialog->OnBnClickedSaveAll();
     EXPECT_EQ(pickers.last().kind, FileDialog::Kind::Folder);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("Save File Succeed!")));
+    // One warning in place of the success message.
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("same name (both were kept): 2.txt")));
     EXPECT_EQ(folder.readBytes("export/2.txt"), QByteArray("already here"));
     EXPECT_TRUE(QFileInfo::exists(path("temp/2.txt")));
     for (const char* name : {"export/1.txt", "export/3.txt"})
         EXPECT_TRUE(folder.readBytes(QLatin1String(name)).startsWith("\xFF\xFE")) << name;
     EXPECT_FALSE(QFileInfo::exists(path("temp/1.txt")));
+}
+
+// Save all says it succeeded only when every checked article was saved;
+// otherwise one warning names what is missing and why.
+TEST_F(SynpadDlgFilesTest, SaveAllWarnsOnceWhenAnythingWasNotSaved)
+{
+    generateThree();
+    // Everything saved: the success message alone.
+    picks.enqueue(path("all"));
+    dialog->OnBnClickedSaveAll();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Save File Succeed!")});
+
+    // An article file gone from "temp" and a name already in the folder.
+    QFile::remove(path("temp/3.rtf"));
+    folder.writeBytes("some/2.txt", "already here");
+    boxes.clear();
+    picks.enqueue(path("some"));
+    dialog->OnBnClickedSaveAll();
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("could not be read or written): 3")));
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("(both were kept): 2.txt")));
+    EXPECT_TRUE(QFileInfo::exists(path("some/1.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path("some/3.txt")));
+
+    // No copy can be made at all: a warning, never success, an empty folder.
+    QFile::remove(path("temp/1.rtf"));
+    QFile::remove(path("temp/2.rtf"));
+    boxes.clear();
+    picks.enqueue(path("none"));
+    dialog->OnBnClickedSaveAll();
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("could not be read or written): 1, 2, 3")));
+    EXPECT_TRUE(QDir(path("none")).isEmpty());
+
+    // The same for an archive: one warning, no success, no archive.
+    dialog->m_nSaveAllFormat = 1;
+    boxes.clear();
+    picks.enqueue(path("none.zip"));
+    dialog->OnBnClickedSaveAll();
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_FALSE(QFileInfo::exists(path("none.zip")));
+}
+
+TEST_F(SynpadDlgFilesTest, ZipOfSomeArticlesWarnsOnceAndHoldsTheRest)
+{
+    generateThree();
+    dialog->m_nSaveAllFormat = 1;
+    QFile::remove(path("temp/2.rtf"));
+    picks.enqueue(path("part.zip"));
+    dialog->OnBnClickedSaveAll();
+    ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("could not be read or written): 2")));
+    const auto entries = ZipEntries(path("part.zip"));
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.count(QStringLiteral("2.txt")), 0u);
 }
 
 TEST_F(SynpadDlgFilesTest, SaveAllWithoutRowsSavesAndWithoutCheckedRowsRefuses)
@@ -471,4 +537,84 @@ TEST_F(SynpadDlgFilesTest, RightFifthOfTheButtonChoosesTheFormat)
     EXPECT_EQ(dialog->m_nSaveAllFormat, 1);
     EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Default Saveall Format=")),
               QStringLiteral("1"));
+}
+
+// UTF-8 without a byte-order mark, as text files are written on this
+// platform: opened as written, and saved back as the same text.
+TEST_F(SynpadDlgFilesTest, Utf8WithoutMarkOpensAndSavesBackUngarbled)
+{
+    const QString text = QString::fromUtf16(u"Caf\u00E9 na\u00EFve \u201Cquoted\u201D \u4E2D\u6587\n");
+    folder.writeBytes("utf8.txt", text.toUtf8());
+    open(path("utf8.txt"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(u"Caf\u00E9 na\u00EFve \u201Cquoted\u201D \u4E2D\u6587\r\n"));
+    save(path("back.txt"));
+    EXPECT_EQ(ArticleFile::ReadTextFile(path("back.txt")), dialog->m_editArticle.GetWindowText());
+
+    // Code-page text that is no valid UTF-8 still opens as before.
+    boxes.clear();
+    folder.writeBytes("ansi.txt", QByteArray("Caf\xE9 na\xEFve"));
+    open(path("ansi.txt"));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(u"Caf\u00E9 na\u00EFve"));
+}
+
+// Open on a shown window: a large text (5 MB) opens; a text above the
+// editor's limit is refused with one message, and the article stays.
+TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(dialog->m_editArticle.isVisible());
+    const QByteArray line = "The quick brown fox jumps over the lazy dog and caf\xE9 words.\r\n";
+    const auto textOf = [&line](qsizetype megabytes) {
+        QByteArray text;
+        text.reserve(megabytes * 1024 * 1024 + line.size());
+        while (text.size() < megabytes * 1024 * 1024)
+            text += line;
+        return text;
+    };
+
+    folder.writeBytes("five.txt", textOf(5));
+    open(path("five.txt"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialog->m_editArticle.document()->characterCount(),
+              textOf(5).size() - textOf(5).count("\r\n") + 1);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora"));
+
+    dialog->OnFileNew();
+    dialog->m_editArticle.SetWindowText(QStringLiteral("The article at hand."));
+    folder.writeBytes("nine.txt", textOf(9));
+    // As UTF-16 the same limit holds for the characters, not the bytes.
+    folder.writeBytes("nine-utf16.txt", ArticleFile::EncodeText(QString::fromLatin1(textOf(9))));
+    for (const char* name : {"nine.txt", "nine-utf16.txt"}) {
+        boxes.clear();
+        open(path(QLatin1String(name)));
+        ASSERT_EQ(boxes.size(), 1) << name;
+        EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+        EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open"))) << name;
+        EXPECT_TRUE(boxes.first().text.contains(QString::fromUtf16(u"8\u00A0MB"))) << name;
+        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand.")) << name;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora")) << name;
+    }
+    // A drop is refused the same way.
+    boxes.clear();
+    dialog->OnEnDropfilesArticle({path("nine.txt")});
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand."));
+
+    // RTF: a file above the limit whose text is too long too, and a small
+    // one, which opens.
+    QByteArray rtf = textOf(9);
+    rtf.replace("\r\n", "\\par\r\n").replace("\xE9", "\\'e9");
+    folder.writeBytes("nine.rtf", "{\\rtf1\\ansi " + rtf + "}");
+    boxes.clear();
+    open(path("nine.rtf"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open")));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand."));
+    folder.writeBytes("small.rtf", "{\\rtf1\\ansi A small caf\\'e9.\\par}");
+    boxes.clear();
+    open(path("small.rtf"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialog->m_editArticle.GetWindowText().startsWith(QString::fromUtf16(u"A small caf\u00E9.")));
 }

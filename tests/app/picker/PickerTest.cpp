@@ -2,6 +2,8 @@
 // look-ups, picks and the moves between words.
 #include "../ManualRewriteFixture.h"
 
+#include "platform/db/DbError.h"
+
 using namespace manual_test;
 
 namespace {
@@ -317,4 +319,46 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
     }
     EXPECT_EQ(replacedTempDat(), QStringLiteral("[animal]=fox\r\n[pear]=apple\r\n[orange]=apple\r\n"
                                                 "[old hound]=dog\r\n[hour]=day\r\n[unit]=day\r\n[beast]=fox\r\n"));
+}
+
+// A library failure during one look-up: one message, an empty picker, and
+// temp.dat as it was (no half-made record cached in it), whether the
+// library keeps failing or fails once and answers the next query.
+TEST_F(Picker, DatabaseErrorInALookUpIsOneMessageAndChangesNothing)
+{
+    // A word without a line of its own takes the longest road: its
+    // synonyms, its irregular base, its form's synonyms.
+    QString list = tempDat();
+    list.remove(QStringLiteral("[18,22]home()\r\n"));
+    ASSERT_FALSE(list.contains(QStringLiteral("home")));
+    writeTempDat(list);
+    const QString before = tempDat();
+    for (const bool failOnce : {true, false}) {
+        SCOPED_TRACE(failOnce ? "fails once" : "keeps failing");
+        boxes.clear();
+        int failures = 0;
+        store->onLookUp = [&failures, failOnce](const QString&) {
+            if (failOnce && failures > 0)
+                return;
+            ++failures;
+            throw DbError(QStringLiteral("disk I/O error"));
+        };
+        caretInto(QStringLiteral(". The"), 1);
+        caretInto(QStringLiteral("home"));
+        store->onLookUp = nullptr;
+        EXPECT_EQ(failures, 1);
+        ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
+        EXPECT_TRUE(boxTexts().front().contains(QStringLiteral("disk I/O error")));
+        EXPECT_TRUE(picker().ListedItems().isEmpty());
+        EXPECT_EQ(picker().m_tabTypes.count(), 0);
+        EXPECT_EQ(tempDat(), before);
+    }
+
+    // The library answers again: the same word is looked up as usual.
+    boxes.clear();
+    caretInto(QStringLiteral(". The"), 1);
+    caretInto(QStringLiteral("home"));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(picker().ListedItems().contains(QStringLiteral("house")));
+    EXPECT_TRUE(tempDat().contains(QStringLiteral("[x,x]home()<")));
 }
