@@ -197,19 +197,6 @@ void ArticleRtfWriter::append(QByteArray& body, const Piece& piece, Style style,
     body += piece.rest;
 }
 
-QByteArray ArticleRtfWriter::finish(int order, const QByteArray& body) const
-{
-    const QByteArray& header = m_layouts[order].header;
-    QByteArray out;
-    out.reserve(header.size() + body.size() + 4);
-    out += header;
-    if (!body.startsWith('\\'))
-        out += ' ';
-    out += body;
-    out += "}\r\n";
-    return out;
-}
-
 QByteArray ArticleRtfWriter::write(const QList<int>& choices, int* changedGroups) const
 {
     const auto general = [&] {
@@ -252,7 +239,7 @@ QByteArray ArticleRtfWriter::write(const QList<int>& choices, int* changedGroups
     body += Rtf::kParagraphEnd; // the last paragraph's end
     if (changedGroups)
         *changedGroups = changed;
-    return finish(order, body);
+    return Rtf::Document(m_layouts[order].header, body);
 }
 
 QByteArray ArticleRtfWriter::writeMarked(const QString& markedText) const

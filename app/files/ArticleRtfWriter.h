@@ -91,7 +91,6 @@ private:
     void prepareLayouts();
     // Appends piece in style to body, the style's codes first where it differs.
     void append(QByteArray& body, const Piece& piece, Style style, int& order, int& current) const;
-    QByteArray finish(int order, const QByteArray& body) const;
 
     const ArticleGenerator& m_generator;
     Formats m_formats;

@@ -156,8 +156,14 @@ void EnterFontOf(const QTextCharFormat& format, Tables& tables)
 
 QByteArray Document(const Tables& tables, const QByteArray& body)
 {
-    QByteArray out = tables.header();
-    out.reserve(out.size() + body.size() + 4);
+    return Document(tables.header(), body);
+}
+
+QByteArray Document(const QByteArray& header, const QByteArray& body)
+{
+    QByteArray out;
+    out.reserve(header.size() + body.size() + 4);
+    out += header;
     if (!body.startsWith('\\'))
         out += ' ';
     out += body;

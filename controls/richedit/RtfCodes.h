@@ -69,5 +69,7 @@ void EnterFontOf(const QTextCharFormat& format, Tables& tables);
 
 // A whole document: the tables' header, the body and the closing brace.
 QByteArray Document(const Tables& tables, const QByteArray& body);
+// The same with a header made before (Tables::header).
+QByteArray Document(const QByteArray& header, const QByteArray& body);
 
 } // namespace Rtf
