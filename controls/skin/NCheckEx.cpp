@@ -1,7 +1,5 @@
 #include "controls/skin/NCheckEx.h"
 
-#include "controls/skin/CaptionFit.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -59,21 +57,31 @@ QRect CNCheckEx::CaptionRoom() const
     return QRect(kCaptionLeft, 0, std::max(0, width() - kCaptionLeft), height());
 }
 
+FittedCaption CNCheckEx::FittedCaptionFont() const
+{
+    return FitCaption(font(), text(), CaptionRoom().size(), true);
+}
+
 QFont CNCheckEx::CaptionFont() const
 {
-    return FitCaption(font(), text(), CaptionRoom().size(), true).font;
+    return FittedCaptionFont().font;
 }
 
 bool CNCheckEx::CaptionWrapped() const
 {
-    return FitCaption(font(), text(), CaptionRoom().size(), true).wrapped;
+    return FittedCaptionFont().wrapped;
 }
 
 QRect CNCheckEx::CaptionRect() const
 {
-    if (CaptionWrapped())
+    return CaptionRectOf(FittedCaptionFont());
+}
+
+QRect CNCheckEx::CaptionRectOf(const FittedCaption& fitted) const
+{
+    if (fitted.wrapped)
         return CaptionRoom();
-    const QFontMetrics metrics(CaptionFont());
+    const QFontMetrics metrics(fitted.font);
     const int cy = metrics.height();
     return QRect(kCaptionLeft, (height() - cy) / 2, metrics.horizontalAdvance(text()), cy);
 }
@@ -105,11 +113,12 @@ void CNCheckEx::paintEvent(QPaintEvent*)
         dc.drawImage(box.topLeft(), m_bmpStrip.image(),
                      QRect(CurrentCell() * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight));
     }
-    dc.setFont(CaptionFont());
+    const FittedCaption fitted = FittedCaptionFont();
+    dc.setFont(fitted.font);
     // The caption keeps the normal text colour when the box is disabled:
     // only its cell shows the state.
     dc.setPen(palette().color(QPalette::Active, QPalette::WindowText));
-    const int flags = CaptionWrapped() ? Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                                       : Qt::AlignCenter | Qt::TextSingleLine;
-    dc.drawText(CaptionRect(), flags, text());
+    const int flags = fitted.wrapped ? Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
+                                     : Qt::AlignCenter | Qt::TextSingleLine;
+    dc.drawText(CaptionRectOf(fitted), flags, text());
 }

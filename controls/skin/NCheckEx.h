@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/skin/CaptionFit.h"
 #include "controls/skin/SkinBitmap.h"
 #include "controls/skin/SkinHover.h"
 
@@ -45,4 +46,10 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The caption fitted into its room, and where it is drawn so fitted:
+    // one fit serves a whole paint.
+    FittedCaption FittedCaptionFont() const;
+    QRect CaptionRectOf(const FittedCaption& fitted) const;
 };

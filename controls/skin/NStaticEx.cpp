@@ -1,6 +1,5 @@
 #include "controls/skin/NStaticEx.h"
 
-#include "controls/skin/CaptionFit.h"
 #include "controls/skin/NButtonEx.h"
 
 #include <QPainter>
@@ -43,14 +42,19 @@ void CNStaticEx::SetTextFont(const QString& face, int weight, int height)
     });
 }
 
+FittedCaption CNStaticEx::Fitted() const
+{
+    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true);
+}
+
 QFont CNStaticEx::DrawnFont() const
 {
-    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true).font;
+    return Fitted().font;
 }
 
 bool CNStaticEx::DrawnWrapped() const
 {
-    return FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true).wrapped;
+    return Fitted().wrapped;
 }
 
 void CNStaticEx::paintEvent(QPaintEvent*)
@@ -58,7 +62,7 @@ void CNStaticEx::paintEvent(QPaintEvent*)
     QPainter dc(this);
     if (m_crBack != kTransparent)
         dc.fillRect(rect(), ToQColor(m_crBack));
-    const FittedCaption fitted = FitCaption(m_bCustomFont ? m_font : font(), text(), contentsRect().size(), true);
+    const FittedCaption fitted = Fitted();
     dc.setFont(fitted.font);
     dc.setPen(ToQColor(m_crText));
     const int wrap = fitted.wrapped ? int(Qt::TextWordWrap) : 0;

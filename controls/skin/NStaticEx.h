@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/richedit/RichEditTypes.h"
+#include "controls/skin/CaptionFit.h"
 #include "controls/ThreadSafeWindow.h"
 
 #include <QFont>
@@ -44,4 +45,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // The text's font and lines fitted into the label.
+    FittedCaption Fitted() const;
 };
