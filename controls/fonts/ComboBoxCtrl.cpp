@@ -148,17 +148,26 @@ QRect CComboBoxCtrl::TextRoom() const
     return QRect(left, field.top(), std::max(0, arrow.left() - 1 - left), field.height());
 }
 
+CComboBoxCtrl::Drawn CComboBoxCtrl::DrawnCaption() const
+{
+    Drawn drawn{currentText(), font(), TextRoom()};
+    FittedCaption fitted = FitCaption(drawn.font, drawn.text, drawn.room.size(), false);
+    if (!fitted.fits && m_shortText) {
+        drawn.text = m_shortText(drawn.text);
+        fitted = FitCaption(drawn.font, drawn.text, drawn.room.size(), false);
+    }
+    drawn.font = fitted.font;
+    return drawn;
+}
+
 QString CComboBoxCtrl::DrawnText() const
 {
-    const QString text = currentText();
-    if (!m_shortText || FitCaption(font(), text, TextRoom().size(), false).fits)
-        return text;
-    return m_shortText(text);
+    return DrawnCaption().text;
 }
 
 QFont CComboBoxCtrl::DrawnFont() const
 {
-    return FitCaption(font(), DrawnText(), TextRoom().size(), false).font;
+    return DrawnCaption().font;
 }
 
 void CComboBoxCtrl::paintEvent(QPaintEvent* event)
@@ -174,9 +183,10 @@ void CComboBoxCtrl::paintEvent(QPaintEvent* event)
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    painter.setFont(DrawnFont());
+    const Drawn drawn = DrawnCaption();
+    painter.setFont(drawn.font);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(TextRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, DrawnText());
+    painter.drawText(drawn.room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, drawn.text);
 }
 
 void CComboBoxCtrl::showPopup()

@@ -55,5 +55,14 @@ protected:
     void showPopup() override;
 
 private:
+    // The closed list's text, font and room, worked out once for a paint.
+    struct Drawn
+    {
+        QString text;
+        QFont font;
+        QRect room;
+    };
+    Drawn DrawnCaption() const;
+
     bool m_bSorted;
 };
