@@ -24,10 +24,11 @@ bool LoadFrom(const QString& folder)
     return loaded;
 }
 
-QFont WithFallbacks(const QString& face, qreal points)
+// The first of faces, then the next where it has no glyph, then the CJK faces.
+QFont WithFallbacks(const QStringList& faces, qreal points)
 {
-    QFont font(face);
-    font.setFamilies(QStringList{face} + CjkFallbacks());
+    QFont font(faces.front());
+    font.setFamilies(faces + CjkFallbacks());
     font.setPointSizeF(points);
     return font;
 }
@@ -54,15 +55,13 @@ bool LoadFaces()
 QFont ShellDlg(qreal points)
 {
     LoadFaces();
-    return WithFallbacks(QLatin1String(kShellDlgFace), points);
+    return WithFallbacks({QLatin1String(kShellDlgFace)}, points);
 }
 
 QFont Verdana(qreal points)
 {
     // Asked for by its own name first, so that an installed Verdana wins.
-    QFont font = WithFallbacks(QStringLiteral("Verdana"), points);
-    font.setFamilies(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")} + CjkFallbacks());
-    return font;
+    return WithFallbacks({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, points);
 }
 
 } // namespace DialogFont

@@ -22,8 +22,7 @@ QFont Verdana(qreal points);
 // no glyph, best first.
 QStringList CjkFallbacks();
 // Adds the dialog faces to the font database once; true when the dialogs'
-// face is there (loaded now or before, or installed). Called by the two
-// functions above.
+// face is there (loaded now or before, or installed). Called by ShellDlg.
 bool LoadFaces();
 
 } // namespace DialogFont
