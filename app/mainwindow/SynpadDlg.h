@@ -503,11 +503,11 @@ private:
     // Word list, statistics, phrases, synonyms and spin text into m_strArticle.
     RunEnding BuildRunSpinText();
     RunEnding GenerateArticles(const QString& spinText, int wordTotal);
-    // The formats of a generated article's plain text, replaced words and
-    // phrases as the scratch editor writes them.
     // A replaced word's format over the default one (the replaced colour),
     // and a replaced phrase's (underlined too).
     std::pair<CHARFORMATW, CHARFORMATW> ReplacedFormats() const;
+    // The formats of a generated article's plain text, replaced words and
+    // phrases as the scratch editor writes them.
     ArticleRtfWriter::Formats GeneratedArticleFormats();
     void ApplyReplacedColours(const QString& markedText);
     void FinishRun();
