@@ -607,10 +607,6 @@ void appendUnique(QStringList& list, const QString& value)
         list.append(value);
 }
 
-} // namespace
-
-namespace {
-
 // The adjective and adverb lemmas and WordNet's exception forms of both
 // (adj.exc, adv.exc; a folder without them has the -er/-est rule only).
 DegreeForms readDegreeForms(const QString& folder, const QList<IndexLine>& adjectives, const QList<IndexLine>& adverbs)
