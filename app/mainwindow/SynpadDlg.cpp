@@ -2,7 +2,6 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/ResourceIds.h"
-#include "app/runs/AutoRewriteState.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -128,11 +127,6 @@ bool CSynpadDlg::RunIsUnderWay() const
 
 bool CSynpadDlg::OnCommand(int id)
 {
-    // Magic Rewrite works the editors too. Its own refusal of an
-    // auto-rewrite under way comes first; other runs' threads it waits out
-    // quietly, as the other commands that start work do.
-    if (id == IDC_MAGIC_REWRITE && !g_bAutoRewriteBusy && RunIsUnderWay())
-        return true;
     const auto entry = std::find_if(m_commandMap.begin(), m_commandMap.end(),
                                     [id](const CommandEntry& e) { return e.id == id; });
     if (entry == m_commandMap.end())

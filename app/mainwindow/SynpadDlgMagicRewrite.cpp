@@ -64,6 +64,11 @@ void ShortSleep(const QString& text, int ms)
 
 void CSynpadDlg::OnBnClickedMagicRewrite()
 {
+    // Magic Rewrite works the editors too. Its own refusal of an
+    // auto-rewrite under way comes first; other runs' threads it waits out
+    // quietly, as the other commands that start work do.
+    if (!g_bAutoRewriteBusy && RunIsUnderWay())
+        return;
     if (!m_bBrowserChecked) {
         if (IsBrowserVersionTooOld(CTraslateDlg::BrowserVersion())) {
             LanguageMessageBox(24, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
