@@ -40,8 +40,9 @@ QString Text(const char* text)
     return QString::fromLatin1(text);
 }
 
-// An internet error ends the pack, and with it the run.
-PackOutcome ReportInternetError(const QString& error, QString* failure)
+// An error of the download or of the pack's file ends the pack, and with it
+// the run; the reason goes to failure, for the status line.
+PackOutcome FailPack(const QString& error, QString* failure)
 {
     *failure = error.left(kMaxErrorText);
     g_bDownloadOk = 0;
@@ -59,7 +60,7 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
 {
     QSaveFile file(pack.path);
     if (!file.open(QIODevice::WriteOnly))
-        return ReportInternetError(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QElapsedTimer clock;
     clock.start();
@@ -93,10 +94,10 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
         return PackOutcome::Cancelled;
     }
     if (writeFailed)
-        return ReportInternetError(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     if (!outcome.ok) {
         file.cancelWriting();
-        return ReportInternetError(outcome.error, failure);
+        return FailPack(outcome.error, failure);
     }
     if (pack.digest.trimmed().isEmpty() || !DigestMatches(pack, hash.result())) {
         file.cancelWriting();
@@ -105,7 +106,7 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
         return PackOutcome::Failed;
     }
     if (!file.commit())
-        return ReportInternetError(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     return PackOutcome::Done;
 }
 
@@ -179,7 +180,7 @@ int DownloadThreadProc()
         dialog.SetStatus(Text(UpdateTexts::kRequesting));
         QString failure;
         if (!IsUsablePackFileName(pack.fileName)) {
-            ReportInternetError(Text(UpdateTexts::kUnusableName).arg(pack.address), &failure);
+            FailPack(Text(UpdateTexts::kUnusableName).arg(pack.address), &failure);
             dialog.ShowRunFailed(failure);
             return 0;
         }
