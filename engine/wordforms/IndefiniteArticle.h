@@ -8,10 +8,12 @@
 // one-off", "an x-ray"). Where the sound cannot be told from the spelling
 // (numbers, letters read one by one, "herb"), the text's article stays.
 
-// The start of the indefinite article ("a"/"an", any capitalisation) that ends `text`, followed only by blanks; -1 if none.
+// The start of the indefinite article ("a"/"an", any capitalisation) that
+// ends `text`, followed only by blanks; -1 if none.
 qsizetype TrailingIndefiniteArticle(QStringView text);
-// The article to write before `next` in place of `article`: "a" or "an" by next's first sound, with article's capitalisation;
-// `article` itself where the sound is not sure.
+// The article to write before `next` in place of `article`: "a" or "an" by
+// next's first sound, with article's capitalisation; `article` itself where
+// the sound is not sure.
 QString AgreeIndefiniteArticle(QStringView article, QStringView next);
 
 // Where an article before a replacement must change: the article's place
