@@ -76,11 +76,11 @@ protected:
         ArticleGenerator generator(spinText, record, dialog->spinMarkers(), [&tick] { return tick += 7; });
         const ArticleRtfWriter writer(generator, formats(), agree);
         EXPECT_EQ(writer.isPrepared(), expectPrepared);
-        int seed = 0;
+        int seedCounter = 0;
         const std::atomic<bool> abort{false};
         QList<int> choices;
         for (int i = 1; i <= amount; ++i) {
-            if (generator.draw(i, seed, abort, choices) != ArticleGenerator::Outcome::Accepted)
+            if (generator.draw(i, seedCounter, abort, choices) != ArticleGenerator::Outcome::Accepted)
                 break;
             const ArticleGenerator::Article article = generator.assemble(choices);
             const QByteArray expected = editorPath(article.text);
@@ -218,9 +218,9 @@ TEST_F(ArticleRtfPaths, ArticleBeforeAGroupIsWrittenAsTheAgreementSays)
     const ArticleRtfWriter writer(generator, formats(), agree);
     ASSERT_TRUE(writer.isPrepared());
     const std::atomic<bool> abort{false};
-    int seed = 0;
+    int seedCounter = 0;
     QList<int> choices;
-    for (int i = 1; i <= 8 && generator.draw(i, seed, abort, choices) == ArticleGenerator::Outcome::Accepted; ++i) {
+    for (int i = 1; i <= 8 && generator.draw(i, seedCounter, abort, choices) == ArticleGenerator::Outcome::Accepted; ++i) {
         const auto alternative = [&](int group) {
             return generator.groups()[group].alternatives[choices[group] - 1].text;
         };

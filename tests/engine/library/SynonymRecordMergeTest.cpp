@@ -88,10 +88,10 @@ TEST(MergeSynonymGroups, RepeatsRemovedAsOneReplacementPassPerItem)
         EXPECT_EQ(Text(RepeatsRemovedByReplacement(list)), c.rewritten) << c.record;
     }
     // Many lists of few values, with runs and empty items, against the rule.
-    std::uint32_t seed = 12345;
-    const auto random = [&seed](std::uint32_t below) {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 16) % below;
+    std::uint32_t state = 12345;
+    const auto random = [&state](std::uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 16) % below;
     };
     const QStringList values = {QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
                                 QStringLiteral("c")};
