@@ -7,6 +7,7 @@
 #include "updater/DownloadStatus.h"
 #include "updater/PackArchive.h"
 #include "updater/PackNames.h"
+#include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
 #include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
@@ -42,11 +43,16 @@ QString Text(const char* text)
 
 // An error of the download or of the pack's file ends the pack, and with it
 // the run; the reason goes to failure, for the status line.
-PackOutcome FailPack(const QString& error, QString* failure)
+PackOutcome FailPack(StatusText error, StatusText* failure)
 {
-    *failure = error.left(kMaxErrorText);
+    *failure = std::move(error);
     g_bDownloadOk = 0;
     return PackOutcome::Failed;
+}
+
+StatusText NotWritten(const Pack& pack, const QString& error)
+{
+    return StatusText(Text(UpdateTexts::kNotWritten)).arg(pack.fileName).arg(error.left(kMaxErrorText));
 }
 
 bool DigestMatches(const Pack& pack, const QByteArray& actual)
@@ -56,11 +62,11 @@ bool DigestMatches(const Pack& pack, const QByteArray& actual)
 
 // Downloads the pack into a temporary file that takes the pack's name only
 // when the whole answer arrived and matches its digest.
-PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& pack, QString* failure)
+PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& pack, StatusText* failure)
 {
     QSaveFile file(pack.path);
     if (!file.open(QIODevice::WriteOnly))
-        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(NotWritten(pack, file.errorString()), failure);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QElapsedTimer clock;
     clock.start();
@@ -94,19 +100,19 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
         return PackOutcome::Cancelled;
     }
     if (writeFailed)
-        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(NotWritten(pack, file.errorString()), failure);
     if (!outcome.ok) {
         file.cancelWriting();
-        return FailPack(outcome.error, failure);
+        return FailPack(StatusText(QStringLiteral("%1")).arg(outcome.error.left(kMaxErrorText)), failure);
     }
     if (pack.digest.trimmed().isEmpty() || !DigestMatches(pack, hash.result())) {
         file.cancelWriting();
-        *failure = Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest)
+        *failure = StatusText(Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest))
                        .arg(pack.fileName);
         return PackOutcome::Failed;
     }
     if (!file.commit())
-        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(NotWritten(pack, file.errorString()), failure);
     return PackOutcome::Done;
 }
 
@@ -121,7 +127,7 @@ bool IsRunnable(const QString& path)
 // a refused or failed entry, a pack that did not bring the program) gets the
 // old program back. False, with the reason, when the pack was not applied
 // whole; a refused archive is not unpacked at all.
-bool ApplyPack(const CUpdateApp& app, const Pack& pack, QString* failure)
+bool ApplyPack(const CUpdateApp& app, const Pack& pack, StatusText* failure)
 {
     const QString& folder = app.m_strAppDir;
     BackupProgram(folder, pack.address);
@@ -137,15 +143,17 @@ bool ApplyPack(const CUpdateApp& app, const Pack& pack, QString* failure)
         }
         QFile::remove(pack.path);
         if (!check.refused.isEmpty() || !unpacked.refused.isEmpty())
-            *failure = Text(UpdateTexts::kRefusedEntries)
-                           .arg(pack.fileName,
-                                (check.refused + unpacked.refused).join(QStringLiteral(", ")).left(kMaxErrorText));
+            *failure = StatusText(Text(UpdateTexts::kRefusedEntries))
+                           .arg(pack.fileName)
+                           .argNames(check.refused + unpacked.refused);
         else if (!check.opened || !unpacked.opened)
-            *failure = Text(UpdateTexts::kNotArchive).arg(pack.fileName);
+            *failure = StatusText(Text(UpdateTexts::kNotArchive)).arg(pack.fileName);
         else if (unpacked.failed > 0)
-            *failure = Text(UpdateTexts::kEntriesFailed).arg(pack.fileName).arg(unpacked.failed);
+            *failure = StatusText(Text(UpdateTexts::kEntriesFailed))
+                           .arg(pack.fileName)
+                           .arg(QString::number(unpacked.failed));
         else if (!program.isEmpty() && programPath == app.m_strProgramPath && !IsRunnable(programPath))
-            *failure = Text(UpdateTexts::kNotRunnable).arg(program, pack.fileName);
+            *failure = StatusText(Text(UpdateTexts::kNotRunnable)).arg(program).arg(pack.fileName);
         if (!failure->isEmpty()) {
             RestoreProgram(folder, pack.address);
             return false;
@@ -178,9 +186,9 @@ int DownloadThreadProc()
     for (int i = 1; i <= app.m_nPackNumber; ++i) {
         const Pack pack = ReadPack(app.m_strIniPath, app.m_strAppDir, i);
         dialog.SetStatus(Text(UpdateTexts::kRequesting));
-        QString failure;
+        StatusText failure;
         if (!IsUsablePackFileName(pack.fileName)) {
-            FailPack(Text(UpdateTexts::kUnusableName).arg(pack.address), &failure);
+            FailPack(StatusText(Text(UpdateTexts::kUnusableName)).arg(pack.address), &failure);
             dialog.ShowRunFailed(failure);
             return 0;
         }
@@ -194,6 +202,6 @@ int DownloadThreadProc()
         }
     }
     // Without packs no request was made: the status stays as it is.
-    dialog.ShowRunFinished(app.m_nPackNumber > 0 ? Text(UpdateTexts::kFinished) : QString());
+    dialog.ShowRunFinished(app.m_nPackNumber > 0 ? StatusText(Text(UpdateTexts::kFinished)) : StatusText());
     return 1;
 }

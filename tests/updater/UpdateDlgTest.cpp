@@ -1,4 +1,6 @@
+#include "controls/skin/NStaticEx.h"
 #include "updater/DownloadStatus.h"
+#include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
 #include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
@@ -17,7 +19,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,20 @@ QByteArray LaunchRecorder()
     ReadFileBytes(QStringLiteral(QUILLORA_LAUNCH_RECORDER), &bytes);
     return bytes;
 }
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QByteArray Filler(int size, char first)
 {
@@ -131,6 +149,52 @@ protected:
     }
 
     QString status() const { return dialog->m_stcStatus->text(); }
+
+    // A bar that names no range shows "busy" and keeps animating.
+    bool barIsBusy() const { return dialog->m_prgDownload->maximum() == 0 && dialog->m_prgDownload->minimum() == 0; }
+    // How often the bar paints itself in a while of doing nothing: a style
+    // that still animates it keeps painting.
+    int barPaintsWhileIdle() const
+    {
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        dialog->m_prgDownload->installEventFilter(&counter);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        dialog->m_prgDownload->removeEventFilter(&counter);
+        return counter.paints;
+    }
+
+    // The status as its label draws it, measured against the label's rect:
+    // the text's laid-out size in the font it is drawn in, and its lines.
+    void expectStatusFits(const std::string& what) const
+    {
+        const CNStaticEx& label = *qobject_cast<CNStaticEx*>(dialog->m_stcStatus);
+        const QRect room = label.contentsRect();
+        const QFont font = label.DrawnFont();
+        const bool wrapped = label.DrawnWrapped();
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapped ? int(Qt::TextWordWrap) : 0);
+        const QSize needed
+            = QFontMetrics(font).boundingRect(QRect(0, 0, wrapped ? room.width() : 100000, 100000), flags, label.text())
+                  .size();
+        QTextLayout layout(label.text(), font);
+        QTextOption option;
+        option.setWrapMode(wrapped ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            ++lines;
+        }
+        layout.endLayout();
+        EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height() && lines <= 2)
+            << what << ": \"" << label.text().toStdString() << "\" needs " << needed.width() << "x"
+            << needed.height() << " on " << lines << " lines in " << font.family().toStdString() << " "
+            << font.pointSizeF() << " pt, has " << room.width() << "x" << room.height();
+    }
 
     QStringList folderEntries() const
     {
@@ -372,6 +436,156 @@ TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
                                        "the program was put back."));
     EXPECT_TRUE(oldProgramIsBack());
     EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak"))));
+}
+
+// Whatever ends a run, the bar stops: a bar left "busy" would keep
+// animating, and the idle updater would keep using the processor.
+TEST_F(UpdateRun, EveryEndingStopsTheBar)
+{
+    const QString path = QStringLiteral("/download/update/");
+    const QByteArray zip = MakeTestZip({{"Quillora", LaunchRecorder(), 0100755}});
+    const struct
+    {
+        const char* name;
+        QList<PackSpec> packs;
+        std::function<void(TestHttpServer&)> answer; // how the server answers instead
+    } cases[] = {
+        {"digest mismatch, no length",
+         {{QStringLiteral("Quillora.zip"), zip, Sha256Hex("other")}},
+         [&](TestHttpServer& server) { server.serveStream(path + QStringLiteral("Quillora.zip"), 300000, false); }},
+        {"digest mismatch", {{QStringLiteral("Quillora.zip"), zip, Sha256Hex("other")}}, {}},
+        {"no digest", {{QStringLiteral("Quillora.zip"), zip, QByteArray()}}, {}},
+        {"404", {{QStringLiteral("Quillora.zip"), zip, {}}},
+         [&](TestHttpServer& server) { server.serve(path + QStringLiteral("Quillora.zip"), "gone", 404); }},
+        {"no archive", {{QStringLiteral("Quillora.zip"), "<html></html>", {}}}, {}},
+        {"refused entries", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"../evil", "x", 0100644}}), {}}}, {}},
+        {"no program", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"NEWDATA.txt", "x", 0100644}}), {}}}, {}},
+        {"no file name", {{QStringLiteral("readme.txt"), "readme", {}}, {QStringLiteral(".."), "x", {}}}, {}},
+    };
+    for (const auto& c : cases) {
+        writeOldProgram();
+        publish(c.packs);
+        if (c.answer)
+            c.answer(server);
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_FALSE(barIsBusy()) << c.name;
+        EXPECT_GE(dialog->m_prgDownload->value(), 0) << c.name;
+        EXPECT_LE(barPaintsWhileIdle(), 1) << c.name;
+        EXPECT_TRUE(oldProgramIsBack()) << c.name;
+        dialog.reset();
+    }
+}
+
+TEST_F(UpdateRun, CancelStopsABusyBar)
+{
+    publish({{QStringLiteral("Quillora.zip"), "x", Sha256Hex("other")}});
+    server.serveStream(QStringLiteral("/download/update/Quillora.zip"), 1LL << 31, false);
+    open();
+    dialog->m_btnUpdate->click();
+    ASSERT_TRUE(WaitUntil([this] { return barIsBusy() && status().startsWith(QLatin1String("Download status: ")); }));
+    dialog->m_btnCancel->click();
+    EXPECT_FALSE(barIsBusy());
+    EXPECT_EQ(dialog->m_prgDownload->value(), 0);
+    ASSERT_TRUE(WaitUntil([this] { return status() == QLatin1String(UpdateTexts::kInterrupted); }));
+    EXPECT_FALSE(barIsBusy());
+    EXPECT_LE(barPaintsWhileIdle(), 1);
+}
+
+// A run that ends through every pack fills the bar, also when no length was named.
+TEST_F(UpdateRun, FinishedFillsABusyBar)
+{
+    publish({});
+    open();
+    g_bCancelDownload = 0; // as during a run
+    dialog->ShowProgress(2048, -1, DownloadStatusText(2048, -1, 1), DownloadPercentText(2048, -1));
+    ASSERT_TRUE(barIsBusy());
+    ASSERT_GT(barPaintsWhileIdle(), 5) << "a busy bar animates";
+    dialog->ShowRunFinished(StatusText(QLatin1String(UpdateTexts::kFinished)));
+    EXPECT_FALSE(barIsBusy());
+    EXPECT_EQ(dialog->m_prgDownload->value(), dialog->m_prgDownload->maximum());
+    EXPECT_LE(barPaintsWhileIdle(), 1);
+}
+
+// The longest reasons, shortened to the status line: at most two lines in
+// the label's room, a long list of names cut short with "and N more".
+TEST_F(UpdateRun, TheLongestRefusalFitsTheStatusLine)
+{
+    QList<TestZipEntry> three{{"Quillora", LaunchRecorder(), 0100755}};
+    for (const char* name : {"../../outside-the-folder/evil-one.txt", "../../outside-the-folder/evil-two.txt",
+                             "../../outside-the-folder/evil-three.txt"})
+        three.append({name, "x", 0100644});
+    QList<TestZipEntry> many{{"Quillora", LaunchRecorder(), 0100755}};
+    for (int i = 0; i < 40; ++i)
+        many.append({"../../../a-rather-long-name-of-an-entry-that-escapes-" + QByteArray::number(i), "x", 0100644});
+    const struct
+    {
+        const char* name;
+        QList<TestZipEntry> entries;
+        int refused;
+    } cases[] = {{"three", three, 3}, {"forty", many, 40}};
+    for (const auto& c : cases) {
+        writeOldProgram();
+        publish({{QStringLiteral("Quillora.zip"), MakeTestZip(c.entries), {}}});
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name;
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Quillora.zip was refused for unsafe entries: ../")))
+            << status().toStdString();
+        EXPECT_TRUE(status().endsWith(QStringLiteral("The program was put back."))) << status().toStdString();
+        // The names shown and the N of "and N more" make all the refused ones.
+        const QString prefix = QStringLiteral("Quillora.zip was refused for unsafe entries: ");
+        const QString list = status().mid(prefix.size()).chopped(QStringLiteral(". The program was put back.").size());
+        const qsizetype and_ = list.lastIndexOf(QStringLiteral(" and "));
+        const int hidden = and_ < 0 ? 0 : list.mid(and_ + 5).chopped(QStringLiteral(" more").size()).toInt();
+        const int shown = int((and_ < 0 ? list : list.left(and_)).split(QStringLiteral(", ")).size());
+        EXPECT_EQ(shown + hidden, c.refused) << status().toStdString();
+        EXPECT_GT(hidden, 0) << "no room for all: " << status().toStdString();
+        expectStatusFits(c.name);
+        EXPECT_TRUE(oldProgramIsBack());
+        dialog.reset();
+    }
+}
+
+// Every reason the status line shows, with the longest parts it can get
+// from outside: each fits its room.
+TEST_F(UpdateRun, EveryStatusFitsTheStatusLine)
+{
+    publish({{QStringLiteral("Quillora.zip"), "x", {}}});
+    open();
+    const QString longPack = QString(200, u'p') + QStringLiteral(".zip");
+    const QString address = QStringLiteral("https://www.quillora.example/") + QString(990, u'a');
+    const QString error = QString(255, u'e');
+    QStringList names;
+    for (int i = 0; i < 100; ++i)
+        names.append(QStringLiteral("../") + QString(60, QChar(u'a' + i % 26)));
+    const auto text = [](const char* pattern) { return StatusText(QLatin1String(pattern)); };
+    const StatusText statuses[] = {
+        text(UpdateTexts::kReady),
+        text(UpdateTexts::kRequesting),
+        StatusText(DownloadStatusText(30LL << 30, 40LL << 30, 1)),
+        text(UpdateTexts::kInterrupted),
+        text(UpdateTexts::kFinished),
+        text(UpdateTexts::kThreadFailed),
+        text(UpdateTexts::kNoDigest).arg(longPack),
+        text(UpdateTexts::kWrongDigest).arg(longPack),
+        text(UpdateTexts::kUnusableName).arg(address),
+        text(UpdateTexts::kNotWritten).arg(longPack).arg(error),
+        text(UpdateTexts::kNotArchive).arg(longPack),
+        text(UpdateTexts::kRefusedEntries).arg(longPack).argNames(names),
+        text(UpdateTexts::kEntriesFailed).arg(longPack).arg(QStringLiteral("2147483647")),
+        text(UpdateTexts::kNotRunnable).arg(QStringLiteral("Quillora")).arg(longPack),
+        text(UpdateTexts::kBadPackNumber).arg(QStringLiteral("-9999999999999999999")).arg(QStringLiteral("100")),
+        StatusText(QStringLiteral("%1")).arg(error), // an error of the download in its own words
+    };
+    for (const StatusText& status : statuses) {
+        dialog->ShowRunFailed(status);
+        expectStatusFits(status.pattern.toStdString());
+    }
+    // A fixed text is shown whole.
+    for (const char* fixed : {UpdateTexts::kReady, UpdateTexts::kFinished, UpdateTexts::kInterrupted}) {
+        dialog->ShowRunFailed(text(fixed));
+        EXPECT_EQ(status(), QLatin1String(fixed));
+    }
 }
 
 TEST_F(UpdateRun, AnAbsurdPackNumberIsAClearError)
