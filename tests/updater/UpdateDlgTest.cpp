@@ -14,17 +14,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -48,6 +50,37 @@ QByteArray LaunchRecorder()
     return bytes;
 }
 
+// What a folder holds, file by file: contents (a link's target) and modes.
+struct FolderItem
+{
+    QByteArray bytes;
+    QFileDevice::Permissions permissions;
+    bool isLink = false;
+    bool isFolder = false;
+    bool operator==(const FolderItem&) const = default;
+};
+using FolderState = std::map<QString, FolderItem>;
+
+FolderState StateOf(const QString& folder)
+{
+    FolderState state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        FolderItem item;
+        item.isLink = info.isSymLink();
+        item.isFolder = info.isDir() && !item.isLink;
+        item.permissions = item.isLink ? QFileDevice::Permissions() : info.permissions();
+        if (item.isLink)
+            item.bytes = QFile::encodeName(info.symLinkTarget());
+        else if (info.isFile())
+            ReadFileBytes(info.filePath(), &item.bytes);
+        state[QDir(folder).relativeFilePath(info.filePath())] = item;
+    }
+    return state;
+}
+
 class PaintCounter : public QObject
 {
 public:
@@ -61,6 +94,24 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The differences of two folder states, for the report.
+std::string Differences(const FolderState& before, const FolderState& after)
+{
+    std::string report;
+    for (const auto& [name, item] : before) {
+        const auto found = after.find(name);
+        if (found == after.end())
+            report += " gone: " + name.toStdString() + ";";
+        else if (!(found->second == item))
+            report += " changed: " + name.toStdString() + ";";
+    }
+    for (const auto& [name, item] : after) {
+        if (!before.count(name))
+            report += " new: " + name.toStdString() + ";";
+    }
+    return report;
+}
 
 QByteArray Filler(int size, char first)
 {
@@ -507,6 +558,33 @@ TEST_F(UpdateRun, FinishedFillsABusyBar)
     EXPECT_LE(barPaintsWhileIdle(), 1);
 }
 
+// An update.ini of random bytes offers nothing: one reason, no pack, no Update.
+TEST_F(UpdateRun, AGarbageUpdateIniIsRefusedWhenRead)
+{
+    writeOldProgram();
+    QByteArray garbage(3000, Qt::Uninitialized);
+    quint32 state = 3000;
+    for (char& byte : garbage) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    write(QStringLiteral("update.ini"), garbage);
+    const FolderState before = StateOf(program);
+    open();
+    ASSERT_FALSE(dialog->IsEnded());
+    EXPECT_EQ(status(), QStringLiteral("update.ini offers no version newer than 1.1.5.0: nothing can be updated."));
+    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
+    dialog->m_btnUpdate->click();
+    dialog->OnOK(); // Enter
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->m_btnUpdate->text(), QLatin1String(UpdateTexts::kUpdate));
+    const FolderState after = StateOf(program);
+    EXPECT_TRUE(after == before) << Differences(before, after);
+    dialog->m_btnCancel->click();
+    EXPECT_TRUE(dialog->IsEnded());
+}
+
 // The longest reasons, shortened to the status line: at most two lines in
 // the label's room, a long list of names cut short with "and N more".
 TEST_F(UpdateRun, TheLongestRefusalFitsTheStatusLine)
@@ -575,6 +653,9 @@ TEST_F(UpdateRun, EveryStatusFitsTheStatusLine)
         text(UpdateTexts::kEntriesFailed).arg(longPack).arg(QStringLiteral("2147483647")),
         text(UpdateTexts::kNotRunnable).arg(QStringLiteral("Quillora")).arg(longPack),
         text(UpdateTexts::kBadPackNumber).arg(QStringLiteral("-9999999999999999999")).arg(QStringLiteral("100")),
+        text(UpdateTexts::kNoNewerVersion).arg(QStringLiteral("65535.65535.65535.65535")),
+        text(UpdateTexts::kNoValidVersion),
+        text(UpdateTexts::kNoUsablePack),
         StatusText(QStringLiteral("%1")).arg(error), // an error of the download in its own words
     };
     for (const StatusText& status : statuses) {
