@@ -62,6 +62,7 @@ void CUpdateApp::LoadUpdateInfo()
     const std::optional<QString> packNumber = ini.find(update, QStringLiteral("PackNumber"));
     m_nPackNumber = packNumber ? StringToInt(*packNumber) : 1;
     m_strIniError.clear();
+    m_strProgramPath = m_strAppDir + QLatin1String(kMainProgramName);
     if (m_nPackNumber < 0 || m_nPackNumber > kMaxPackNumber) {
         m_strIniError = QString::fromLatin1(UpdateTexts::kBadPackNumber)
                             .arg(packNumber->trimmed().left(20))
@@ -75,7 +76,6 @@ void CUpdateApp::LoadUpdateInfo()
     }
     if (!m_strIniError.isEmpty())
         m_nPackNumber = 0;
-    m_strProgramPath = m_strAppDir + PackProgramName(ini.value(update, QStringLiteral("Pack1")));
 }
 
 QString CUpdateApp::InstalledVersion() const

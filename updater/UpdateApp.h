@@ -30,7 +30,7 @@ public:
     QString InstalledVersion() const;
 
     static constexpr const char* kIniName = "update.ini";
-    // The main program beside the updater.
+    // The main program beside the updater, which Finish starts.
     static constexpr const char* kMainProgramName = "Quillora";
     // The most packs an update may have.
     static constexpr int kMaxPackNumber = 100;
@@ -41,5 +41,5 @@ public:
     QString m_strAppName;     // Program/AppName
     int m_nPackNumber = 1;    // Update/PackNumber; 0 when update.ini is refused
     QString m_strIniError;    // why update.ini cannot be used, empty when it can
-    QString m_strProgramPath; // the program started at the end: m_strAppDir + the program name of Pack1
+    QString m_strProgramPath; // the program started at the end: m_strAppDir + kMainProgramName
 };

@@ -4,7 +4,6 @@
 #include "platform/DialogUnits.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
-#include "platform/ShellExecute.h"
 #include "platform/UiThread.h"
 #include "updater/PackNames.h"
 #include "updater/StatusText.h"
@@ -16,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -139,9 +139,23 @@ void CUpdateDlg::OnOK()
     if (caption == QLatin1String(UpdateTexts::kUpdate)) {
         StartDownload();
     } else if (caption == QLatin1String(UpdateTexts::kFinish)) {
-        EndDialog(QDialog::Accepted);
-        ShellExecute::open({m_app.m_strProgramPath, {}});
+        if (StartProgram())
+            EndDialog(QDialog::Accepted);
     }
+}
+
+bool CUpdateDlg::StartProgram()
+{
+    // The main program expects the program folder as its working folder.
+    QProcess process;
+    process.setProgram(m_app.m_strProgramPath);
+    process.setWorkingDirectory(m_app.m_strAppDir);
+    if (process.startDetached())
+        return true;
+    ShowStatus(StatusText(QLatin1String(UpdateTexts::kNotStarted))
+                   .arg(QLatin1String(CUpdateApp::kMainProgramName))
+                   .arg(process.errorString()));
+    return false;
 }
 
 void CUpdateDlg::OnCancel()

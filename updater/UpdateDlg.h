@@ -72,6 +72,9 @@ protected:
 
 private:
     void CreateControls();
+    // Starts the main program in the program folder; false, with the reason
+    // on the status line, when it cannot start.
+    bool StartProgram();
     // Ends the bar's busy state (a length that was never named) and its
     // animation: full when the run went through, else empty; a bar with a
     // range keeps its position unless made full.

@@ -19,7 +19,8 @@ TEST(PackNames, NamesOfAPackAddress)
         {"https://h.test/download/update/Writer.zip", "Writer.zip", "Writer", "Writer.bak"},
         {"https://h.test/download/update/Writer.beta.zip", "Writer.beta.zip", "Writer.beta", "Writer.beta.bak"},
         {"https://h.test/download/update/Writer.ZIP", "Writer.ZIP", "Writer", "Writer.bak"},
-        {"https://h.test/download/update/Writer", "Writer", "", ""},
+        // No extension: a bare program file, which is its own program.
+        {"https://h.test/download/update/Writer", "Writer", "Writer", "Writer.bak"},
         {"Writer.zip", "Writer.zip", "Writer", "Writer.bak"},
         {"https://h.test/download/update/", "", "", ""},
         {"", "", "", ""},
@@ -72,17 +73,16 @@ TEST(UpdateApp, ReadsUpdateIni)
     {
         QByteArray updateSection;
         int packNumber;
-        const char* program;
     } cases[] = {
-        {"PackNumber=2\r\nPack1=https://h.test/Writer.zip\r\n", 2, "Writer"},
-        {"Pack1=https://h.test/Writer.beta.zip\r\n", 1, "Writer.beta"}, // PackNumber missing: 1
-        {"PackNumber=0\r\n", 0, ""},
-        {"PackNumber=1\r\nPack1=https://h.test/Writer\r\n", 1, ""}, // no dot: the folder itself
-        {"PackNumber=100\r\nPack1=https://h.test/Writer.zip\r\n", 100, "Writer"},
+        {"PackNumber=2\r\nPack1=https://h.test/Writer.zip\r\n", 2},
+        {"Pack1=https://h.test/Writer.beta.zip\r\n", 1}, // PackNumber missing: 1
+        {"PackNumber=0\r\n", 0},
+        {"PackNumber=1\r\nPack1=https://h.test/Writer\r\n", 1},
+        {"PackNumber=100\r\nPack1=https://h.test/Writer.zip\r\n", 100},
         // Out of range: no packs, and the reason for the dialog.
-        {"PackNumber=101\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
-        {"PackNumber=2147483647\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
-        {"PackNumber=-3\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
+        {"PackNumber=101\r\nPack1=https://h.test/Writer.zip\r\n", 0},
+        {"PackNumber=2147483647\r\nPack1=https://h.test/Writer.zip\r\n", 0},
+        {"PackNumber=-3\r\nPack1=https://h.test/Writer.zip\r\n", 0},
     };
     for (const auto& c : cases) {
         folder.writeBytes(QStringLiteral("update.ini"),
@@ -92,7 +92,8 @@ TEST(UpdateApp, ReadsUpdateIni)
         EXPECT_EQ(app.m_strAppName, QStringLiteral("Quillora"));
         EXPECT_EQ(app.m_strWebsite, QStringLiteral("www.q.test"));
         EXPECT_EQ(app.m_nPackNumber, c.packNumber) << c.updateSection.constData();
-        EXPECT_EQ(app.m_strProgramPath, folder.path() + QLatin1String(c.program)) << c.updateSection.constData();
+        // Finish starts the main program by its own name, whatever the packs are called.
+        EXPECT_EQ(app.m_strProgramPath, folder.path() + QStringLiteral("Quillora")) << c.updateSection.constData();
         const bool outOfRange = c.packNumber == 0 && !c.updateSection.startsWith("PackNumber=0");
         EXPECT_EQ(app.m_strIniError.isEmpty(), !outOfRange) << c.updateSection.constData();
     }

@@ -50,6 +50,10 @@ QByteArray LaunchRecorder()
     return bytes;
 }
 
+// A main program that writes the folder it was started in to
+// "<its path>.started-in".
+const QByteArray kStarter = "#!/bin/sh\npwd > \"$0.started-in\"\n";
+
 // What a folder holds, file by file: contents (a link's target) and modes.
 struct FolderItem
 {
@@ -200,6 +204,24 @@ protected:
     }
 
     QString status() const { return dialog->m_stcStatus->text(); }
+
+    // A runnable main program that records where it was started.
+    void writeStarter() const
+    {
+        write(QStringLiteral("Quillora"), kStarter);
+        QFile::setPermissions(programFile(QStringLiteral("Quillora")),
+                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner
+                                  | QFileDevice::ExeUser);
+    }
+    // The folder the main program was started in, once it has been.
+    QString startedIn() const
+    {
+        const QString record = programFile(QStringLiteral("Quillora.started-in"));
+        if (!WaitUntil([&record] { return QFileInfo(record).size() > 0; }))
+            return QString();
+        return QString::fromLocal8Bit(read(QStringLiteral("Quillora.started-in"))).trimmed();
+    }
+    QString canonicalProgramFolder() const { return QFileInfo(program).canonicalFilePath(); }
 
     // A bar that names no range shows "busy" and keeps animating.
     bool barIsBusy() const { return dialog->m_prgDownload->maximum() == 0 && dialog->m_prgDownload->minimum() == 0; }
@@ -476,17 +498,148 @@ TEST_F(UpdateRun, AProgramFromAZipWithoutModesIsRunnable)
 }
 
 // The program Finish would start must be there and runnable; else the old one
-// comes back and the run fails.
+// comes back and the run fails. A pack of the main program that does not
+// bring it is refused before anything of it is written: the folder stays
+// exactly as it was.
 TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
 {
+    const struct
+    {
+        const char* name;
+        QList<TestZipEntry> entries;
+    } cases[] = {
+        {"no program", {{"readme.txt", "readme", 0100644}}},
+        {"no program, other files", {{"NEWDATA.txt", "new data", 0100644}, {"Language/English.ini", "new", 0100644},
+                                     {"readme.txt", "new readme", 0100644}}},
+        {"a text as the program", {{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "not a program", 0100755}}},
+        {"a folder as the program", {{"Quillora/", "", 040755}, {"Quillora/NEWDATA.txt", "new data", 0100644}}},
+        {"the program in a folder", {{"bin/Quillora", LaunchRecorder(), 0100755}, {"NEWDATA.txt", "x", 0100644}}},
+    };
+    for (const auto& c : cases) {
+        writeOldProgram();
+        write(QStringLiteral("readme.txt"), "old readme");
+        write(QStringLiteral("Language/English.ini"), "old");
+        publish({{QStringLiteral("Quillora.zip"), MakeTestZip(c.entries), {}}});
+        const FolderState before = StateOf(program);
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
+                                           "the program was put back."))
+            << c.name;
+        EXPECT_TRUE(oldProgramIsBack()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak")))) << c.name;
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << c.name << ":" << Differences(before, after);
+        dialog.reset();
+    }
+}
+
+// Finish starts the main program by its own name, in the program folder,
+// whatever the packs are called.
+TEST_F(UpdateRun, FinishAfterAPlainPackStartsTheMainProgramInItsFolder)
+{
+    writeStarter();
+    publish({{QStringLiteral("readme.txt"), "new readme", {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("new readme"));
+    ASSERT_NE(QDir::currentPath(), canonicalProgramFolder()) << "the test runs elsewhere";
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_EQ(startedIn(), canonicalProgramFolder());
+}
+
+// Without a main program that can run, "Download finished" is never shown:
+// Finish would start nothing.
+TEST_F(UpdateRun, APlainPackWithoutARunnableMainProgramCannotFinish)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> program; // nullopt: none
+    } cases[] = {
+        {"no program", std::nullopt},
+        {"a program that is no program", QByteArray("old program")},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(programFile(QStringLiteral("Quillora")));
+        if (c.program)
+            write(QStringLiteral("Quillora"), *c.program);
+        publish({{QStringLiteral("readme.txt"), "new readme", {}}});
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run, so the update cannot finish."))
+            << c.name;
+        EXPECT_FALSE(barIsBusy()) << c.name;
+        EXPECT_EQ(QFileInfo::exists(programFile(QStringLiteral("Quillora"))), c.program.has_value()) << c.name;
+        dialog.reset();
+    }
+}
+
+// A pack of another name that brings a main program that cannot run is
+// refused before anything of it is written: the main program a first pack
+// brought stays.
+TEST_F(UpdateRun, ALaterPackCannotSpoilTheMainProgram)
+{
     writeOldProgram();
-    publish({{QStringLiteral("Quillora.zip"), MakeTestZip({{"readme.txt", "readme", 0100644}}), {}}});
+    publish({{QStringLiteral("Quillora.zip"), MakeTestZip({{"Quillora", LaunchRecorder(), 0100755}}), {}},
+             {QStringLiteral("data.zip"),
+              MakeTestZip({{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "spoilt", 0100644}}), {}}});
     open();
     ASSERT_TRUE(runToAFailure()) << status().toStdString();
-    EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
+    EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking data.zip; "
                                        "the program was put back."));
-    EXPECT_TRUE(oldProgramIsBack());
-    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak"))));
+    EXPECT_EQ(read(QStringLiteral("Quillora")), LaunchRecorder());
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "Quillora.bak", "update.ini"}));
+}
+
+// A main program that another pack brings is made runnable as well.
+TEST_F(UpdateRun, AMainProgramFromAnotherPackIsRunnable)
+{
+    writeOldProgram();
+    publish({{QStringLiteral("data.zip"), MakeTestZip({{"Quillora", LaunchRecorder(), 0}}), {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
+}
+
+// A bare program file as a pack: backed up, made runnable and checked as a
+// zip pack's program is.
+TEST_F(UpdateRun, ABareProgramFileIsBackedUpAndStarted)
+{
+    writeOldProgram();
+    publish({{QStringLiteral("Quillora"), kStarter, {}}});
+    open();
+    ASSERT_EQ(dialog->m_lstPacks->count(), 1);
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(read(QStringLiteral("Quillora.bak")), QByteArray("#!/bin/sh\nexit 0\n"));
+    EXPECT_EQ(read(QStringLiteral("Quillora")), kStarter);
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_EQ(startedIn(), canonicalProgramFolder());
+}
+
+TEST_F(UpdateRun, ABareProgramFileThatCannotRunIsRefused)
+{
+    for (const bool oldProgram : {true, false}) {
+        QFile::remove(programFile(QStringLiteral("Quillora")));
+        if (oldProgram)
+            writeOldProgram();
+        publish({{QStringLiteral("Quillora"), "<html>a page, no program</html>", {}}});
+        const FolderState before = StateOf(program);
+        open();
+        ASSERT_TRUE(runToAFailure()) << status().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Quillora cannot be run and was not applied; the program was put back."));
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << (oldProgram ? "old program" : "none") << ":" << Differences(before, after);
+        dialog.reset();
+    }
 }
 
 // Whatever ends a run, the bar stops: a bar left "busy" would keep
@@ -512,6 +665,8 @@ TEST_F(UpdateRun, EveryEndingStopsTheBar)
         {"refused entries", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"../evil", "x", 0100644}}), {}}}, {}},
         {"no program", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"NEWDATA.txt", "x", 0100644}}), {}}}, {}},
         {"no file name", {{QStringLiteral("readme.txt"), "readme", {}}, {QStringLiteral(".."), "x", {}}}, {}},
+        {"no main program at the end", {{QStringLiteral("data.zip"), MakeTestZip({{"Quillora", "x", 0100644}}), {}}},
+         {}},
     };
     for (const auto& c : cases) {
         writeOldProgram();
@@ -652,6 +807,9 @@ TEST_F(UpdateRun, EveryStatusFitsTheStatusLine)
         text(UpdateTexts::kRefusedEntries).arg(longPack).argNames(names),
         text(UpdateTexts::kEntriesFailed).arg(longPack).arg(QStringLiteral("2147483647")),
         text(UpdateTexts::kNotRunnable).arg(QStringLiteral("Quillora")).arg(longPack),
+        text(UpdateTexts::kBareNotRunnable).arg(QStringLiteral("Quillora")),
+        text(UpdateTexts::kNoProgram).arg(QStringLiteral("Quillora")),
+        text(UpdateTexts::kNotStarted).arg(QStringLiteral("Quillora")).arg(error),
         text(UpdateTexts::kBadPackNumber).arg(QStringLiteral("-9999999999999999999")).arg(QStringLiteral("100")),
         text(UpdateTexts::kNoNewerVersion).arg(QStringLiteral("65535.65535.65535.65535")),
         text(UpdateTexts::kNoValidVersion),
@@ -706,6 +864,7 @@ TEST_F(UpdateRun, NoPacksFinishAtOnce)
 
 TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
 {
+    writeOldProgram(); // the program Finish starts
     const QByteArray readme = Filler(3072, 'k');
     publish({{QStringLiteral("readme.txt"), readme, {}}});
     server.holdAfter(QStringLiteral("/download/update/readme.txt"), 1536);
@@ -722,5 +881,5 @@ TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
     EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
     EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
-    EXPECT_EQ(folderEntries(), QStringList({"readme.txt", "update.ini"}));
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "readme.txt", "update.ini"}));
 }
