@@ -1,12 +1,15 @@
 // The updater's background run: every pack of update.ini in order is
-// downloaded into a temporary file, checked against its SHA-256 digest,
-// put in place, the program backed up, and a zip pack unpacked. The first
-// pack that fails or is refused ends the run as failed, with its reason.
+// downloaded into a temporary file, checked against its SHA-256 digest, the
+// program backed up, the pack put in place and a zip pack unpacked. The
+// first pack that fails or is refused ends the run as failed, with its
+// reason; so does a main program that cannot start after the last pack.
 #include "online/CurlSession.h"
 #include "platform/ProfileFile.h"
 #include "updater/DownloadStatus.h"
 #include "updater/PackArchive.h"
 #include "updater/PackNames.h"
+#include "updater/ProgramFile.h"
+#include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
 #include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
@@ -42,11 +45,16 @@ QString Text(const char* text)
 
 // An error of the download or of the pack's file ends the pack, and with it
 // the run; the reason goes to failure, for the status line.
-PackOutcome FailPack(const QString& error, QString* failure)
+PackOutcome FailPack(StatusText error, StatusText* failure)
 {
-    *failure = error.left(kMaxErrorText);
+    *failure = std::move(error);
     g_bDownloadOk = 0;
     return PackOutcome::Failed;
+}
+
+StatusText NotWritten(const Pack& pack, const QString& error)
+{
+    return StatusText(Text(UpdateTexts::kNotWritten)).arg(pack.fileName).arg(error.left(kMaxErrorText));
 }
 
 bool DigestMatches(const Pack& pack, const QByteArray& actual)
@@ -54,13 +62,14 @@ bool DigestMatches(const Pack& pack, const QByteArray& actual)
     return QString::fromLatin1(actual.toHex()).compare(pack.digest.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// Downloads the pack into a temporary file that takes the pack's name only
-// when the whole answer arrived and matches its digest.
-PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& pack, QString* failure)
+// Downloads the pack into file, a temporary file that takes the pack's name
+// only when ApplyPack commits it: Done when the whole answer arrived and
+// matches its digest.
+PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& pack, QSaveFile& file,
+                         StatusText* failure)
 {
-    QSaveFile file(pack.path);
     if (!file.open(QIODevice::WriteOnly))
-        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(NotWritten(pack, file.errorString()), failure);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QElapsedTimer clock;
     clock.start();
@@ -94,66 +103,101 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
         return PackOutcome::Cancelled;
     }
     if (writeFailed)
-        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
+        return FailPack(NotWritten(pack, file.errorString()), failure);
     if (!outcome.ok) {
         file.cancelWriting();
-        return FailPack(outcome.error, failure);
+        return FailPack(StatusText(QStringLiteral("%1")).arg(outcome.error.left(kMaxErrorText)), failure);
     }
     if (pack.digest.trimmed().isEmpty() || !DigestMatches(pack, hash.result())) {
         file.cancelWriting();
-        *failure = Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest)
+        *failure = StatusText(Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest))
                        .arg(pack.fileName);
         return PackOutcome::Failed;
     }
-    if (!file.commit())
-        return FailPack(Text(UpdateTexts::kNotWritten).arg(pack.fileName, file.errorString()), failure);
     return PackOutcome::Done;
 }
 
-bool IsRunnable(const QString& path)
+// The program of a pack that was not applied goes back to what it was: its
+// backup when it had one, else no program file at all.
+void PutProgramBack(const QString& folder, const Pack& pack, bool hadProgram)
 {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
+    if (!RestoreProgram(folder, pack.address) && !hadProgram)
+        QFile::remove(folder + PackProgramName(pack.address));
 }
 
-// Backs up the program, unpacks a zip pack and removes it. A pack that would
-// leave the program missing or not runnable (an archive that cannot be read,
-// a refused or failed entry, a pack that did not bring the program) gets the
-// old program back. False, with the reason, when the pack was not applied
-// whole; a refused archive is not unpacked at all.
-bool ApplyPack(const CUpdateApp& app, const Pack& pack, QString* failure)
+// Backs up the program, puts the downloaded pack in its place, unpacks a
+// zip pack and removes it. A pack that would leave the program missing or
+// not runnable (an archive that cannot be read, a refused or failed entry,
+// a pack of the main program without it, any pack bringing a main program
+// that cannot run) gets the old program back. False, with the reason, when
+// the pack was not applied whole; a refused archive is not unpacked at all.
+bool ApplyPack(const CUpdateApp& app, const Pack& pack, QSaveFile& file, StatusText* failure)
 {
     const QString& folder = app.m_strAppDir;
-    BackupProgram(folder, pack.address);
     const QString program = PackProgramName(pack.address);
     const QString programPath = folder + program;
+    const QString mainProgram = QLatin1String(CUpdateApp::kMainProgramName);
+    const bool isMain = programPath == app.m_strProgramPath;
+    const bool hadProgram = QFileInfo(programPath).isFile();
+    BackupProgram(folder, pack.address);
+    if (!file.commit()) {
+        PutProgramBack(folder, pack, true); // nothing of the pack was written
+        *failure = NotWritten(pack, file.errorString());
+        return false;
+    }
     if (pack.fileName.right(3).compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0) {
-        const ArchiveCheck check = CheckArchive(pack.path, folder);
+        // Whatever the pack is called, a main program it brings must run.
+        const ArchiveCheck check = CheckArchive(pack.path, folder, mainProgram);
+        const bool mainFits = check.programFound ? check.programRunnable : !isMain;
+        const bool whole = check.opened && check.refused.isEmpty() && mainFits;
         UnpackOutcome unpacked;
-        if (check.opened && check.refused.isEmpty()) {
-            const QStringList programs{program, QStringLiteral("Update")};
+        if (whole) {
+            const QStringList programs{program, mainProgram, QStringLiteral("Update")};
             unpacked = UnpackArchive(
                 pack.path, folder, [&folder, &pack] { RestoreProgram(folder, pack.address); }, programs);
         }
         QFile::remove(pack.path);
+        const StatusText notRunnable = StatusText(Text(UpdateTexts::kNotRunnable)).arg(mainProgram).arg(pack.fileName);
         if (!check.refused.isEmpty() || !unpacked.refused.isEmpty())
-            *failure = Text(UpdateTexts::kRefusedEntries)
-                           .arg(pack.fileName,
-                                (check.refused + unpacked.refused).join(QStringLiteral(", ")).left(kMaxErrorText));
-        else if (!check.opened || !unpacked.opened)
-            *failure = Text(UpdateTexts::kNotArchive).arg(pack.fileName);
+            *failure = StatusText(Text(UpdateTexts::kRefusedEntries))
+                           .arg(pack.fileName)
+                           .argNames(check.refused + unpacked.refused);
+        else if (!check.opened || (whole && !unpacked.opened))
+            *failure = StatusText(Text(UpdateTexts::kNotArchive)).arg(pack.fileName);
+        else if (!whole) // no main program that runs: nothing was unpacked
+            *failure = notRunnable;
         else if (unpacked.failed > 0)
-            *failure = Text(UpdateTexts::kEntriesFailed).arg(pack.fileName).arg(unpacked.failed);
-        else if (!program.isEmpty() && programPath == app.m_strProgramPath && !IsRunnable(programPath))
-            *failure = Text(UpdateTexts::kNotRunnable).arg(program, pack.fileName);
+            *failure = StatusText(Text(UpdateTexts::kEntriesFailed))
+                           .arg(pack.fileName)
+                           .arg(QString::number(unpacked.failed));
+        else if (isMain && !IsRunnableProgram(programPath))
+            *failure = notRunnable;
         if (!failure->isEmpty()) {
-            RestoreProgram(folder, pack.address);
+            PutProgramBack(folder, pack, hadProgram);
+            return false;
+        }
+    } else if (pack.fileName == program) {
+        // A bare program file: runnable as a program from a zip pack is.
+        if (!MakeExecutable(programPath) || (isMain && !IsRunnableProgram(programPath))) {
+            *failure = StatusText(Text(UpdateTexts::kBareNotRunnable)).arg(pack.fileName);
+            PutProgramBack(folder, pack, hadProgram);
             return false;
         }
     }
-    if (!program.isEmpty() && !QFileInfo::exists(programPath))
+    if (!QFileInfo::exists(programPath))
         RestoreProgram(folder, pack.address);
     return true;
+}
+
+// After the last pack: the program Finish starts must be there and run.
+// No pack can have spoilt it (each one that brings it is checked), so the
+// folder had none that runs; false, with the reason.
+bool ProgramCanStart(const CUpdateApp& app, StatusText* failure)
+{
+    if (IsRunnableProgram(app.m_strProgramPath))
+        return true;
+    *failure = StatusText(Text(UpdateTexts::kNoProgram)).arg(QLatin1String(CUpdateApp::kMainProgramName));
+    return false;
 }
 
 Pack ReadPack(const QString& iniPath, const QString& folder, int number)
@@ -178,22 +222,33 @@ int DownloadThreadProc()
     for (int i = 1; i <= app.m_nPackNumber; ++i) {
         const Pack pack = ReadPack(app.m_strIniPath, app.m_strAppDir, i);
         dialog.SetStatus(Text(UpdateTexts::kRequesting));
-        QString failure;
+        StatusText failure;
         if (!IsUsablePackFileName(pack.fileName)) {
-            FailPack(Text(UpdateTexts::kUnusableName).arg(pack.address), &failure);
+            FailPack(StatusText(Text(UpdateTexts::kUnusableName)).arg(pack.address), &failure);
             dialog.ShowRunFailed(failure);
             return 0;
         }
         g_bDownloadOk = 1;
-        const PackOutcome outcome = DownloadPack(dialog, session, pack, &failure);
+        QSaveFile file(pack.path);
+        const PackOutcome outcome = DownloadPack(dialog, session, pack, file, &failure);
         if (outcome == PackOutcome::Cancelled)
             return 0;
-        if (outcome == PackOutcome::Failed || !ApplyPack(app, pack, &failure)) {
+        if (outcome == PackOutcome::Failed || !ApplyPack(app, pack, file, &failure)) {
             dialog.ShowRunFailed(failure);
             return 0;
         }
     }
-    // Without packs no request was made: the status stays as it is.
-    dialog.ShowRunFinished(app.m_nPackNumber > 0 ? Text(UpdateTexts::kFinished) : QString());
+    // Without packs no request was made and nothing changed: the status
+    // stays as it is.
+    if (app.m_nPackNumber == 0) {
+        dialog.ShowRunFinished(StatusText());
+        return 1;
+    }
+    StatusText failure;
+    if (!ProgramCanStart(app, &failure)) {
+        dialog.ShowRunFailed(failure);
+        return 0;
+    }
+    dialog.ShowRunFinished(StatusText(Text(UpdateTexts::kFinished)));
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "updater/PackArchive.h"
 
+#include "updater/ProgramFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,17 +70,6 @@ bool ReadEntry(unzFile archive, Entry* entry)
     return true;
 }
 
-// A program file: runnable by everyone who may read it.
-QFileDevice::Permissions WithExecute(QFileDevice::Permissions permissions)
-{
-    permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    if (permissions & QFileDevice::ReadGroup)
-        permissions |= QFileDevice::ExeGroup;
-    if (permissions & QFileDevice::ReadOther)
-        permissions |= QFileDevice::ExeOther;
-    return permissions;
-}
-
 // Writes the current entry's data to target; the old file stays unless the
 // whole entry was read and its checksum matched. A program file gets the
 // executable mode whatever the archive keeps.
@@ -137,6 +128,29 @@ QString ResolveInside(const QString& folder, const QString& relative)
             return QString();
     }
     return target;
+}
+
+// The name an entry stands for relative to the folder ("a/./b" is "a/b").
+QString RelativeName(const Entry& entry)
+{
+    return QDir::cleanPath(QString(entry.name).replace(u'\\', u'/'));
+}
+
+// Whether entry is the file named relative (not a folder of that name).
+bool IsEntryOf(const Entry& entry, const QString& relative)
+{
+    return !entry.name.endsWith(u'/') && !entry.name.endsWith(u'\\') && RelativeName(entry) == relative;
+}
+
+// Whether the current entry's data begins as a program the system starts.
+bool CurrentLooksRunnable(unzFile archive)
+{
+    if (unzOpenCurrentFile(archive) != UNZ_OK)
+        return false;
+    QByteArray head(kProgramHeadSize, Qt::Uninitialized);
+    const int read = unzReadCurrentFile(archive, head.data(), static_cast<unsigned>(head.size()));
+    unzCloseCurrentFile(archive);
+    return read > 0 && LooksRunnable(head.first(read));
 }
 
 enum class EntryOutcome { Written, Failed, Refused };
@@ -209,7 +223,7 @@ UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
     return outcome;
 }
 
-ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder)
+ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder, const QString& program)
 {
     ArchiveCheck check;
     const QByteArray path = QFile::encodeName(archivePath);
@@ -227,6 +241,10 @@ ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder)
         }
         if (TargetOf(entry, folder).isEmpty())
             check.refused.append(entry.name);
+        else if (!program.isEmpty() && IsEntryOf(entry, program)) {
+            check.programFound = true;
+            check.programRunnable = CurrentLooksRunnable(archive.get()); // the last one is what unpacking leaves
+        }
     }
     return check;
 }

@@ -28,13 +28,17 @@ struct UnpackOutcome
 UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
                             const std::function<void()>& onEntryFailed, const QStringList& programNames = {});
 
-// The entries UnpackArchive would refuse, found without writing anything.
+// The entries UnpackArchive would refuse, found without writing anything;
+// with a program name (relative to folder), also whether the archive brings
+// that program as a file the system can start.
 struct ArchiveCheck
 {
     bool opened = false; // false when the file is no readable zip archive
     QStringList refused;
+    bool programFound = false;    // the archive has an entry of program
+    bool programRunnable = false; // its (last) entry begins as a program does
 };
-ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder);
+ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder, const QString& program = QString());
 
 // Whether an entry name stays inside the folder it is unpacked into ("\" is
 // read as a separator as well).

@@ -58,7 +58,7 @@ QString PackProgramName(const QString& address)
 {
     const QString fileName = PackFileName(address);
     const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot < 0 ? QString() : fileName.left(dot);
+    return dot < 0 ? fileName : fileName.left(dot);
 }
 
 QString PackBackupName(const QString& address)

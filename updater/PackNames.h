@@ -4,8 +4,11 @@
 
 // The names an update pack gives in the program folder. For the pack address
 // ".../Quillora.zip": the file name "Quillora.zip", the program name
-// "Quillora" (the file name cut before its last "."; empty when it has none)
-// and the backup name "Quillora.bak" (empty when there is no program name).
+// "Quillora" (the file name cut before its last ".") and the backup name
+// "Quillora.bak" (empty when there is no program name). Programs here carry
+// no extension, so a file name without "." is a bare program file: its
+// program name is the file name itself (".../Quillora" gives "Quillora" and
+// "Quillora.bak").
 
 QString PackFileName(const QString& address);
 QString PackProgramName(const QString& address);

@@ -4,16 +4,18 @@
 #include "platform/DialogUnits.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
-#include "platform/ShellExecute.h"
 #include "platform/UiThread.h"
 #include "updater/PackNames.h"
+#include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
 #include "updater/UpdateLogo.h"
 #include "updater/UpdateTexts.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -124,7 +126,7 @@ void CUpdateDlg::OnInitDialog()
     setWindowTitle(m_app.m_strAppName + QLatin1String(UpdateTexts::kTitleSuffix));
     if (!m_app.m_strIniError.isEmpty()) {
         // Nothing can be updated; Exit still ends the dialog.
-        m_stcStatus->setText(m_app.m_strIniError);
+        SetStatus(m_app.m_strIniError);
         m_btnUpdate->setEnabled(false);
     }
 }
@@ -137,9 +139,23 @@ void CUpdateDlg::OnOK()
     if (caption == QLatin1String(UpdateTexts::kUpdate)) {
         StartDownload();
     } else if (caption == QLatin1String(UpdateTexts::kFinish)) {
-        EndDialog(QDialog::Accepted);
-        ShellExecute::open({m_app.m_strProgramPath, {}});
+        if (StartProgram())
+            EndDialog(QDialog::Accepted);
     }
+}
+
+bool CUpdateDlg::StartProgram()
+{
+    // The main program expects the program folder as its working folder.
+    QProcess process;
+    process.setProgram(m_app.m_strProgramPath);
+    process.setWorkingDirectory(m_app.m_strAppDir);
+    if (process.startDetached())
+        return true;
+    ShowStatus(StatusText(QLatin1String(UpdateTexts::kNotStarted))
+                   .arg(QLatin1String(CUpdateApp::kMainProgramName))
+                   .arg(process.errorString()));
+    return false;
 }
 
 void CUpdateDlg::OnCancel()
@@ -148,6 +164,7 @@ void CUpdateDlg::OnCancel()
     if (caption == QLatin1String(UpdateTexts::kCancel)) {
         g_bCancelDownload = 1;
         m_stcPercent->setText(QStringLiteral("0%"));
+        StopBar(false);
         m_prgDownload->setValue(0);
         m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
         m_btnUpdate->setEnabled(true);
@@ -207,7 +224,34 @@ void CUpdateDlg::reject()
 
 void CUpdateDlg::SetStatus(const QString& text)
 {
-    UiThread::call([this, &text] { m_stcStatus->setText(text); });
+    ShowStatus(StatusText(text));
+}
+
+void CUpdateDlg::ShowStatus(const StatusText& status)
+{
+    UiThread::call([this, &status] {
+        const QFont font = m_stcStatus->font();
+        const QSize room = m_stcStatus->contentsRect().size();
+        m_stcStatus->setText(
+            FittedStatus(status, [&](const QString& text) { return StatusLineFits(font, room, text); }));
+    });
+}
+
+void CUpdateDlg::StopBar(bool full)
+{
+    if (m_prgDownload->minimum() == 0 && m_prgDownload->maximum() == 0) {
+        // A bar without a range shows "busy". Its style animates it, and the
+        // Fusion style ends that animation only when it paints the bar with
+        // some progress, which an empty bar never has: paint it once so,
+        // off the screen.
+        m_prgDownload->setRange(0, 1);
+        m_prgDownload->setValue(1);
+        QImage scratch(m_prgDownload->size(), QImage::Format_ARGB32_Premultiplied);
+        m_prgDownload->render(&scratch);
+        m_prgDownload->setValue(0);
+    }
+    if (full)
+        m_prgDownload->setValue(m_prgDownload->maximum());
 }
 
 void CUpdateDlg::ShowProgress(qint64 done, qint64 length, const QString& status, const QString& percent)
@@ -231,12 +275,13 @@ void CUpdateDlg::SetCancelCaption(const QString& caption)
     UiThread::call([this, &caption] { m_btnCancel->setText(caption); });
 }
 
-void CUpdateDlg::ShowRunFinished(const QString& status)
+void CUpdateDlg::ShowRunFinished(const StatusText& status)
 {
     UiThread::call([this, &status] {
         m_stcPercent->setText(QStringLiteral("100%"));
+        StopBar(true);
         if (!status.isEmpty())
-            m_stcStatus->setText(status);
+            ShowStatus(status);
         m_btnUpdate->setEnabled(true);
         m_btnUpdate->setText(QLatin1String(UpdateTexts::kFinish));
         m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
@@ -244,10 +289,11 @@ void CUpdateDlg::ShowRunFinished(const QString& status)
     });
 }
 
-void CUpdateDlg::ShowRunFailed(const QString& status)
+void CUpdateDlg::ShowRunFailed(const StatusText& status)
 {
     UiThread::call([this, &status] {
-        m_stcStatus->setText(status);
+        StopBar(false);
+        ShowStatus(status);
         m_btnUpdate->setText(QLatin1String(UpdateTexts::kUpdate));
         m_btnUpdate->setEnabled(true);
         m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CUpdateApp;
+struct StatusText;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -40,16 +41,21 @@ public:
     const CUpdateApp& App() const { return m_app; }
 
     // ---- For the background run (any thread) ---------------------------------
+    // A fixed status text.
     void SetStatus(const QString& text);
+    // A status with parts from outside, shortened until it fits the status
+    // line (see FittedStatus).
+    void ShowStatus(const StatusText& status);
     // A pack's progress: the bar at done of length (-1 when unknown), the
     // status and percentage texts. Dropped once the run is cancelled.
     void ShowProgress(qint64 done, qint64 length, const QString& status, const QString& percent);
     void SetCancelCaption(const QString& caption);
-    // The end of a run through every pack: "100%", the final status, "Finish".
-    void ShowRunFinished(const QString& status);
+    // The end of a run through every pack: "100%" and the bar full, the
+    // final status (unless empty), "Finish".
+    void ShowRunFinished(const StatusText& status);
     // The end of a run that failed or refused a pack: the reason on the status
-    // line, the bar where it stopped, "Update" for another try and "Exit".
-    void ShowRunFailed(const QString& status);
+    // line, the bar stopped where it stood, "Update" for another try and "Exit".
+    void ShowRunFailed(const StatusText& status);
 
     QLabel* m_stcWebsite = nullptr;
     QLabel* m_stcThanks = nullptr;
@@ -66,6 +72,13 @@ protected:
 
 private:
     void CreateControls();
+    // Starts the main program in the program folder; false, with the reason
+    // on the status line, when it cannot start.
+    bool StartProgram();
+    // Ends the bar's busy state (a length that was never named) and its
+    // animation: full when the run went through, else empty; a bar with a
+    // range keeps its position unless made full.
+    void StopBar(bool full);
     void EndDialog(int result);
     // Waits (events still dispatched) until the previous run's thread ended.
     void WaitForRun();

@@ -20,7 +20,13 @@ inline constexpr const char* kEntriesFailed
     = "%1 was not applied completely: %2 of its entries could not be written; the program was put back.";
 inline constexpr const char* kNotRunnable
     = "%1 is missing or cannot be run after unpacking %2; the program was put back.";
+inline constexpr const char* kBareNotRunnable = "%1 cannot be run and was not applied; the program was put back.";
 inline constexpr const char* kBadPackNumber = "PackNumber=%1 in update.ini is not from 0 to %2: nothing can be updated.";
+inline constexpr const char* kNoNewerVersion = "update.ini offers no version newer than %1: nothing can be updated.";
+inline constexpr const char* kNoValidVersion = "update.ini offers no valid version: nothing can be updated.";
+inline constexpr const char* kNoUsablePack = "update.ini names no pack the update can write: nothing can be updated.";
+inline constexpr const char* kNoProgram = "%1 is missing or cannot be run, so the update cannot finish.";
+inline constexpr const char* kNotStarted = "%1 could not be started: %2";
 
 inline constexpr const char* kUpdate = "Update";
 inline constexpr const char* kFinish = "Finish";

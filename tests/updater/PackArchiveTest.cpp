@@ -143,3 +143,37 @@ TEST(PackArchive, EntriesResolvingOutsideAreRefused)
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({QStringLiteral("outside"), QStringLiteral("pack.zip"), QStringLiteral("program")}));
 }
+
+// Whether an archive brings the program, seen before anything is written:
+// its last entry of that name decides, as unpacking leaves that one.
+TEST(PackArchive, TheProgramIsFoundBeforeUnpacking)
+{
+    const QByteArray elf("\x7f" "ELF\x02\x01\x01\x00", 8);
+    const struct
+    {
+        const char* name;
+        QList<TestZipEntry> entries;
+        bool runnable;
+    } cases[] = {
+        {"program", {{"NEWDATA.txt", "data", 0100644}, {"Quillora", elf, 0100755}}, true},
+        {"script without modes", {{"Quillora", "#!/bin/sh\nexit 0\n", 0}}, true},
+        {"written with a dot", {{"./Quillora", elf, 0100755}}, true},
+        {"missing", {{"NEWDATA.txt", "data", 0100644}, {"readme.txt", "readme", 0100644}}, false},
+        {"a text under its name", {{"Quillora", "not a program", 0100755}}, false},
+        {"a folder under its name", {{"Quillora/", "", 040755}, {"Quillora/x", elf, 0100755}}, false},
+        {"inside a folder", {{"bin/Quillora", elf, 0100755}}, false},
+        {"last one is a text", {{"Quillora", elf, 0100755}, {"Quillora", "text", 0100644}}, false},
+    };
+    for (const auto& c : cases) {
+        TempProgramFolder folder;
+        folder.writeBytes(QStringLiteral("pack.zip"), MakeTestZip(c.entries));
+        const ArchiveCheck check = CheckArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(),
+                                                QStringLiteral("Quillora"));
+        EXPECT_TRUE(check.opened) << c.name;
+        EXPECT_TRUE(check.refused.isEmpty()) << c.name;
+        EXPECT_EQ(check.programRunnable, c.runnable) << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({QStringLiteral("pack.zip")}))
+            << c.name << ": the check writes nothing";
+    }
+}

@@ -19,7 +19,8 @@ TEST(PackNames, NamesOfAPackAddress)
         {"https://h.test/download/update/Writer.zip", "Writer.zip", "Writer", "Writer.bak"},
         {"https://h.test/download/update/Writer.beta.zip", "Writer.beta.zip", "Writer.beta", "Writer.beta.bak"},
         {"https://h.test/download/update/Writer.ZIP", "Writer.ZIP", "Writer", "Writer.bak"},
-        {"https://h.test/download/update/Writer", "Writer", "", ""},
+        // No extension: a bare program file, which is its own program.
+        {"https://h.test/download/update/Writer", "Writer", "Writer", "Writer.bak"},
         {"Writer.zip", "Writer.zip", "Writer", "Writer.bak"},
         {"https://h.test/download/update/", "", "", ""},
         {"", "", "", ""},
@@ -72,17 +73,16 @@ TEST(UpdateApp, ReadsUpdateIni)
     {
         QByteArray updateSection;
         int packNumber;
-        const char* program;
     } cases[] = {
-        {"PackNumber=2\r\nPack1=https://h.test/Writer.zip\r\n", 2, "Writer"},
-        {"Pack1=https://h.test/Writer.beta.zip\r\n", 1, "Writer.beta"}, // PackNumber missing: 1
-        {"PackNumber=0\r\n", 0, ""},
-        {"PackNumber=1\r\nPack1=https://h.test/Writer\r\n", 1, ""}, // no dot: the folder itself
-        {"PackNumber=100\r\nPack1=https://h.test/Writer.zip\r\n", 100, "Writer"},
+        {"PackNumber=2\r\nPack1=https://h.test/Writer.zip\r\n", 2},
+        {"Pack1=https://h.test/Writer.beta.zip\r\n", 1}, // PackNumber missing: 1
+        {"PackNumber=0\r\n", 0},
+        {"PackNumber=1\r\nPack1=https://h.test/Writer\r\n", 1},
+        {"PackNumber=100\r\nPack1=https://h.test/Writer.zip\r\n", 100},
         // Out of range: no packs, and the reason for the dialog.
-        {"PackNumber=101\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
-        {"PackNumber=2147483647\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
-        {"PackNumber=-3\r\nPack1=https://h.test/Writer.zip\r\n", 0, "Writer"},
+        {"PackNumber=101\r\nPack1=https://h.test/Writer.zip\r\n", 0},
+        {"PackNumber=2147483647\r\nPack1=https://h.test/Writer.zip\r\n", 0},
+        {"PackNumber=-3\r\nPack1=https://h.test/Writer.zip\r\n", 0},
     };
     for (const auto& c : cases) {
         folder.writeBytes(QStringLiteral("update.ini"),
@@ -92,8 +92,82 @@ TEST(UpdateApp, ReadsUpdateIni)
         EXPECT_EQ(app.m_strAppName, QStringLiteral("Quillora"));
         EXPECT_EQ(app.m_strWebsite, QStringLiteral("www.q.test"));
         EXPECT_EQ(app.m_nPackNumber, c.packNumber) << c.updateSection.constData();
-        EXPECT_EQ(app.m_strProgramPath, folder.path() + QLatin1String(c.program)) << c.updateSection.constData();
+        // Finish starts the main program by its own name, whatever the packs are called.
+        EXPECT_EQ(app.m_strProgramPath, folder.path() + QStringLiteral("Quillora")) << c.updateSection.constData();
         const bool outOfRange = c.packNumber == 0 && !c.updateSection.startsWith("PackNumber=0");
         EXPECT_EQ(app.m_strIniError.isEmpty(), !outOfRange) << c.updateSection.constData();
     }
+}
+
+// An update.ini that offers nothing to update is refused when it is read:
+// one reason, no packs. This test program carries the version 1.1.5.0.
+TEST(UpdateApp, RefusesAnUpdateIniWithoutAnUpdate)
+{
+    TempProgramFolder folder;
+    CUpdateApp app;
+    app.InitAppDir(folder.filePath(QStringLiteral("Update")));
+    app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
+
+    QByteArray garbage(3000, Qt::Uninitialized);
+    quint32 state = 30;
+    for (char& byte : garbage) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const QByteArray pack = "[Update]\r\nPackNumber=1\r\nPack1=https://h.test/Quillora.zip\r\n";
+    const char* const noNewer = "update.ini offers no version newer than 1.1.5.0: nothing can be updated.";
+    const char* const noPack = "update.ini names no pack the update can write: nothing can be updated.";
+    const struct
+    {
+        const char* name;
+        QByteArray ini;
+        const char* error; // nullptr: accepted
+    } cases[] = {
+        {"garbage", garbage, noNewer},
+        {"no version", "[Program]\r\nAppName=Quillora\r\n" + pack, noNewer},
+        {"the same version", "[Program]\r\nVersion=1.1.5.0\r\n" + pack, noNewer},
+        {"an older version", "[Program]\r\nVersion=1.1.4.99\r\n" + pack, noNewer},
+        {"no version text", "[Program]\r\nVersion=1.2 beta\r\n" + pack, noNewer},
+        {"five fields", "[Program]\r\nVersion=1.2.0.0.1\r\n" + pack, noNewer},
+        {"newer", "[Program]\r\nVersion=1.1.5.1\r\n" + pack, nullptr},
+        {"no Pack1", "[Program]\r\nVersion=1.2\r\n[Update]\r\nPackNumber=1\r\n", noPack},
+        {"a folder as Pack1", "[Program]\r\nVersion=1.2\r\n[Update]\r\nPack1=https://h.test/update/\r\n", noPack},
+        {"\"..\" as Pack1", "[Program]\r\nVersion=1.2\r\n[Update]\r\nPack1=https://h.test/..\r\n", noPack},
+        {"no pack of two", "[Program]\r\nVersion=1.2\r\n[Update]\r\nPackNumber=2\r\nPack2=\r\n", noPack},
+        {"the second of two", "[Program]\r\nVersion=1.2\r\n[Update]\r\nPackNumber=2\r\nPack2=https://h.test/a.txt\r\n",
+         nullptr},
+        {"no packs at all", "[Program]\r\nVersion=1.2\r\n[Update]\r\nPackNumber=0\r\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        folder.writeBytes(QStringLiteral("update.ini"), c.ini);
+        app.LoadUpdateInfo();
+        EXPECT_EQ(app.m_strIniError, c.error ? QLatin1String(c.error) : QLatin1String()) << c.name;
+        if (c.error) {
+            EXPECT_EQ(app.m_nPackNumber, 0) << c.name;
+        }
+    }
+}
+
+// The version to beat is the installed main program's when it carries one.
+TEST(UpdateApp, ComparesWithTheInstalledProgram)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_VERSION_PROBE_1_2), QStringLiteral("Quillora")));
+    CUpdateApp app;
+    app.InitAppDir(folder.filePath(QStringLiteral("Update")));
+    app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
+    app.LoadUpdateInfo(); // sets the program path the version is read from
+    EXPECT_EQ(app.InstalledVersion(), QStringLiteral("1.2"));
+    for (const char* version : {"1.2", "1.1.9"}) {
+        folder.writeBytes(QStringLiteral("update.ini"), QByteArray("[Program]\r\nVersion=") + version
+                                                            + "\r\n[Update]\r\nPack1=https://h.test/Quillora.zip\r\n");
+        app.LoadUpdateInfo();
+        EXPECT_EQ(app.m_strIniError,
+                  QStringLiteral("update.ini offers no version newer than 1.2: nothing can be updated."))
+            << version << " is newer than this test program's 1.1.5.0, not than the installed 1.2";
+    }
+    folder.writeBytes(QStringLiteral("update.ini"),
+                      "[Program]\r\nVersion=1.2.0.1\r\n[Update]\r\nPack1=https://h.test/Quillora.zip\r\n");
+    app.LoadUpdateInfo();
+    EXPECT_TRUE(app.m_strIniError.isEmpty()) << app.m_strIniError.toStdString();
 }

@@ -1,4 +1,6 @@
+#include "controls/skin/NStaticEx.h"
 #include "updater/DownloadStatus.h"
+#include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
 #include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
@@ -12,15 +14,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -42,6 +48,73 @@ QByteArray LaunchRecorder()
     QByteArray bytes;
     ReadFileBytes(QStringLiteral(QUILLORA_LAUNCH_RECORDER), &bytes);
     return bytes;
+}
+
+// A main program that writes the folder it was started in to
+// "<its path>.started-in".
+const QByteArray kStarter = "#!/bin/sh\npwd > \"$0.started-in\"\n";
+
+// What a folder holds, file by file: contents (a link's target) and modes.
+struct FolderItem
+{
+    QByteArray bytes;
+    QFileDevice::Permissions permissions;
+    bool isLink = false;
+    bool isFolder = false;
+    bool operator==(const FolderItem&) const = default;
+};
+using FolderState = std::map<QString, FolderItem>;
+
+FolderState StateOf(const QString& folder)
+{
+    FolderState state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        FolderItem item;
+        item.isLink = info.isSymLink();
+        item.isFolder = info.isDir() && !item.isLink;
+        item.permissions = item.isLink ? QFileDevice::Permissions() : info.permissions();
+        if (item.isLink)
+            item.bytes = QFile::encodeName(info.symLinkTarget());
+        else if (info.isFile())
+            ReadFileBytes(info.filePath(), &item.bytes);
+        state[QDir(folder).relativeFilePath(info.filePath())] = item;
+    }
+    return state;
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The differences of two folder states, for the report.
+std::string Differences(const FolderState& before, const FolderState& after)
+{
+    std::string report;
+    for (const auto& [name, item] : before) {
+        const auto found = after.find(name);
+        if (found == after.end())
+            report += " gone: " + name.toStdString() + ";";
+        else if (!(found->second == item))
+            report += " changed: " + name.toStdString() + ";";
+    }
+    for (const auto& [name, item] : after) {
+        if (!before.count(name))
+            report += " new: " + name.toStdString() + ";";
+    }
+    return report;
 }
 
 QByteArray Filler(int size, char first)
@@ -131,6 +204,70 @@ protected:
     }
 
     QString status() const { return dialog->m_stcStatus->text(); }
+
+    // A runnable main program that records where it was started.
+    void writeStarter() const
+    {
+        write(QStringLiteral("Quillora"), kStarter);
+        QFile::setPermissions(programFile(QStringLiteral("Quillora")),
+                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner
+                                  | QFileDevice::ExeUser);
+    }
+    // The folder the main program was started in, once it has been.
+    QString startedIn() const
+    {
+        const QString record = programFile(QStringLiteral("Quillora.started-in"));
+        if (!WaitUntil([&record] { return QFileInfo(record).size() > 0; }))
+            return QString();
+        return QString::fromLocal8Bit(read(QStringLiteral("Quillora.started-in"))).trimmed();
+    }
+    QString canonicalProgramFolder() const { return QFileInfo(program).canonicalFilePath(); }
+
+    // A bar that names no range shows "busy" and keeps animating.
+    bool barIsBusy() const { return dialog->m_prgDownload->maximum() == 0 && dialog->m_prgDownload->minimum() == 0; }
+    // How often the bar paints itself in a while of doing nothing: a style
+    // that still animates it keeps painting.
+    int barPaintsWhileIdle() const
+    {
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        dialog->m_prgDownload->installEventFilter(&counter);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        dialog->m_prgDownload->removeEventFilter(&counter);
+        return counter.paints;
+    }
+
+    // The status as its label draws it, measured against the label's rect:
+    // the text's laid-out size in the font it is drawn in, and its lines.
+    void expectStatusFits(const std::string& what) const
+    {
+        const CNStaticEx& label = *qobject_cast<CNStaticEx*>(dialog->m_stcStatus);
+        const QRect room = label.contentsRect();
+        const QFont font = label.DrawnFont();
+        const bool wrapped = label.DrawnWrapped();
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapped ? int(Qt::TextWordWrap) : 0);
+        const QSize needed
+            = QFontMetrics(font).boundingRect(QRect(0, 0, wrapped ? room.width() : 100000, 100000), flags, label.text())
+                  .size();
+        QTextLayout layout(label.text(), font);
+        QTextOption option;
+        option.setWrapMode(wrapped ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            ++lines;
+        }
+        layout.endLayout();
+        EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height() && lines <= 2)
+            << what << ": \"" << label.text().toStdString() << "\" needs " << needed.width() << "x"
+            << needed.height() << " on " << lines << " lines in " << font.family().toStdString() << " "
+            << font.pointSizeF() << " pt, has " << room.width() << "x" << room.height();
+    }
 
     QStringList folderEntries() const
     {
@@ -361,17 +498,333 @@ TEST_F(UpdateRun, AProgramFromAZipWithoutModesIsRunnable)
 }
 
 // The program Finish would start must be there and runnable; else the old one
-// comes back and the run fails.
+// comes back and the run fails. A pack of the main program that does not
+// bring it is refused before anything of it is written: the folder stays
+// exactly as it was.
 TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
 {
+    const struct
+    {
+        const char* name;
+        QList<TestZipEntry> entries;
+    } cases[] = {
+        {"no program", {{"readme.txt", "readme", 0100644}}},
+        {"no program, other files", {{"NEWDATA.txt", "new data", 0100644}, {"Language/English.ini", "new", 0100644},
+                                     {"readme.txt", "new readme", 0100644}}},
+        {"a text as the program", {{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "not a program", 0100755}}},
+        {"a folder as the program", {{"Quillora/", "", 040755}, {"Quillora/NEWDATA.txt", "new data", 0100644}}},
+        {"the program in a folder", {{"bin/Quillora", LaunchRecorder(), 0100755}, {"NEWDATA.txt", "x", 0100644}}},
+    };
+    for (const auto& c : cases) {
+        writeOldProgram();
+        write(QStringLiteral("readme.txt"), "old readme");
+        write(QStringLiteral("Language/English.ini"), "old");
+        publish({{QStringLiteral("Quillora.zip"), MakeTestZip(c.entries), {}}});
+        const FolderState before = StateOf(program);
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
+                                           "the program was put back."))
+            << c.name;
+        EXPECT_TRUE(oldProgramIsBack()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak")))) << c.name;
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << c.name << ":" << Differences(before, after);
+        dialog.reset();
+    }
+}
+
+// Finish starts the main program by its own name, in the program folder,
+// whatever the packs are called.
+TEST_F(UpdateRun, FinishAfterAPlainPackStartsTheMainProgramInItsFolder)
+{
+    writeStarter();
+    publish({{QStringLiteral("readme.txt"), "new readme", {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("new readme"));
+    ASSERT_NE(QDir::currentPath(), canonicalProgramFolder()) << "the test runs elsewhere";
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_EQ(startedIn(), canonicalProgramFolder());
+}
+
+// Without a main program that can run, "Download finished" is never shown:
+// Finish would start nothing.
+TEST_F(UpdateRun, APlainPackWithoutARunnableMainProgramCannotFinish)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> program; // nullopt: none
+    } cases[] = {
+        {"no program", std::nullopt},
+        {"a program that is no program", QByteArray("old program")},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(programFile(QStringLiteral("Quillora")));
+        if (c.program)
+            write(QStringLiteral("Quillora"), *c.program);
+        publish({{QStringLiteral("readme.txt"), "new readme", {}}});
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run, so the update cannot finish."))
+            << c.name;
+        EXPECT_FALSE(barIsBusy()) << c.name;
+        EXPECT_EQ(QFileInfo::exists(programFile(QStringLiteral("Quillora"))), c.program.has_value()) << c.name;
+        dialog.reset();
+    }
+}
+
+// A pack of another name that brings a main program that cannot run is
+// refused before anything of it is written: the main program a first pack
+// brought stays.
+TEST_F(UpdateRun, ALaterPackCannotSpoilTheMainProgram)
+{
     writeOldProgram();
-    publish({{QStringLiteral("Quillora.zip"), MakeTestZip({{"readme.txt", "readme", 0100644}}), {}}});
+    publish({{QStringLiteral("Quillora.zip"), MakeTestZip({{"Quillora", LaunchRecorder(), 0100755}}), {}},
+             {QStringLiteral("data.zip"),
+              MakeTestZip({{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "spoilt", 0100644}}), {}}});
     open();
     ASSERT_TRUE(runToAFailure()) << status().toStdString();
-    EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
+    EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking data.zip; "
                                        "the program was put back."));
-    EXPECT_TRUE(oldProgramIsBack());
-    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak"))));
+    EXPECT_EQ(read(QStringLiteral("Quillora")), LaunchRecorder());
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "Quillora.bak", "update.ini"}));
+}
+
+// A main program that another pack brings is made runnable as well.
+TEST_F(UpdateRun, AMainProgramFromAnotherPackIsRunnable)
+{
+    writeOldProgram();
+    publish({{QStringLiteral("data.zip"), MakeTestZip({{"Quillora", LaunchRecorder(), 0}}), {}}});
+    open();
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
+}
+
+// A bare program file as a pack: backed up, made runnable and checked as a
+// zip pack's program is.
+TEST_F(UpdateRun, ABareProgramFileIsBackedUpAndStarted)
+{
+    writeOldProgram();
+    publish({{QStringLiteral("Quillora"), kStarter, {}}});
+    open();
+    ASSERT_EQ(dialog->m_lstPacks->count(), 1);
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
+    EXPECT_EQ(read(QStringLiteral("Quillora.bak")), QByteArray("#!/bin/sh\nexit 0\n"));
+    EXPECT_EQ(read(QStringLiteral("Quillora")), kStarter);
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
+    dialog->m_btnUpdate->click();
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_EQ(startedIn(), canonicalProgramFolder());
+}
+
+TEST_F(UpdateRun, ABareProgramFileThatCannotRunIsRefused)
+{
+    for (const bool oldProgram : {true, false}) {
+        QFile::remove(programFile(QStringLiteral("Quillora")));
+        if (oldProgram)
+            writeOldProgram();
+        publish({{QStringLiteral("Quillora"), "<html>a page, no program</html>", {}}});
+        const FolderState before = StateOf(program);
+        open();
+        ASSERT_TRUE(runToAFailure()) << status().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Quillora cannot be run and was not applied; the program was put back."));
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << (oldProgram ? "old program" : "none") << ":" << Differences(before, after);
+        dialog.reset();
+    }
+}
+
+// Whatever ends a run, the bar stops: a bar left "busy" would keep
+// animating, and the idle updater would keep using the processor.
+TEST_F(UpdateRun, EveryEndingStopsTheBar)
+{
+    const QString path = QStringLiteral("/download/update/");
+    const QByteArray zip = MakeTestZip({{"Quillora", LaunchRecorder(), 0100755}});
+    const struct
+    {
+        const char* name;
+        QList<PackSpec> packs;
+        std::function<void(TestHttpServer&)> answer; // how the server answers instead
+    } cases[] = {
+        {"digest mismatch, no length",
+         {{QStringLiteral("Quillora.zip"), zip, Sha256Hex("other")}},
+         [&](TestHttpServer& server) { server.serveStream(path + QStringLiteral("Quillora.zip"), 300000, false); }},
+        {"digest mismatch", {{QStringLiteral("Quillora.zip"), zip, Sha256Hex("other")}}, {}},
+        {"no digest", {{QStringLiteral("Quillora.zip"), zip, QByteArray()}}, {}},
+        {"404", {{QStringLiteral("Quillora.zip"), zip, {}}},
+         [&](TestHttpServer& server) { server.serve(path + QStringLiteral("Quillora.zip"), "gone", 404); }},
+        {"no archive", {{QStringLiteral("Quillora.zip"), "<html></html>", {}}}, {}},
+        {"refused entries", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"../evil", "x", 0100644}}), {}}}, {}},
+        {"no program", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"NEWDATA.txt", "x", 0100644}}), {}}}, {}},
+        {"no file name", {{QStringLiteral("readme.txt"), "readme", {}}, {QStringLiteral(".."), "x", {}}}, {}},
+        {"no main program at the end", {{QStringLiteral("data.zip"), MakeTestZip({{"Quillora", "x", 0100644}}), {}}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        writeOldProgram();
+        publish(c.packs);
+        if (c.answer)
+            c.answer(server);
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        EXPECT_FALSE(barIsBusy()) << c.name;
+        EXPECT_GE(dialog->m_prgDownload->value(), 0) << c.name;
+        EXPECT_LE(barPaintsWhileIdle(), 1) << c.name;
+        EXPECT_TRUE(oldProgramIsBack()) << c.name;
+        dialog.reset();
+    }
+}
+
+TEST_F(UpdateRun, CancelStopsABusyBar)
+{
+    publish({{QStringLiteral("Quillora.zip"), "x", Sha256Hex("other")}});
+    server.serveStream(QStringLiteral("/download/update/Quillora.zip"), 1LL << 31, false);
+    open();
+    dialog->m_btnUpdate->click();
+    ASSERT_TRUE(WaitUntil([this] { return barIsBusy() && status().startsWith(QLatin1String("Download status: ")); }));
+    dialog->m_btnCancel->click();
+    EXPECT_FALSE(barIsBusy());
+    EXPECT_EQ(dialog->m_prgDownload->value(), 0);
+    ASSERT_TRUE(WaitUntil([this] { return status() == QLatin1String(UpdateTexts::kInterrupted); }));
+    EXPECT_FALSE(barIsBusy());
+    EXPECT_LE(barPaintsWhileIdle(), 1);
+}
+
+// A run that ends through every pack fills the bar, also when no length was named.
+TEST_F(UpdateRun, FinishedFillsABusyBar)
+{
+    publish({});
+    open();
+    g_bCancelDownload = 0; // as during a run
+    dialog->ShowProgress(2048, -1, DownloadStatusText(2048, -1, 1), DownloadPercentText(2048, -1));
+    ASSERT_TRUE(barIsBusy());
+    ASSERT_GT(barPaintsWhileIdle(), 5) << "a busy bar animates";
+    dialog->ShowRunFinished(StatusText(QLatin1String(UpdateTexts::kFinished)));
+    EXPECT_FALSE(barIsBusy());
+    EXPECT_EQ(dialog->m_prgDownload->value(), dialog->m_prgDownload->maximum());
+    EXPECT_LE(barPaintsWhileIdle(), 1);
+}
+
+// An update.ini of random bytes offers nothing: one reason, no pack, no Update.
+TEST_F(UpdateRun, AGarbageUpdateIniIsRefusedWhenRead)
+{
+    writeOldProgram();
+    QByteArray garbage(3000, Qt::Uninitialized);
+    quint32 state = 3000;
+    for (char& byte : garbage) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    write(QStringLiteral("update.ini"), garbage);
+    const FolderState before = StateOf(program);
+    open();
+    ASSERT_FALSE(dialog->IsEnded());
+    EXPECT_EQ(status(), QStringLiteral("update.ini offers no version newer than 1.1.5.0: nothing can be updated."));
+    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
+    dialog->m_btnUpdate->click();
+    dialog->OnOK(); // Enter
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->m_btnUpdate->text(), QLatin1String(UpdateTexts::kUpdate));
+    const FolderState after = StateOf(program);
+    EXPECT_TRUE(after == before) << Differences(before, after);
+    dialog->m_btnCancel->click();
+    EXPECT_TRUE(dialog->IsEnded());
+}
+
+// The longest reasons, shortened to the status line: at most two lines in
+// the label's room, a long list of names cut short with "and N more".
+TEST_F(UpdateRun, TheLongestRefusalFitsTheStatusLine)
+{
+    QList<TestZipEntry> three{{"Quillora", LaunchRecorder(), 0100755}};
+    for (const char* name : {"../../outside-the-folder/evil-one.txt", "../../outside-the-folder/evil-two.txt",
+                             "../../outside-the-folder/evil-three.txt"})
+        three.append({name, "x", 0100644});
+    QList<TestZipEntry> many{{"Quillora", LaunchRecorder(), 0100755}};
+    for (int i = 0; i < 40; ++i)
+        many.append({"../../../a-rather-long-name-of-an-entry-that-escapes-" + QByteArray::number(i), "x", 0100644});
+    const struct
+    {
+        const char* name;
+        QList<TestZipEntry> entries;
+        int refused;
+    } cases[] = {{"three", three, 3}, {"forty", many, 40}};
+    for (const auto& c : cases) {
+        writeOldProgram();
+        publish({{QStringLiteral("Quillora.zip"), MakeTestZip(c.entries), {}}});
+        open();
+        ASSERT_TRUE(runToAFailure()) << c.name;
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Quillora.zip was refused for unsafe entries: ../")))
+            << status().toStdString();
+        EXPECT_TRUE(status().endsWith(QStringLiteral("The program was put back."))) << status().toStdString();
+        // The names shown and the N of "and N more" make all the refused ones.
+        const QString prefix = QStringLiteral("Quillora.zip was refused for unsafe entries: ");
+        const QString list = status().mid(prefix.size()).chopped(QStringLiteral(". The program was put back.").size());
+        const qsizetype and_ = list.lastIndexOf(QStringLiteral(" and "));
+        const int hidden = and_ < 0 ? 0 : list.mid(and_ + 5).chopped(QStringLiteral(" more").size()).toInt();
+        const int shown = int((and_ < 0 ? list : list.left(and_)).split(QStringLiteral(", ")).size());
+        EXPECT_EQ(shown + hidden, c.refused) << status().toStdString();
+        EXPECT_GT(hidden, 0) << "no room for all: " << status().toStdString();
+        expectStatusFits(c.name);
+        EXPECT_TRUE(oldProgramIsBack());
+        dialog.reset();
+    }
+}
+
+// Every reason the status line shows, with the longest parts it can get
+// from outside: each fits its room.
+TEST_F(UpdateRun, EveryStatusFitsTheStatusLine)
+{
+    publish({{QStringLiteral("Quillora.zip"), "x", {}}});
+    open();
+    const QString longPack = QString(200, u'p') + QStringLiteral(".zip");
+    const QString address = QStringLiteral("https://www.quillora.example/") + QString(990, u'a');
+    const QString error = QString(255, u'e');
+    QStringList names;
+    for (int i = 0; i < 100; ++i)
+        names.append(QStringLiteral("../") + QString(60, QChar(u'a' + i % 26)));
+    const auto text = [](const char* pattern) { return StatusText(QLatin1String(pattern)); };
+    const StatusText statuses[] = {
+        text(UpdateTexts::kReady),
+        text(UpdateTexts::kRequesting),
+        StatusText(DownloadStatusText(30LL << 30, 40LL << 30, 1)),
+        text(UpdateTexts::kInterrupted),
+        text(UpdateTexts::kFinished),
+        text(UpdateTexts::kThreadFailed),
+        text(UpdateTexts::kNoDigest).arg(longPack),
+        text(UpdateTexts::kWrongDigest).arg(longPack),
+        text(UpdateTexts::kUnusableName).arg(address),
+        text(UpdateTexts::kNotWritten).arg(longPack).arg(error),
+        text(UpdateTexts::kNotArchive).arg(longPack),
+        text(UpdateTexts::kRefusedEntries).arg(longPack).argNames(names),
+        text(UpdateTexts::kEntriesFailed).arg(longPack).arg(QStringLiteral("2147483647")),
+        text(UpdateTexts::kNotRunnable).arg(QStringLiteral("Quillora")).arg(longPack),
+        text(UpdateTexts::kBareNotRunnable).arg(QStringLiteral("Quillora")),
+        text(UpdateTexts::kNoProgram).arg(QStringLiteral("Quillora")),
+        text(UpdateTexts::kNotStarted).arg(QStringLiteral("Quillora")).arg(error),
+        text(UpdateTexts::kBadPackNumber).arg(QStringLiteral("-9999999999999999999")).arg(QStringLiteral("100")),
+        text(UpdateTexts::kNoNewerVersion).arg(QStringLiteral("65535.65535.65535.65535")),
+        text(UpdateTexts::kNoValidVersion),
+        text(UpdateTexts::kNoUsablePack),
+        StatusText(QStringLiteral("%1")).arg(error), // an error of the download in its own words
+    };
+    for (const StatusText& status : statuses) {
+        dialog->ShowRunFailed(status);
+        expectStatusFits(status.pattern.toStdString());
+    }
+    // A fixed text is shown whole.
+    for (const char* fixed : {UpdateTexts::kReady, UpdateTexts::kFinished, UpdateTexts::kInterrupted}) {
+        dialog->ShowRunFailed(text(fixed));
+        EXPECT_EQ(status(), QLatin1String(fixed));
+    }
 }
 
 TEST_F(UpdateRun, AnAbsurdPackNumberIsAClearError)
@@ -411,6 +864,7 @@ TEST_F(UpdateRun, NoPacksFinishAtOnce)
 
 TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
 {
+    writeOldProgram(); // the program Finish starts
     const QByteArray readme = Filler(3072, 'k');
     publish({{QStringLiteral("readme.txt"), readme, {}}});
     server.holdAfter(QStringLiteral("/download/update/readme.txt"), 1536);
@@ -427,5 +881,5 @@ TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
     EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
     EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
-    EXPECT_EQ(folderEntries(), QStringList({"readme.txt", "update.ini"}));
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "readme.txt", "update.ini"}));
 }
