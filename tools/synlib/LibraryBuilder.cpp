@@ -220,7 +220,15 @@ struct Candidate
     int partIndex = 0;
     qsizetype mainSenseSynonyms = 0; // the leading synonyms that come from its first sense that has any
     bool numeral = false;            // a sense of it has a digit form ("liv": 54)
+    QStringList degreeWithheld = {}; // what the degree rule alone kept from it, for the build report
 };
+
+// The row offers no synonyms at all, whatever the degree rule kept from it.
+void offerNothing(Candidate& candidate)
+{
+    candidate.entry.synonyms.reset();
+    candidate.degreeWithheld.clear();
+}
 
 bool hasUpperOrDigit(const QString& text)
 {
@@ -241,15 +249,11 @@ bool startsWithArticle(const QString& words)
 
 // Whether a synonym may be offered for the entry: no closed-class word, no
 // capitalised name or digit form for a lower-case entry, no spelling variant,
-// nothing rare, for a noun no phrase with an article of its own, which
-// would follow the article of the text ("a the true" for "a truth"), and for
-// an adjective or adverb (degrees given) nothing in another degree ("big"
-// for "larger", "best" for "better").
-bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness,
-               const DegreeForms* degrees)
+// nothing rare, and for a noun no phrase with an article of its own, which
+// would follow the article of the text ("a the true" for "a truth"). The
+// degree rule is the caller's (sameDegree).
+bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness)
 {
-    if (degrees != nullptr && degrees->of(entry) != degrees->of(synonym))
-        return false;
     if (noun && startsWithArticle(synonym) && !startsWithArticle(entry))
         return false;
     if (!synonym.contains(QLatin1Char(' ')) && IsClosedClassWord(synonym.toLower()))
@@ -379,9 +383,15 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     const QString synonym = spaced(other);
                     const QString key = synonym.toLower();
                     const bool noun = partIndex == 0;
-                    if (seen[at].contains(key)
-                        || !offerable(ofLine[at].entry.words, noun, synonym, commonness, graded ? &degrees : nullptr))
+                    if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, noun, synonym, commonness))
                         continue;
+                    // An adjective or adverb offers nothing in another degree
+                    // ("big" for "larger", "best" for "better").
+                    if (graded && degrees.of(ofLine[at].entry.words) != degrees.of(synonym)) {
+                        if (!ofLine[at].degreeWithheld.contains(synonym))
+                            ofLine[at].degreeWithheld.append(synonym);
+                        continue;
+                    }
                     seen[at].insert(key);
                     kept.append(synonym);
                 }
@@ -391,8 +401,12 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     ofLine[at].mainSenseSynonyms = kept.size();
             }
         }
-        for (Candidate& candidate : ofLine)
-            putCommonSynonymsFirst(candidate, commonness);
+        for (qsizetype at = 0; at < ofLine.size(); ++at) {
+            // What another sense offered after all was not kept from the entry.
+            ofLine[at].degreeWithheld.removeIf(
+                [&](const QString& synonym) { return seen[at].contains(synonym.toLower()); });
+            putCommonSynonymsFirst(ofLine[at], commonness);
+        }
         candidates.append(ofLine);
     }
 }
@@ -413,7 +427,7 @@ void dropSynonymsOfMinorRows(QList<Candidate>& candidates)
     for (Candidate& candidate : candidates) {
         const QString& words = candidate.entry.words;
         if (allUses.value(words) >= kCountedWord && candidate.count < kMinorRow * mainRowUses.value(words))
-            candidate.entry.synonyms.reset();
+            offerNothing(candidate);
     }
 }
 
@@ -445,7 +459,7 @@ void dropSynonymsOfOutweighedIrregularVerbs(QList<Candidate>& candidates, const 
     }
     for (Candidate& candidate : candidates) {
         if (candidate.entry.type == QLatin1String("verb") && outweighed.contains(candidate.entry.words))
-            candidate.entry.synonyms.reset();
+            offerNothing(candidate);
     }
 }
 
@@ -464,7 +478,7 @@ void dropClosedClassEntries(QList<Candidate>& candidates)
     });
     for (Candidate& candidate : candidates) {
         if (IsAuxiliaryWithRows(candidate.entry.words))
-            candidate.entry.synonyms.reset();
+            offerNothing(candidate);
     }
 }
 
@@ -527,9 +541,12 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
             return false;
         QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
         const QString ending = ing ? QStringLiteral("ing") : QStringLiteral("ed");
-        synonyms.removeIf([&ending](const QString& synonym) { return !carriesEnding(synonym, ending); });
-        if (!synonyms.isEmpty())
+        const auto lacksEnding = [&ending](const QString& synonym) { return !carriesEnding(synonym, ending); };
+        synonyms.removeIf(lacksEnding);
+        if (!synonyms.isEmpty()) {
             candidate.entry.synonyms = synonyms.join(QLatin1Char(','));
+            candidate.degreeWithheld.removeIf(lacksEnding);
+        }
         return false;
     };
     QList<Candidate> kept;
@@ -637,7 +654,7 @@ QString TableOf(const QString& words)
 }
 
 QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
-                               const QList<IrregularEntry>& irregular)
+                               const QList<IrregularEntry>& irregular, QList<WithheldSynonyms>* degreeWithheld)
 {
     const TagCounts tagCounts = readTagCounts(folder + QStringLiteral("/cntlist.rev"));
     const QHash<QString, int> lemmaUses = usesOfLemmas(tagCounts);
@@ -673,8 +690,12 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
     });
     QList<LibraryEntry> entries;
     entries.reserve(candidates.size());
-    for (const Candidate& candidate : std::as_const(candidates))
+    for (const Candidate& candidate : std::as_const(candidates)) {
         entries.append(candidate.entry);
+        if (degreeWithheld != nullptr && !candidate.degreeWithheld.isEmpty())
+            degreeWithheld->append(
+                WithheldSynonyms{candidate.entry.words, candidate.entry.type, candidate.degreeWithheld});
+    }
     return entries;
 }
 
