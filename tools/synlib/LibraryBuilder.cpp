@@ -289,24 +289,32 @@ void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
     candidate.entry.synonyms = ordered.join(QLatin1Char(','));
 }
 
+// A lemma that a sense offers, with the synset it is a lemma of.
+struct SenseLemma
+{
+    QString word;
+    QByteArray offset;
+};
+
 // The lemmas of the synsets an adjective synset is similar to that the
 // corpus used in that sense, the most used first: "dead" is similar to
 // "deceased" and "lifeless", "great" (very good) to "good".
 template <typename Uses>
-QStringList similarLemmas(const Synsets& synsets, const QByteArray& offset, const QString& lemma, const Uses& uses)
+QList<SenseLemma> similarLemmas(const Synsets& synsets, const QByteArray& offset, const QString& lemma,
+                                const Uses& uses)
 {
-    QList<std::pair<int, QString>> used;
+    QList<std::pair<int, SenseLemma>> used;
     for (const QByteArray& similar : synsets[offset].similar) {
         for (const QString& word : synsets.value(similar).words) {
             const int count = uses(similar, word);
             if (count > 0 && word.compare(lemma, Qt::CaseInsensitive) != 0)
-                used.append({count, word});
+                used.append({count, SenseLemma{word, similar}});
         }
     }
     std::stable_sort(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QStringList lemmas;
-    for (const auto& [count, word] : std::as_const(used))
-        lemmas.append(word);
+    QList<SenseLemma> lemmas;
+    for (const auto& [count, sense] : std::as_const(used))
+        lemmas.append(sense);
     return lemmas;
 }
 
@@ -360,34 +368,50 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     at = spellings.size() - 1;
                 }
                 ofLine[at].count += uses(offset, line.lemma);
-                QStringList others;
+                QList<SenseLemma> others;
                 for (const QString& other : synset) {
                     if (other.compare(line.lemma, Qt::CaseInsensitive) != 0)
-                        others.append(other);
+                        others.append(SenseLemma{other, offset});
                     ofLine[at].numeral = ofLine[at].numeral || other.front().isDigit();
                 }
-                std::stable_sort(others.begin(), others.end(), [&](const QString& a, const QString& b) {
-                    const int usesA = uses(offset, a);
-                    const int usesB = uses(offset, b);
+                std::stable_sort(others.begin(), others.end(), [&](const SenseLemma& a, const SenseLemma& b) {
+                    const int usesA = uses(offset, a.word);
+                    const int usesB = uses(offset, b.word);
                     if (usesA != usesB)
                         return usesA > usesB;
-                    return commonness.levelOf(spaced(a)) < commonness.levelOf(spaced(b));
+                    return commonness.levelOf(spaced(a.word)) < commonness.levelOf(spaced(b.word));
                 });
                 if (offersSynonyms(offset))
                     others.append(similarLemmas(synsets, offset, line.lemma, uses));
                 else
                     others.clear();
+                // An adjective or adverb offers nothing in another degree
+                // ("big" for "larger", "best" for "better"). The lemmas of
+                // its own sense are its synonyms whatever their form ("later":
+                // "subsequently"), but for its own base or inflection ("old"
+                // for "older") and, in a sense of degrees ("better, best"),
+                // another degree. Those of similar senses come in its degree
+                // only, each word graded in the sense it is a lemma of.
+                const Degree degree = graded ? degrees.of(word, synset) : Degree::Positive;
+                const bool degreeSense = graded && degrees.isDegreeSense(synset);
+                const auto otherDegree = [&](const SenseLemma& other) {
+                    if (!graded)
+                        return false;
+                    if (degrees.isFormOf(word, other.word) || degrees.isFormOf(other.word, word))
+                        return true;
+                    if (other.offset == offset && !degreeSense)
+                        return false;
+                    return degrees.of(other.word, synsets[other.offset].words) != degree;
+                };
                 QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
                                                              : QStringList();
-                for (const QString& other : std::as_const(others)) {
-                    const QString synonym = spaced(other);
+                for (const SenseLemma& other : std::as_const(others)) {
+                    const QString synonym = spaced(other.word);
                     const QString key = synonym.toLower();
                     const bool noun = partIndex == 0;
                     if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, noun, synonym, commonness))
                         continue;
-                    // An adjective or adverb offers nothing in another degree
-                    // ("big" for "larger", "best" for "better").
-                    if (graded && degrees.of(ofLine[at].entry.words) != degrees.of(synonym)) {
+                    if (otherDegree(other)) {
                         if (!ofLine[at].degreeWithheld.contains(synonym))
                             ofLine[at].degreeWithheld.append(synonym);
                         continue;
@@ -624,15 +648,14 @@ void appendUnique(QStringList& list, const QString& value)
         list.append(value);
 }
 
-// The adjective and adverb lemmas and WordNet's exception forms of both
-// (adj.exc, adv.exc; a folder without them has the -er/-est rule only).
-DegreeForms readDegreeForms(const QString& folder, const QList<IndexLine>& adjectives, const QList<IndexLine>& adverbs)
+// The adjective lemmas and WordNet's exception forms of adjectives and
+// adverbs (adj.exc, adv.exc; a folder without them has the -er/-est rule
+// only).
+DegreeForms readDegreeForms(const QString& folder, const QList<IndexLine>& adjectives)
 {
     DegreeForms degrees;
-    for (const QList<IndexLine>* lines : {&adjectives, &adverbs}) {
-        for (const IndexLine& line : *lines)
-            degrees.addLemma(line.lemma);
-    }
+    for (const IndexLine& line : adjectives)
+        degrees.addLemma(line.lemma);
     for (const char* name : {"/adj.exc", "/adv.exc"}) {
         QFile file(folder + QLatin1String(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -666,7 +689,7 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
         const QString index = folder + QStringLiteral("/index.") + QLatin1String(kParts[partIndex].suffix);
         lines[partIndex] = readIndexFile(index, synsets[partIndex]);
     }
-    const DegreeForms degrees = readDegreeForms(folder, lines[2], lines[3]);
+    const DegreeForms degrees = readDegreeForms(folder, lines[2]);
     QList<Candidate> candidates;
     for (int partIndex = 0; partIndex < int(std::size(kParts)); ++partIndex)
         collectCandidates(lines[partIndex], synsets[partIndex], tagCounts, lemmaUses, partIndex, commonness, degrees,

@@ -62,7 +62,9 @@ constexpr int kRarestSynonymLevel = 40;
 // Left out: closed-class words as entries and synonyms (the auxiliaries keep
 // their rows, without synonyms); capitalised names and digit forms among a
 // lower-case entry's synonyms; rare synonyms (commonness level or web count)
-// and spelling variants of the entry; the noun and adjective rows of -ing
+// and spelling variants of the entry; for adjectives and adverbs, synonyms in another degree (see
+// collectCandidates: "later" keeps "subsequently", "bigger" offers "larger"
+// but not "big"); the noun and adjective rows of -ing
 // and -ed words used less than their verb reading, and the noun rows of
 // plurals used less than their singular; of the -ing and -ed rows that stay,
 // the synonyms without the word's ending; a capitalised spelling's rows
