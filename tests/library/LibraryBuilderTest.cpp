@@ -1,6 +1,7 @@
 #include "tools/synlib/LibraryBuilder.h"
 #include "engine/wordforms/SpellingVariants.h"
 #include "tools/synlib/Degree.h"
+#include "tools/synlib/SpellingVariantPairs.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -274,6 +275,35 @@ TEST(ReadWordNet, TheLemmasOfASenseOfferEachOtherWhateverTheirForm)
                                    QStringLiteral("older adjective old")}));
 }
 
+TEST(ReadWordNet, OneSpellingOfAWordAndNoneOfTheEntryItself)
+{
+    const QList<LibraryEntry> entries = degreesAndSpellingsLibrary();
+    const std::pair<const char*, const char*> spellings[] = {
+        {"grey", "gray"}, {"practise", "practice"}, {"practised", "practiced"}, {"fulfil", "fulfill"}};
+    for (const LibraryEntry& entry : entries) {
+        const QStringList list = entry.synonyms.value_or(QString()).split(u',', Qt::SkipEmptyParts);
+        for (const auto& [british, american] : spellings) {
+            const QString b = QString::fromLatin1(british);
+            const QString a = QString::fromLatin1(american);
+            EXPECT_FALSE(list.contains(b) && list.contains(a)) << entry.words.toStdString() << ": " << british;
+            EXPECT_FALSE(entry.words == b && list.contains(a)) << british;
+            EXPECT_FALSE(entry.words == a && list.contains(b)) << american;
+        }
+    }
+    // The other synonyms stay, and each word keeps one of its spellings.
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("grey")), QStringList{QStringLiteral("neutral")});
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("practise")), QStringList{QStringLiteral("rehearse")});
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("practised")), QStringList{QStringLiteral("experienced")});
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("fulfil")).size(), 2); // meet, satisfy
+    const QStringList meet = synonymsOf(entries, QStringLiteral("meet"));
+    EXPECT_EQ(meet.size(), 2) << meet.join(u',').toStdString();
+    EXPECT_TRUE(meet.contains(QStringLiteral("satisfy")));
+    EXPECT_TRUE(meet.contains(QStringLiteral("fulfil")) || meet.contains(QStringLiteral("fulfill")));
+    const QStringList experienced = synonymsOf(entries, QStringLiteral("experienced"));
+    EXPECT_NE(experienced.contains(QStringLiteral("practised")), experienced.contains(QStringLiteral("practiced")))
+        << experienced.join(u',').toStdString();
+}
+
 TEST(CompleteIrregularForms, AddsTheFormsTheRulesWouldMisspell)
 {
     QList<IrregularEntry> rows = {
@@ -317,9 +347,63 @@ TEST(IsSpellingVariant, BritishAndAmericanSpellingsAndHyphensAreOneWord)
         {"defence", "defense", true},          {"Colour", "color", true},
         {"lead", "lead", false},               {"meter", "meteor", false},
         {"cite", "site", false},               {"tale", "tail", false},
+        // pairs that Debian's American and British word lists spell differently
+        {"grey", "gray", true},                {"greyish", "grayish", true},
+        {"practise", "practice", true},        {"practised", "practiced", true},
+        {"fulfil", "fulfill", true},           {"plough", "plow", true},
+        {"sceptic", "skeptic", true},          {"Grey area", "gray area", true},
+        {"grey-haired", "gray-haired", true},  {"grey area", "gray zone", false},
+        {"price", "prize", false},             {"advice", "advise", false},
+        {"litre", "litter", false},            {"fibre", "fibber", false},
     };
     for (const auto& [a, b, same] : cases)
         EXPECT_EQ(IsSpellingVariant(QString::fromLatin1(a), QString::fromLatin1(b)), same) << a << " / " << b;
+}
+
+TEST(SpellingVariantPairs, WhatTheListsSpellDifferentlyNotWhatMerelyLooksAlike)
+{
+    const auto set = [](std::initializer_list<const char*> words) {
+        QSet<QString> list;
+        for (const char* word : words)
+            list.insert(QString::fromLatin1(word));
+        return list;
+    };
+    // Like Debian's lists, the American one holds some British spellings too.
+    const QSet<QString> american = set({"gray", "grey", "practice", "practise", "practiced", "practised", "fulfil",
+                                        "fulfill", "color", "honor", "honored", "tour", "tor", "price", "prise",
+                                        "prize", "four", "for", "litter", "liter", "Grey", "o'er"});
+    const QSet<QString> british = set({"grey", "practice", "practise", "practised", "fulfil", "colour", "honour",
+                                       "honoured", "tour", "tor", "price", "prise", "prize", "four", "for", "litter",
+                                       "litre", "Gray"});
+    using Pair = std::pair<QString, QString>;
+    const QList<Pair> expected = {
+        {QStringLiteral("colour"), QStringLiteral("color")},     {QStringLiteral("fulfil"), QStringLiteral("fulfill")},
+        {QStringLiteral("grey"), QStringLiteral("gray")},        {QStringLiteral("honour"), QStringLiteral("honor")},
+        {QStringLiteral("honoured"), QStringLiteral("honored")}, {QStringLiteral("litre"), QStringLiteral("liter")},
+        {QStringLiteral("practise"), QStringLiteral("practice")}, // both lists hold both: by their -ed forms
+        {QStringLiteral("practised"), QStringLiteral("practiced")},
+    };
+    EXPECT_EQ(SpellingVariantPairs(american, british), expected);
+    EXPECT_EQ(SpellingVariantKey(QStringLiteral("Centred")), SpellingVariantKey(QStringLiteral("centered")));
+    EXPECT_EQ(SpellingVariantKey(QStringLiteral("manoeuvres")), SpellingVariantKey(QStringLiteral("maneuvers")));
+}
+
+TEST(SpellingVariantPairs, ReadsAWordListFileAndNamesAMissingOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("british-english")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("colour\ncolour's\n\xc3\xa9" "clair\n");
+    file.close();
+    EXPECT_EQ(ReadWordListFile(file.fileName()),
+              QSet<QString>({QStringLiteral("colour"), QStringLiteral("colour's"), QString::fromUtf8("\xc3\xa9" "clair")}));
+    try {
+        ReadWordListFile(dir.filePath(QStringLiteral("american-english")));
+        FAIL() << "a missing list was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("american-english"), std::string::npos) << error.what();
+    }
 }
 
 TEST(DegreeForms, ComparativesAndSuperlativesByExceptionAndRule)

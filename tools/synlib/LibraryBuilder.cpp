@@ -248,8 +248,8 @@ bool startsWithArticle(const QString& words)
 }
 
 // Whether a synonym may be offered for the entry: no closed-class word, no
-// capitalised name or digit form for a lower-case entry, no spelling variant,
-// nothing rare, and for a noun no phrase with an article of its own, which
+// capitalised name or digit form for a lower-case entry, no spelling of the
+// entry itself, nothing rare, and for a noun no phrase with an article of its own, which
 // would follow the article of the text ("a the true" for "a truth"). The
 // degree rule is the caller's (sameDegree).
 bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness)
@@ -410,6 +410,11 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     const QString key = synonym.toLower();
                     const bool noun = partIndex == 0;
                     if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, noun, synonym, commonness))
+                        continue;
+                    // One spelling of a word in a list: "fulfil" and "fulfill"
+                    // would read the same once converted ("fulfilled").
+                    if (std::any_of(kept.cbegin(), kept.cend(),
+                                    [&](const QString& offered) { return IsSpellingVariant(offered, synonym); }))
                         continue;
                     if (otherDegree(other)) {
                         if (!ofLine[at].degreeWithheld.contains(synonym))

@@ -61,8 +61,9 @@ constexpr int kRarestSynonymLevel = 40;
 // a sense the most used lemma first, then the more common.
 // Left out: closed-class words as entries and synonyms (the auxiliaries keep
 // their rows, without synonyms); capitalised names and digit forms among a
-// lower-case entry's synonyms; rare synonyms (commonness level or web count)
-// and spelling variants of the entry; for adjectives and adverbs, synonyms in another degree (see
+// lower-case entry's synonyms; rare synonyms (commonness level or web count);
+// spelling variants (IsSpellingVariant) of the entry and of a synonym listed
+// before; for adjectives and adverbs, synonyms in another degree (see
 // collectCandidates: "later" keeps "subsequently", "bigger" offers "larger"
 // but not "big"); the noun and adjective rows of -ing
 // and -ed words used less than their verb reading, and the noun rows of
