@@ -96,7 +96,8 @@ QList<LibraryEntry> degreesAndSpellingsLibrary(QList<WithheldSynonyms>* withheld
     for (const char* word : {"subsequently", "later", "afterwards", "afterward", "approximately", "roughly",
                              "more", "or", "less", "large", "big", "bigger", "larger", "old", "older", "experienced",
                              "grey", "gray", "neutral", "practised", "practiced", "practise", "practice", "rehearse",
-                             "meet", "fulfil", "fulfill", "satisfy"})
+                             "meet", "fulfil", "fulfill", "satisfy", "great", "greatest",
+                             "sterling", "superlative"})
         levels.insert(QString::fromLatin1(word), 10);
     return ReadWordNet(kData + QStringLiteral("/wordnet-degrees-spellings"), Commonness(levels), {}, withheld);
 }
@@ -244,6 +245,7 @@ TEST(ReadWordNet, TheLemmasOfASenseOfferEachOtherWhateverTheirForm)
         {"larger", {"bigger"}},
         {"large", {"big"}},
         {"older", {"experienced"}},
+        {"greatest", {"sterling", "superlative"}},
     };
     for (const auto& [word, synonyms] : offered) {
         const QStringList list = synonymsOf(entries, QString::fromLatin1(word));
@@ -257,6 +259,9 @@ TEST(ReadWordNet, TheLemmasOfASenseOfferEachOtherWhateverTheirForm)
         {"big", {"bigger", "larger"}},
         {"older", {"old"}}, // its own base, although WordNet lists the two in one sense
         {"old", {"older"}},
+        // a superlative wants its "the": "a superlative meal", not "a greatest meal"
+        {"superlative", {"greatest"}},
+        {"sterling", {"greatest"}},
     };
     for (const auto& [word, synonyms] : neverOffered) {
         const QStringList list = synonymsOf(entries, QString::fromLatin1(word));
@@ -272,7 +277,8 @@ TEST(ReadWordNet, TheLemmasOfASenseOfferEachOtherWhateverTheirForm)
                                    QStringLiteral("bigger adjective large,big"),
                                    QStringLiteral("large adjective bigger,larger"),
                                    QStringLiteral("larger adjective large,big"), QStringLiteral("old adjective older"),
-                                   QStringLiteral("older adjective old")}));
+                                   QStringLiteral("older adjective old"), QStringLiteral("sterling adjective greatest"),
+                                   QStringLiteral("superlative adjective greatest")}));
 }
 
 TEST(ReadWordNet, OneSpellingOfAWordAndNoneOfTheEntryItself)

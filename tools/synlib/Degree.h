@@ -15,11 +15,13 @@ enum class Degree { Positive, Comparative, Superlative };
 // Degrees are told sense by sense: a form is an inflection only of a lemma
 // that is not itself a lemma of the sense. "later" is the comparative of
 // "late" where "late" is none of its sense's lemmas, but plainly a synonym
-// in the sense "late, later".
+// in the sense "late, later". The library builder applies the degrees
+// (collectCandidates).
 class DegreeForms
 {
 public:
-    // An adjective lemma of WordNet's index: the stems of -er and -est.
+    // An adjective or adverb lemma of WordNet's index: the stems of -er and
+    // -est ("soonest" is the superlative of "soon").
     void addLemma(const QString& lemma);
     // A line of WordNet's adj.exc or adv.exc: "better good well".
     void addExceptionLine(const QString& line);
@@ -27,9 +29,9 @@ public:
     // The degree of a word in the sense (synset) whose lemmas are given, the
     // word among them: comparative or superlative where it is an inflection
     // of a lemma that is none of the sense's, by the exception forms
-    // ("better", "worst", "more") or -er/-est on an adjective ("larger",
-    // "biggest", "happier"); positive otherwise. A phrase is no inflection
-    // ("more or less", "at least").
+    // ("better", "worst", "more") or -er/-est on an adjective or adverb
+    // ("larger", "biggest", "happier"); positive otherwise. A phrase is no
+    // inflection ("more or less", "at least").
     Degree of(const QString& word, const QStringList& senseLemmas) const;
 
     // Whether each lemma of the sense is such an inflection ("bigger,
@@ -47,8 +49,8 @@ private:
         Degree degree;
         QStringList bases; // lower case
     };
-    // The word (lower case, blanks) as an exception form or -er/-est on an
-    // adjective, none where it is neither.
+    // The word (lower case, blanks) as an exception form or -er/-est on a
+    // lemma, none where it is neither.
     std::optional<Inflection> inflection(const QString& word) const;
     // Its degree as an inflection of a lemma that is none of the sense's.
     std::optional<Degree> degreeIn(const QString& word, const QSet<QString>& sense) const;

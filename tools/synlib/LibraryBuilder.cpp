@@ -389,9 +389,13 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                 // ("big" for "larger", "best" for "better"). The lemmas of
                 // its own sense are its synonyms whatever their form ("later":
                 // "subsequently"), but for its own base or inflection ("old"
-                // for "older") and, in a sense of degrees ("better, best"),
-                // another degree. Those of similar senses come in its degree
-                // only, each word graded in the sense it is a lemma of.
+                // for "older"), in a sense of degrees ("better, best") another
+                // degree, and a superlative for a word that is none: a
+                // comparative reads as a plain word on its own ("see you
+                // later", "older people"), a superlative wants its "the" ("a
+                // superlative meal", not "a greatest meal"). Those of similar
+                // senses come in its degree only, each word graded in the
+                // sense it is a lemma of.
                 const Degree degree = graded ? degrees.of(word, synset) : Degree::Positive;
                 const bool degreeSense = graded && degrees.isDegreeSense(synset);
                 const auto otherDegree = [&](const SenseLemma& other) {
@@ -399,9 +403,10 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                         return false;
                     if (degrees.isFormOf(word, other.word) || degrees.isFormOf(other.word, word))
                         return true;
+                    const Degree otherDegree = degrees.of(other.word, synsets[other.offset].words);
                     if (other.offset == offset && !degreeSense)
-                        return false;
-                    return degrees.of(other.word, synsets[other.offset].words) != degree;
+                        return otherDegree == Degree::Superlative && degree != Degree::Superlative;
+                    return otherDegree != degree;
                 };
                 QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
                                                              : QStringList();
@@ -653,14 +658,15 @@ void appendUnique(QStringList& list, const QString& value)
         list.append(value);
 }
 
-// The adjective lemmas and WordNet's exception forms of adjectives and
-// adverbs (adj.exc, adv.exc; a folder without them has the -er/-est rule
-// only).
-DegreeForms readDegreeForms(const QString& folder, const QList<IndexLine>& adjectives)
+// The adjective and adverb lemmas and WordNet's exception forms of both
+// (adj.exc, adv.exc; a folder without them has the -er/-est rule only).
+DegreeForms readDegreeForms(const QString& folder, const QList<IndexLine>& adjectives, const QList<IndexLine>& adverbs)
 {
     DegreeForms degrees;
-    for (const IndexLine& line : adjectives)
-        degrees.addLemma(line.lemma);
+    for (const QList<IndexLine>* lines : {&adjectives, &adverbs}) {
+        for (const IndexLine& line : *lines)
+            degrees.addLemma(line.lemma);
+    }
     for (const char* name : {"/adj.exc", "/adv.exc"}) {
         QFile file(folder + QLatin1String(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -694,7 +700,7 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
         const QString index = folder + QStringLiteral("/index.") + QLatin1String(kParts[partIndex].suffix);
         lines[partIndex] = readIndexFile(index, synsets[partIndex]);
     }
-    const DegreeForms degrees = readDegreeForms(folder, lines[2]);
+    const DegreeForms degrees = readDegreeForms(folder, lines[2], lines[3]);
     QList<Candidate> candidates;
     for (int partIndex = 0; partIndex < int(std::size(kParts)); ++partIndex)
         collectCandidates(lines[partIndex], synsets[partIndex], tagCounts, lemmaUses, partIndex, commonness, degrees,
