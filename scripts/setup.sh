@@ -23,7 +23,8 @@ debian_packages=(
   # Magic Rewrite: the local machine translation service and its language pairs
   # (no German pair exists; the translation page serves "de" through Catalan)
   apertium-apy apertium-eng-spa apertium-fr-es apertium-eng-cat apertium-fra-cat apertium-spa-cat
-  # The English word lists (with inflected forms) that the Magic Rewrite benchmark checks its words against
+  # The English word lists (with inflected forms): the engine's spelling variants are built from
+  # what they spell differently, and the Magic Rewrite benchmark checks its words against them
   wamerican wbritish
 )
 

@@ -1,5 +1,12 @@
 #include "engine/wordforms/SpellingVariants.h"
 
+#include "engine/wordforms/SpellingVariantsTable.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
 namespace {
 
 // Each spelling pair mapped onto one form: British first, American second.
@@ -18,9 +25,46 @@ QString evenedOut(const QString& word)
     return text;
 }
 
+// The pairs of the word lists, each word with the other spellings it has.
+const QHash<QString, QSet<QString>>& listedPairs()
+{
+    static const QHash<QString, QSet<QString>> kPairs = [] {
+        QHash<QString, QSet<QString>> pairs;
+        for (std::size_t i = 0; i < kSpellingVariantPairCount; ++i) {
+            const QString british = QString::fromUtf8(kSpellingVariantPairs[i][0]);
+            const QString american = QString::fromUtf8(kSpellingVariantPairs[i][1]);
+            pairs[british].insert(american);
+            pairs[american].insert(british);
+        }
+        return pairs;
+    }();
+    return kPairs;
+}
+
+bool listedAsPair(const QString& a, const QString& b)
+{
+    const auto partners = listedPairs().constFind(a);
+    return partners != listedPairs().cend() && partners->contains(b);
+}
+
 } // namespace
 
 bool IsSpellingVariant(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) != 0 && evenedOut(a) == evenedOut(b);
+    if (a.compare(b, Qt::CaseInsensitive) == 0)
+        return false;
+    if (evenedOut(a) == evenedOut(b))
+        return true;
+    // Word by word, so that phrases and hyphenated words are compared too
+    // ("grey area", "gray area").
+    static const QRegularExpression kBetweenWords(QStringLiteral("[- ]+"));
+    const QStringList wordsOfA = a.toLower().split(kBetweenWords, Qt::SkipEmptyParts);
+    const QStringList wordsOfB = b.toLower().split(kBetweenWords, Qt::SkipEmptyParts);
+    if (wordsOfA.size() != wordsOfB.size())
+        return false;
+    for (qsizetype i = 0; i < wordsOfA.size(); ++i) {
+        if (wordsOfA[i] != wordsOfB[i] && !listedAsPair(wordsOfA[i], wordsOfB[i]))
+            return false;
+    }
+    return true;
 }

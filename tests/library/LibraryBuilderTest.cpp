@@ -1,6 +1,7 @@
 #include "tools/synlib/LibraryBuilder.h"
 #include "engine/wordforms/SpellingVariants.h"
 #include "tools/synlib/Degree.h"
+#include "tools/synlib/SpellingVariantPairs.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -85,6 +86,26 @@ void writeWordlists(const QTemporaryDir& dir, const std::function<QByteArray(con
             file.write(contentOf(QLatin1String(spelling), level));
         }
     }
+}
+
+// The fixture of degrees and spellings, every word of it common (a phrase is
+// as common as its rarest word).
+QList<LibraryEntry> degreesAndSpellingsLibrary(QList<WithheldSynonyms>* withheld = nullptr)
+{
+    QHash<QString, int> levels;
+    for (const char* word : {"subsequently", "later", "afterwards", "afterward", "approximately", "roughly",
+                             "more", "or", "less", "large", "big", "bigger", "larger", "old", "older", "experienced",
+                             "grey", "gray", "neutral", "practised", "practiced", "practise", "practice", "rehearse",
+                             "meet", "fulfil", "fulfill", "satisfy", "great", "greatest",
+                             "sterling", "superlative"})
+        levels.insert(QString::fromLatin1(word), 10);
+    return ReadWordNet(kData + QStringLiteral("/wordnet-degrees-spellings"), Commonness(levels), {}, withheld);
+}
+
+QStringList synonymsOf(const QList<LibraryEntry>& entries, const QString& word)
+{
+    const QList<LibraryEntry> rows = rowsOf(entries, word);
+    return rows.isEmpty() ? QStringList() : rows.front().synonyms.value_or(QString()).split(u',', Qt::SkipEmptyParts);
 }
 
 std::string buildFailure(const QString& wordnet)
@@ -206,6 +227,89 @@ TEST(ReadWordNet, AVerbWhosePastIsMostlyAWordOfItsOwnOffersNothing)
     EXPECT_EQ(rowsOf(entries, QStringLiteral("ground")).value(0).synonyms, QStringLiteral("land"));
 }
 
+TEST(ReadWordNet, TheLemmasOfASenseOfferEachOtherWhateverTheirForm)
+{
+    QList<WithheldSynonyms> withheld;
+    const QList<LibraryEntry> entries = degreesAndSpellingsLibrary(&withheld);
+    const std::pair<const char*, QStringList> offered[] = {
+        // "later" is the comparative of "late" in one of its senses only.
+        {"later", {"subsequently", "afterwards", "afterward"}},
+        {"subsequently", {"later"}},
+        {"afterwards", {"later"}},
+        // a phrase is no comparative, "more" in front or not
+        {"more or less", {"approximately", "roughly"}},
+        {"approximately", {"more or less"}},
+        {"roughly", {"more or less"}},
+        // inflections of a lemma outside the sense keep their degree
+        {"bigger", {"larger"}},
+        {"larger", {"bigger"}},
+        {"large", {"big"}},
+        {"older", {"experienced"}},
+        {"greatest", {"sterling", "superlative"}},
+    };
+    for (const auto& [word, synonyms] : offered) {
+        const QStringList list = synonymsOf(entries, QString::fromLatin1(word));
+        for (const QString& synonym : synonyms)
+            EXPECT_TRUE(list.contains(synonym)) << word << ": " << list.join(u',').toStdString();
+    }
+    const std::pair<const char*, QStringList> neverOffered[] = {
+        {"bigger", {"big", "large"}},
+        {"larger", {"big", "large"}},
+        {"large", {"bigger", "larger"}},
+        {"big", {"bigger", "larger"}},
+        {"older", {"old"}}, // its own base, although WordNet lists the two in one sense
+        {"old", {"older"}},
+        // a superlative wants its "the": "a superlative meal", not "a greatest meal"
+        {"superlative", {"greatest"}},
+        {"sterling", {"greatest"}},
+    };
+    for (const auto& [word, synonyms] : neverOffered) {
+        const QStringList list = synonymsOf(entries, QString::fromLatin1(word));
+        for (const QString& synonym : synonyms)
+            EXPECT_FALSE(list.contains(synonym)) << word << ": " << list.join(u',').toStdString();
+    }
+
+    // The build report names the rows and what the degree rule kept from them.
+    QStringList report;
+    for (const WithheldSynonyms& row : std::as_const(withheld))
+        report.append(row.words + u' ' + row.type + u' ' + row.synonyms.join(u','));
+    EXPECT_EQ(report, QStringList({QStringLiteral("big adjective bigger,larger"),
+                                   QStringLiteral("bigger adjective large,big"),
+                                   QStringLiteral("large adjective bigger,larger"),
+                                   QStringLiteral("larger adjective large,big"), QStringLiteral("old adjective older"),
+                                   QStringLiteral("older adjective old"), QStringLiteral("sterling adjective greatest"),
+                                   QStringLiteral("superlative adjective greatest")}));
+}
+
+TEST(ReadWordNet, OneSpellingOfAWordAndNoneOfTheEntryItself)
+{
+    const QList<LibraryEntry> entries = degreesAndSpellingsLibrary();
+    const std::pair<const char*, const char*> spellings[] = {
+        {"grey", "gray"}, {"practise", "practice"}, {"practised", "practiced"}, {"fulfil", "fulfill"}};
+    for (const LibraryEntry& entry : entries) {
+        const QStringList list = entry.synonyms.value_or(QString()).split(u',', Qt::SkipEmptyParts);
+        for (const auto& [british, american] : spellings) {
+            const QString b = QString::fromLatin1(british);
+            const QString a = QString::fromLatin1(american);
+            EXPECT_FALSE(list.contains(b) && list.contains(a)) << entry.words.toStdString() << ": " << british;
+            EXPECT_FALSE(entry.words == b && list.contains(a)) << british;
+            EXPECT_FALSE(entry.words == a && list.contains(b)) << american;
+        }
+    }
+    // The other synonyms stay, and each word keeps one of its spellings.
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("grey")), QStringList{QStringLiteral("neutral")});
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("practise")), QStringList{QStringLiteral("rehearse")});
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("practised")), QStringList{QStringLiteral("experienced")});
+    EXPECT_EQ(synonymsOf(entries, QStringLiteral("fulfil")).size(), 2); // meet, satisfy
+    const QStringList meet = synonymsOf(entries, QStringLiteral("meet"));
+    EXPECT_EQ(meet.size(), 2) << meet.join(u',').toStdString();
+    EXPECT_TRUE(meet.contains(QStringLiteral("satisfy")));
+    EXPECT_TRUE(meet.contains(QStringLiteral("fulfil")) || meet.contains(QStringLiteral("fulfill")));
+    const QStringList experienced = synonymsOf(entries, QStringLiteral("experienced"));
+    EXPECT_NE(experienced.contains(QStringLiteral("practised")), experienced.contains(QStringLiteral("practiced")))
+        << experienced.join(u',').toStdString();
+}
+
 TEST(CompleteIrregularForms, AddsTheFormsTheRulesWouldMisspell)
 {
     QList<IrregularEntry> rows = {
@@ -249,9 +353,63 @@ TEST(IsSpellingVariant, BritishAndAmericanSpellingsAndHyphensAreOneWord)
         {"defence", "defense", true},          {"Colour", "color", true},
         {"lead", "lead", false},               {"meter", "meteor", false},
         {"cite", "site", false},               {"tale", "tail", false},
+        // pairs that Debian's American and British word lists spell differently
+        {"grey", "gray", true},                {"greyish", "grayish", true},
+        {"practise", "practice", true},        {"practised", "practiced", true},
+        {"fulfil", "fulfill", true},           {"plough", "plow", true},
+        {"sceptic", "skeptic", true},          {"Grey area", "gray area", true},
+        {"grey-haired", "gray-haired", true},  {"grey area", "gray zone", false},
+        {"price", "prize", false},             {"advice", "advise", false},
+        {"litre", "litter", false},            {"fibre", "fibber", false},
     };
     for (const auto& [a, b, same] : cases)
         EXPECT_EQ(IsSpellingVariant(QString::fromLatin1(a), QString::fromLatin1(b)), same) << a << " / " << b;
+}
+
+TEST(SpellingVariantPairs, WhatTheListsSpellDifferentlyNotWhatMerelyLooksAlike)
+{
+    const auto set = [](std::initializer_list<const char*> words) {
+        QSet<QString> list;
+        for (const char* word : words)
+            list.insert(QString::fromLatin1(word));
+        return list;
+    };
+    // Like Debian's lists, the American one holds some British spellings too.
+    const QSet<QString> american = set({"gray", "grey", "practice", "practise", "practiced", "practised", "fulfil",
+                                        "fulfill", "color", "honor", "honored", "tour", "tor", "price", "prise",
+                                        "prize", "four", "for", "litter", "liter", "Grey", "o'er"});
+    const QSet<QString> british = set({"grey", "practice", "practise", "practised", "fulfil", "colour", "honour",
+                                       "honoured", "tour", "tor", "price", "prise", "prize", "four", "for", "litter",
+                                       "litre", "Gray"});
+    using Pair = std::pair<QString, QString>;
+    const QList<Pair> expected = {
+        {QStringLiteral("colour"), QStringLiteral("color")},     {QStringLiteral("fulfil"), QStringLiteral("fulfill")},
+        {QStringLiteral("grey"), QStringLiteral("gray")},        {QStringLiteral("honour"), QStringLiteral("honor")},
+        {QStringLiteral("honoured"), QStringLiteral("honored")}, {QStringLiteral("litre"), QStringLiteral("liter")},
+        {QStringLiteral("practise"), QStringLiteral("practice")}, // both lists hold both: by their -ed forms
+        {QStringLiteral("practised"), QStringLiteral("practiced")},
+    };
+    EXPECT_EQ(SpellingVariantPairs(american, british), expected);
+    EXPECT_EQ(SpellingVariantKey(QStringLiteral("Centred")), SpellingVariantKey(QStringLiteral("centered")));
+    EXPECT_EQ(SpellingVariantKey(QStringLiteral("manoeuvres")), SpellingVariantKey(QStringLiteral("maneuvers")));
+}
+
+TEST(SpellingVariantPairs, ReadsAWordListFileAndNamesAMissingOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("british-english")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("colour\ncolour's\n\xc3\xa9" "clair\n");
+    file.close();
+    EXPECT_EQ(ReadWordListFile(file.fileName()),
+              QSet<QString>({QStringLiteral("colour"), QStringLiteral("colour's"), QString::fromUtf8("\xc3\xa9" "clair")}));
+    try {
+        ReadWordListFile(dir.filePath(QStringLiteral("american-english")));
+        FAIL() << "a missing list was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("american-english"), std::string::npos) << error.what();
+    }
 }
 
 TEST(DegreeForms, ComparativesAndSuperlativesByExceptionAndRule)
@@ -261,6 +419,7 @@ TEST(DegreeForms, ComparativesAndSuperlativesByExceptionAndRule)
         degrees.addLemma(QString::fromLatin1(lemma));
     for (const char* line : {"better good well", "best good well", "worse bad", "after after", "bigger big"})
         degrees.addExceptionLine(QString::fromLatin1(line));
+    // Each word in a sense of its own.
     const std::pair<const char*, Degree> cases[] = {
         {"large", Degree::Positive},       {"larger", Degree::Comparative},   {"largest", Degree::Superlative},
         {"bigger", Degree::Comparative},   {"biggest", Degree::Superlative},  {"happier", Degree::Comparative},
@@ -268,13 +427,54 @@ TEST(DegreeForms, ComparativesAndSuperlativesByExceptionAndRule)
         {"worse", Degree::Comparative},    {"faster", Degree::Comparative},   {"smaller", Degree::Comparative},
         {"later", Degree::Comparative},    {"after", Degree::Positive},       {"upper", Degree::Positive},
         {"rather", Degree::Positive},      {"eager", Degree::Positive},       {"more", Degree::Comparative},
-        {"most", Degree::Superlative},     {"less", Degree::Comparative},     {"more important", Degree::Comparative},
-        {"most likely", Degree::Superlative}, {"too large", Degree::Positive}, {"even so", Degree::Positive},
-        {"at least", Degree::Positive},    {"at best", Degree::Positive},
+        {"most", Degree::Superlative},     {"less", Degree::Comparative},     {"too large", Degree::Positive},
+        {"even so", Degree::Positive},     {"at least", Degree::Positive},    {"at best", Degree::Positive},
+        // A phrase is no inflection of another lemma.
+        {"more important", Degree::Positive}, {"most likely", Degree::Positive}, {"more or less", Degree::Positive},
         {"Larger", Degree::Comparative},   {"", Degree::Positive},
     };
-    for (const auto& [word, degree] : cases)
-        EXPECT_EQ(degrees.of(QString::fromLatin1(word)), degree) << word;
+    for (const auto& [word, degree] : cases) {
+        const QString text = QString::fromLatin1(word);
+        EXPECT_EQ(degrees.of(text, {text}), degree) << word;
+    }
+}
+
+TEST(DegreeForms, AFormIsAnInflectionOnlyOfALemmaOutsideItsSense)
+{
+    DegreeForms degrees;
+    for (const char* lemma : {"large", "big", "good", "late", "old"})
+        degrees.addLemma(QString::fromLatin1(lemma));
+    for (const char* line : {"better good well", "best good well", "bigger big"})
+        degrees.addExceptionLine(QString::fromLatin1(line));
+    const auto sense = [](std::initializer_list<const char*> lemmas) {
+        QStringList list;
+        for (const char* lemma : lemmas)
+            list.append(QString::fromLatin1(lemma));
+        return list;
+    };
+    EXPECT_EQ(degrees.of(QStringLiteral("later"), sense({"late", "later"})), Degree::Positive);
+    EXPECT_EQ(degrees.of(QStringLiteral("later"), sense({"subsequently", "later"})), Degree::Comparative);
+    EXPECT_EQ(degrees.of(QStringLiteral("bigger"), sense({"bigger", "larger"})), Degree::Comparative);
+
+    const std::pair<QStringList, bool> senses[] = {
+        {sense({"bigger", "larger"}), true},
+        {sense({"better", "best"}), true},
+        {sense({"later"}), true},
+        {sense({"subsequently", "later", "afterwards"}), false},
+        {sense({"by_and_by", "later"}), false},
+        {sense({"late", "later"}), false},
+        {sense({"approximately", "roughly", "more_or_less"}), false},
+        {sense({"large", "big"}), false},
+    };
+    for (const auto& [lemmas, degreeSense] : senses)
+        EXPECT_EQ(degrees.isDegreeSense(lemmas), degreeSense) << lemmas.join(u' ').toStdString();
+
+    EXPECT_TRUE(degrees.isFormOf(QStringLiteral("older"), QStringLiteral("old")));
+    EXPECT_TRUE(degrees.isFormOf(QStringLiteral("bigger"), QStringLiteral("big")));
+    EXPECT_TRUE(degrees.isFormOf(QStringLiteral("best"), QStringLiteral("good")));
+    EXPECT_FALSE(degrees.isFormOf(QStringLiteral("old"), QStringLiteral("older")));
+    EXPECT_FALSE(degrees.isFormOf(QStringLiteral("later"), QStringLiteral("subsequently")));
+    EXPECT_FALSE(degrees.isFormOf(QStringLiteral("larger"), QStringLiteral("big")));
 }
 
 TEST(Commonness, WebCountsPerMillionForWordsAndPhrases)

@@ -1,6 +1,6 @@
 #include "tools/synlib/Degree.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -19,58 +19,64 @@ bool positiveDespiteEnding(const QString& word)
     return kWords.contains(word);
 }
 
+QString lemmaText(const QString& lemma)
+{
+    return lemma.toLower().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+bool isPhrase(const QString& word)
+{
+    return word.contains(QLatin1Char(' '));
+}
+
 } // namespace
 
 void DegreeForms::addLemma(const QString& lemma)
 {
-    m_lemmas.insert(lemma.toLower());
+    m_lemmas.insert(lemmaText(lemma));
 }
 
 void DegreeForms::addExceptionLine(const QString& line)
 {
-    const QStringList fields = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList fields = line.trimmed().toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (fields.size() < 2)
         return;
-    const QString form = fields.front().toLower();
-    if (fields.mid(1).contains(form))
+    const QString& form = fields.front();
+    const QStringList bases = fields.mid(1);
+    if (bases.contains(form))
         return; // a form that is its own base
     if (form.endsWith(QLatin1String("st")))
-        m_exceptions.insert(form, Degree::Superlative);
+        m_exceptions[form].degree = Degree::Superlative;
     else if (form.endsWith(QLatin1String("er")) || form.endsWith(QLatin1String("se")) || form.endsWith(QLatin1String("ss")))
-        m_exceptions.insert(form, Degree::Comparative);
+        m_exceptions[form].degree = Degree::Comparative;
+    else
+        return;
+    for (const QString& base : bases) {
+        if (!m_exceptions[form].bases.contains(base))
+            m_exceptions[form].bases.append(base);
+    }
 }
 
-Degree DegreeForms::of(const QString& words) const
+std::optional<DegreeForms::Inflection> DegreeForms::inflection(const QString& word) const
 {
-    const QStringList parts = words.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        return Degree::Positive;
-    if (parts.size() == 1)
-        return ofWord(parts.front());
-    // A phrase is graded by "more"/"most" in front; "at least" or "at
-    // best" is an adverb of its own.
-    const QString& first = parts.front();
-    if (first == QLatin1String("more") || first == QLatin1String("less"))
-        return Degree::Comparative;
-    if (first == QLatin1String("most") || first == QLatin1String("least"))
-        return Degree::Superlative;
-    return Degree::Positive;
-}
-
-Degree DegreeForms::ofWord(const QString& word) const
-{
-    static const QHash<QString, Degree> kGraded = {
-        {QStringLiteral("more"), Degree::Comparative},   {QStringLiteral("less"), Degree::Comparative},
-        {QStringLiteral("fewer"), Degree::Comparative},  {QStringLiteral("elder"), Degree::Comparative},
-        {QStringLiteral("most"), Degree::Superlative},   {QStringLiteral("least"), Degree::Superlative},
-        {QStringLiteral("fewest"), Degree::Superlative}, {QStringLiteral("eldest"), Degree::Superlative},
+    if (isPhrase(word))
+        return std::nullopt;
+    static const QHash<QString, Inflection> kGraded = {
+        {QStringLiteral("more"), {Degree::Comparative, {QStringLiteral("much"), QStringLiteral("many")}}},
+        {QStringLiteral("less"), {Degree::Comparative, {QStringLiteral("little")}}},
+        {QStringLiteral("fewer"), {Degree::Comparative, {QStringLiteral("few")}}},
+        {QStringLiteral("elder"), {Degree::Comparative, {QStringLiteral("old")}}},
+        {QStringLiteral("most"), {Degree::Superlative, {QStringLiteral("much"), QStringLiteral("many")}}},
+        {QStringLiteral("least"), {Degree::Superlative, {QStringLiteral("little")}}},
+        {QStringLiteral("fewest"), {Degree::Superlative, {QStringLiteral("few")}}},
+        {QStringLiteral("eldest"), {Degree::Superlative, {QStringLiteral("old")}}},
     };
-    if (const auto graded = kGraded.constFind(word); graded != kGraded.constEnd())
-        return *graded;
-    if (const auto exception = m_exceptions.constFind(word); exception != m_exceptions.constEnd())
-        return *exception;
+    for (const QHash<QString, Inflection>* table : {&kGraded, &m_exceptions}) {
+        if (const auto form = table->constFind(word); form != table->constEnd())
+            return *form;
+    }
     if (positiveDespiteEnding(word))
-        return Degree::Positive;
+        return std::nullopt;
     for (const auto& [suffix, degree] : {std::pair{QLatin1String("est"), Degree::Superlative},
                                           std::pair{QLatin1String("er"), Degree::Comparative}}) {
         if (!word.endsWith(suffix))
@@ -81,10 +87,49 @@ Degree DegreeForms::ofWord(const QString& word) const
             bases.append(stem.chopped(1) + QLatin1Char('y'));
         if (stem.size() > 2 && stem.back() == stem[stem.size() - 2])
             bases.append(stem.chopped(1));
-        for (const QString& base : std::as_const(bases)) {
-            if (base.size() > 1 && m_lemmas.contains(base))
-                return degree;
-        }
+        bases.removeIf([this](const QString& base) { return base.size() < 2 || !m_lemmas.contains(base); });
+        if (!bases.isEmpty())
+            return Inflection{degree, bases};
     }
-    return Degree::Positive;
+    return std::nullopt;
+}
+
+std::optional<Degree> DegreeForms::degreeIn(const QString& word, const QSet<QString>& sense) const
+{
+    const std::optional<Inflection> form = inflection(word);
+    if (!form || std::any_of(form->bases.cbegin(), form->bases.cend(),
+                             [&sense](const QString& base) { return sense.contains(base); }))
+        return std::nullopt;
+    return form->degree;
+}
+
+namespace {
+
+QSet<QString> senseOf(const QStringList& senseLemmas)
+{
+    QSet<QString> sense;
+    for (const QString& lemma : senseLemmas)
+        sense.insert(lemmaText(lemma));
+    return sense;
+}
+
+} // namespace
+
+Degree DegreeForms::of(const QString& word, const QStringList& senseLemmas) const
+{
+    return degreeIn(lemmaText(word), senseOf(senseLemmas)).value_or(Degree::Positive);
+}
+
+bool DegreeForms::isDegreeSense(const QStringList& senseLemmas) const
+{
+    const QSet<QString> sense = senseOf(senseLemmas);
+    return !sense.isEmpty() && std::all_of(sense.cbegin(), sense.cend(), [&](const QString& lemma) {
+        return degreeIn(lemma, sense).has_value();
+    });
+}
+
+bool DegreeForms::isFormOf(const QString& word, const QString& base) const
+{
+    const std::optional<Inflection> form = inflection(lemmaText(word));
+    return form && form->bases.contains(lemmaText(base));
 }

@@ -220,7 +220,15 @@ struct Candidate
     int partIndex = 0;
     qsizetype mainSenseSynonyms = 0; // the leading synonyms that come from its first sense that has any
     bool numeral = false;            // a sense of it has a digit form ("liv": 54)
+    QStringList degreeWithheld = {}; // what the degree rule alone kept from it, for the build report
 };
+
+// The row offers no synonyms at all, whatever the degree rule kept from it.
+void offerNothing(Candidate& candidate)
+{
+    candidate.entry.synonyms.reset();
+    candidate.degreeWithheld.clear();
+}
 
 bool hasUpperOrDigit(const QString& text)
 {
@@ -240,16 +248,12 @@ bool startsWithArticle(const QString& words)
 }
 
 // Whether a synonym may be offered for the entry: no closed-class word, no
-// capitalised name or digit form for a lower-case entry, no spelling variant,
-// nothing rare, for a noun no phrase with an article of its own, which
-// would follow the article of the text ("a the true" for "a truth"), and for
-// an adjective or adverb (degrees given) nothing in another degree ("big"
-// for "larger", "best" for "better").
-bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness,
-               const DegreeForms* degrees)
+// capitalised name or digit form for a lower-case entry, no spelling of the
+// entry itself, nothing rare, and for a noun no phrase with an article of its own, which
+// would follow the article of the text ("a the true" for "a truth"). The
+// degree rule is the caller's (sameDegree).
+bool offerable(const QString& entry, bool noun, const QString& synonym, const Commonness& commonness)
 {
-    if (degrees != nullptr && degrees->of(entry) != degrees->of(synonym))
-        return false;
     if (noun && startsWithArticle(synonym) && !startsWithArticle(entry))
         return false;
     if (!synonym.contains(QLatin1Char(' ')) && IsClosedClassWord(synonym.toLower()))
@@ -285,24 +289,32 @@ void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
     candidate.entry.synonyms = ordered.join(QLatin1Char(','));
 }
 
+// A lemma that a sense offers, with the synset it is a lemma of.
+struct SenseLemma
+{
+    QString word;
+    QByteArray offset;
+};
+
 // The lemmas of the synsets an adjective synset is similar to that the
 // corpus used in that sense, the most used first: "dead" is similar to
 // "deceased" and "lifeless", "great" (very good) to "good".
 template <typename Uses>
-QStringList similarLemmas(const Synsets& synsets, const QByteArray& offset, const QString& lemma, const Uses& uses)
+QList<SenseLemma> similarLemmas(const Synsets& synsets, const QByteArray& offset, const QString& lemma,
+                                const Uses& uses)
 {
-    QList<std::pair<int, QString>> used;
+    QList<std::pair<int, SenseLemma>> used;
     for (const QByteArray& similar : synsets[offset].similar) {
         for (const QString& word : synsets.value(similar).words) {
             const int count = uses(similar, word);
             if (count > 0 && word.compare(lemma, Qt::CaseInsensitive) != 0)
-                used.append({count, word});
+                used.append({count, SenseLemma{word, similar}});
         }
     }
     std::stable_sort(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QStringList lemmas;
-    for (const auto& [count, word] : std::as_const(used))
-        lemmas.append(word);
+    QList<SenseLemma> lemmas;
+    for (const auto& [count, sense] : std::as_const(used))
+        lemmas.append(sense);
     return lemmas;
 }
 
@@ -356,32 +368,64 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     at = spellings.size() - 1;
                 }
                 ofLine[at].count += uses(offset, line.lemma);
-                QStringList others;
+                QList<SenseLemma> others;
                 for (const QString& other : synset) {
                     if (other.compare(line.lemma, Qt::CaseInsensitive) != 0)
-                        others.append(other);
+                        others.append(SenseLemma{other, offset});
                     ofLine[at].numeral = ofLine[at].numeral || other.front().isDigit();
                 }
-                std::stable_sort(others.begin(), others.end(), [&](const QString& a, const QString& b) {
-                    const int usesA = uses(offset, a);
-                    const int usesB = uses(offset, b);
+                std::stable_sort(others.begin(), others.end(), [&](const SenseLemma& a, const SenseLemma& b) {
+                    const int usesA = uses(offset, a.word);
+                    const int usesB = uses(offset, b.word);
                     if (usesA != usesB)
                         return usesA > usesB;
-                    return commonness.levelOf(spaced(a)) < commonness.levelOf(spaced(b));
+                    return commonness.levelOf(spaced(a.word)) < commonness.levelOf(spaced(b.word));
                 });
                 if (offersSynonyms(offset))
                     others.append(similarLemmas(synsets, offset, line.lemma, uses));
                 else
                     others.clear();
+                // An adjective or adverb offers nothing in another degree
+                // ("big" for "larger", "best" for "better"). The lemmas of
+                // its own sense are its synonyms whatever their form ("later":
+                // "subsequently"), but for its own base or inflection ("old"
+                // for "older"), in a sense of degrees ("better, best") another
+                // degree, and a superlative for a word that is none: a
+                // comparative reads as a plain word on its own ("see you
+                // later", "older people"), a superlative wants its "the" ("a
+                // superlative meal", not "a greatest meal"). Those of similar
+                // senses come in its degree only, each word graded in the
+                // sense it is a lemma of.
+                const Degree degree = graded ? degrees.of(word, synset) : Degree::Positive;
+                const bool degreeSense = graded && degrees.isDegreeSense(synset);
+                const auto otherDegree = [&](const SenseLemma& other) {
+                    if (!graded)
+                        return false;
+                    if (degrees.isFormOf(word, other.word) || degrees.isFormOf(other.word, word))
+                        return true;
+                    const Degree otherDegree = degrees.of(other.word, synsets[other.offset].words);
+                    if (other.offset == offset && !degreeSense)
+                        return otherDegree == Degree::Superlative && degree != Degree::Superlative;
+                    return otherDegree != degree;
+                };
                 QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
                                                              : QStringList();
-                for (const QString& other : std::as_const(others)) {
-                    const QString synonym = spaced(other);
+                for (const SenseLemma& other : std::as_const(others)) {
+                    const QString synonym = spaced(other.word);
                     const QString key = synonym.toLower();
                     const bool noun = partIndex == 0;
-                    if (seen[at].contains(key)
-                        || !offerable(ofLine[at].entry.words, noun, synonym, commonness, graded ? &degrees : nullptr))
+                    if (seen[at].contains(key) || !offerable(ofLine[at].entry.words, noun, synonym, commonness))
                         continue;
+                    // One spelling of a word in a list: "fulfil" and "fulfill"
+                    // would read the same once converted ("fulfilled").
+                    if (std::any_of(kept.cbegin(), kept.cend(),
+                                    [&](const QString& offered) { return IsSpellingVariant(offered, synonym); }))
+                        continue;
+                    if (otherDegree(other)) {
+                        if (!ofLine[at].degreeWithheld.contains(synonym))
+                            ofLine[at].degreeWithheld.append(synonym);
+                        continue;
+                    }
                     seen[at].insert(key);
                     kept.append(synonym);
                 }
@@ -391,8 +435,12 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                     ofLine[at].mainSenseSynonyms = kept.size();
             }
         }
-        for (Candidate& candidate : ofLine)
-            putCommonSynonymsFirst(candidate, commonness);
+        for (qsizetype at = 0; at < ofLine.size(); ++at) {
+            // What another sense offered after all was not kept from the entry.
+            ofLine[at].degreeWithheld.removeIf(
+                [&](const QString& synonym) { return seen[at].contains(synonym.toLower()); });
+            putCommonSynonymsFirst(ofLine[at], commonness);
+        }
         candidates.append(ofLine);
     }
 }
@@ -413,7 +461,7 @@ void dropSynonymsOfMinorRows(QList<Candidate>& candidates)
     for (Candidate& candidate : candidates) {
         const QString& words = candidate.entry.words;
         if (allUses.value(words) >= kCountedWord && candidate.count < kMinorRow * mainRowUses.value(words))
-            candidate.entry.synonyms.reset();
+            offerNothing(candidate);
     }
 }
 
@@ -445,7 +493,7 @@ void dropSynonymsOfOutweighedIrregularVerbs(QList<Candidate>& candidates, const 
     }
     for (Candidate& candidate : candidates) {
         if (candidate.entry.type == QLatin1String("verb") && outweighed.contains(candidate.entry.words))
-            candidate.entry.synonyms.reset();
+            offerNothing(candidate);
     }
 }
 
@@ -464,7 +512,7 @@ void dropClosedClassEntries(QList<Candidate>& candidates)
     });
     for (Candidate& candidate : candidates) {
         if (IsAuxiliaryWithRows(candidate.entry.words))
-            candidate.entry.synonyms.reset();
+            offerNothing(candidate);
     }
 }
 
@@ -527,9 +575,12 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
             return false;
         QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
         const QString ending = ing ? QStringLiteral("ing") : QStringLiteral("ed");
-        synonyms.removeIf([&ending](const QString& synonym) { return !carriesEnding(synonym, ending); });
-        if (!synonyms.isEmpty())
+        const auto lacksEnding = [&ending](const QString& synonym) { return !carriesEnding(synonym, ending); };
+        synonyms.removeIf(lacksEnding);
+        if (!synonyms.isEmpty()) {
             candidate.entry.synonyms = synonyms.join(QLatin1Char(','));
+            candidate.degreeWithheld.removeIf(lacksEnding);
+        }
         return false;
     };
     QList<Candidate> kept;
@@ -637,7 +688,7 @@ QString TableOf(const QString& words)
 }
 
 QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
-                               const QList<IrregularEntry>& irregular)
+                               const QList<IrregularEntry>& irregular, QList<WithheldSynonyms>* degreeWithheld)
 {
     const TagCounts tagCounts = readTagCounts(folder + QStringLiteral("/cntlist.rev"));
     const QHash<QString, int> lemmaUses = usesOfLemmas(tagCounts);
@@ -673,8 +724,12 @@ QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonn
     });
     QList<LibraryEntry> entries;
     entries.reserve(candidates.size());
-    for (const Candidate& candidate : std::as_const(candidates))
+    for (const Candidate& candidate : std::as_const(candidates)) {
         entries.append(candidate.entry);
+        if (degreeWithheld != nullptr && !candidate.degreeWithheld.isEmpty())
+            degreeWithheld->append(
+                WithheldSynonyms{candidate.entry.words, candidate.entry.type, candidate.degreeWithheld});
+    }
     return entries;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,15 @@ struct IrregularEntry
     QString regular; // sp=..;pp=..;ip=..;pl=..
 };
 
+// The synonyms that the degree rule alone kept from one row of the library
+// (the other rules would have offered them), for the build report.
+struct WithheldSynonyms
+{
+    QString words;
+    QString type;
+    QStringList synonyms;
+};
+
 // The rarest commonness level (Commonness) a synonym may have.
 constexpr int kRarestSynonymLevel = 40;
 
@@ -51,17 +61,22 @@ constexpr int kRarestSynonymLevel = 40;
 // a sense the most used lemma first, then the more common.
 // Left out: closed-class words as entries and synonyms (the auxiliaries keep
 // their rows, without synonyms); capitalised names and digit forms among a
-// lower-case entry's synonyms; rare synonyms (commonness level or web count)
-// and spelling variants of the entry; the noun and adjective rows of -ing
+// lower-case entry's synonyms; rare synonyms (commonness level or web count);
+// spelling variants (IsSpellingVariant) of the entry and of a synonym listed
+// before; for adjectives and adverbs, synonyms in another degree (see
+// collectCandidates: "later" keeps "subsequently", "bigger" offers "larger"
+// but not "big"); the noun and adjective rows of -ing
 // and -ed words used less than their verb reading, and the noun rows of
 // plurals used less than their singular; of the -ing and -ed rows that stay,
 // the synonyms without the word's ending; a capitalised spelling's rows
 // when its lower-case spelling is an entry; the synonyms of a verb whose
 // irregular past (in irregular) is used more as a word of its own; phrases
 // that offer nothing. Entries are alphabetical, a word's rows most used
-// first.
+// first. degreeWithheld, when given, receives what the degree rule kept from
+// each row, in the order of the rows.
 QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
-                               const QList<IrregularEntry>& irregular = {});
+                               const QList<IrregularEntry>& irregular = {},
+                               QList<WithheldSynonyms>* degreeWithheld = nullptr);
 
 // The irregular forms of the three JSON lists (verbs: base -> [[past,
 // participle], ...]; gerunds and plurals: base -> form), one row per base,
