@@ -1,6 +1,7 @@
 #include "app/mainwindow/SynpadApp.h"
 #include "online/WebEngineSetup.h"
 #include "platform/DialogFont.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
 {
     PrepareWebEngine();
     QApplication app(argc, argv);
+    // Started from a terminal, a launcher or the Update program, the working
+    // folder is theirs; the working files and the library live beside the
+    // program.
+    EnterProgramFolder();
     // Menus and message boxes: the dialogs' face, with the CJK fallbacks.
     QApplication::setFont(DialogFont::ShellDlg(9));
     theApp.InitInstance();

@@ -21,6 +21,14 @@ QString GetProgramFolder()
     return folder;
 }
 
+bool EnterProgramFolder()
+{
+    // Without the application object the executable's folder is unknown.
+    if (folderForTests().isEmpty() && QCoreApplication::instance() == nullptr)
+        return false;
+    return QDir::setCurrent(GetProgramFolder());
+}
+
 void SetProgramFolderForTests(const QString& folder)
 {
     folderForTests() = folder;

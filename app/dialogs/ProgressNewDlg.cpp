@@ -2,6 +2,7 @@
 
 #include "app/settings/LanguageText.h"
 #include "controls/skin/BackGround.h"
+#include "controls/skin/NStaticEx.h"
 #include "controls/skin/SkinResources.h"
 #include "platform/DialogUnits.h"
 #include "platform/UiThread.h"
@@ -29,11 +30,19 @@ QString ProgressText(const char* key)
 }
 
 // A key missing from the language file gives the English text.
-void SetButtonText(QPushButton* button, const char* key, const char* english)
+QString TextOr(const char* key, const char* english)
 {
     const QString text = ProgressText(key);
-    button->setText(text.isEmpty() ? QLatin1String(english) : text);
+    return text.isEmpty() ? QLatin1String(english) : text;
 }
+
+void SetButtonText(QPushButton* button, const char* key, const char* english)
+{
+    button->setText(TextOr(key, english));
+}
+
+// The state caption's colour: a light grey on the dark title band.
+constexpr COLORREF kStateTextColour = RGB(0xB8, 0xC2, 0xCC);
 
 } // namespace
 
@@ -58,6 +67,7 @@ CProgressNewDlg::CProgressNewDlg(QWidget* parent)
     , m_pBackGround(std::make_unique<CBackGround>())
     , m_btnPause(new QPushButton(QStringLiteral("Pause"), this))
     , m_btnCancel(new QPushButton(QStringLiteral("Abort"), this))
+    , m_stcState(new CNStaticEx(this))
 {
     using DialogUnits::kShellDlg8;
     setModal(true);
@@ -72,11 +82,21 @@ CProgressNewDlg::CProgressNewDlg(QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    m_stcState->setGeometry(StateCaptionRect());
+    m_stcState->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_stcState->m_crText = kStateTextColour;
+    m_stcState->setText(QStringLiteral("working..."));
     connect(m_btnPause, &QPushButton::clicked, this, &CProgressNewDlg::OnBnClickedPause);
     connect(m_btnCancel, &QPushButton::clicked, this, &CProgressNewDlg::OnBnClickedCancel);
 }
 
 CProgressNewDlg::~CProgressNewDlg() = default;
+
+QRect CProgressNewDlg::StateCaptionRect()
+{
+    // Right of the wordmark, inside the 24 pixels of the band.
+    return QRect(104, 2, 162, 20);
+}
 
 int CProgressNewDlg::DoModal()
 {
@@ -93,6 +113,8 @@ bool CProgressNewDlg::OnInitDialog()
     m_rcProgress = QRect(QPoint(17, 40), QPoint(257 - 1, 51 - 1));
     SetButtonText(m_btnPause, "Pause", "Pause");
     SetButtonText(m_btnCancel, "Cancel", "Abort");
+    // A new window starts running, as its button starts with "Pause".
+    m_stcState->SetText(TextOr("Working", "working..."));
     const QRect cancelPlace = DialogUnits::toPixels(128, 35, 43, 16, DialogUnits::kShellDlg8);
     if (m_bCancelOnly == 1) {
         m_btnPause->hide();
@@ -211,9 +233,11 @@ void CProgressNewDlg::OnBnClickedPause()
     if (m_bPaused) {
         m_bPaused = 0;
         SetButtonText(m_btnPause, "Pause", "Pause");
+        m_stcState->SetText(TextOr("Working", "working..."));
     } else {
         m_bPaused = 1;
         SetButtonText(m_btnPause, "Continue", "Continue");
+        m_stcState->SetText(TextOr("Paused", "paused"));
     }
 }
 

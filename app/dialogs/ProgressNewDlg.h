@@ -8,11 +8,14 @@
 #include <memory>
 
 class CBackGround;
+class CNStaticEx;
 
 class QPushButton;
 
 // The small modal box shown while a long job runs: a bar of ten cells, a
-// Pause/Continue button and a Cancel button. The buttons only set flags that
+// Pause/Continue button, a Cancel button and, on the title band, what the
+// job does ("working...", or the paused text while paused) in the current
+// language. The buttons only set flags that
 // the job reads; the job ends the box itself (CloseFromJob) when it has
 // finished or has seen the cancel flag. A close through the window system
 // (Alt+F4, the window manager's close) is a Cancel: it sets the cancel flag
@@ -64,6 +67,9 @@ public:
 
     QPushButton* pauseButton() const { return m_btnPause; }
     QPushButton* cancelButton() const { return m_btnCancel; }
+    CNStaticEx* stateCaption() const { return m_stcState; }
+    // Where the state caption stands on the title band, in client pixels.
+    static QRect StateCaptionRect();
     // The number of lit cells the bar shows (m_nProgress capped at ten).
     int LitCells() const;
     // The box's picture with the bar as it stands, as the box paints it.
@@ -91,6 +97,7 @@ private:
 
     QPushButton* m_btnPause;  // 1106
     QPushButton* m_btnCancel; // 1107
+    CNStaticEx* m_stcState;   // the job's state on the title band
     std::atomic<bool> m_bHasWindow{false};
     bool m_bClosingForJob = false; // the close under way is the job's own
 };

@@ -1,10 +1,12 @@
 #include "controls/list/ReportListCtrl.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <memory>
@@ -15,7 +17,25 @@ namespace {
 constexpr int kCheckRole = Qt::UserRole + 1; // the check mark last reported
 constexpr int kDataRole = Qt::UserRole + 2;
 
+// The letters whose ink a row must hold: the ones the dialog units are
+// measured on, and the digits.
+const QString kRowLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
 } // namespace
+
+// Sizes every row to its font's letters; the drawing stays the style's.
+class CReportListCtrl::RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), RowHeightFor(option.font)));
+        return size;
+    }
+};
 
 CReportListCtrl::CReportListCtrl(QWidget* parent)
     : ThreadSafeWindow<QTreeWidget>(parent)
@@ -26,6 +46,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setColumnCount(0);
+    setItemDelegate(new RowDelegate(this));
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) { emit columnClick(column); });
@@ -69,6 +90,18 @@ std::uint32_t CReportListCtrl::GetExtendedStyle() const
 QColor CReportListCtrl::GridLineColour()
 {
     return QColor(220, 220, 220);
+}
+
+int CReportListCtrl::RowHeightFor(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    // The ink relative to the baseline: top above it (negative), bottom below.
+    const QRect ink = metrics.tightBoundingRect(kRowLetters);
+    const int above = std::max(0, -ink.top() - metrics.ascent());
+    const int below = std::max(0, ink.bottom() + 1 - metrics.descent());
+    // The style centres the text's line in the row, so what reaches out on
+    // one side needs its room on both; the grid line takes the last pixel.
+    return metrics.height() + 2 * std::max(above, below) + 1;
 }
 
 int CReportListCtrl::InsertColumn(int column, const QString& heading, int format, int width)

@@ -31,7 +31,8 @@ constexpr std::uint32_t LVS_EX_FULLROWSELECT = 0x20;
 // any thread. Its extended styles: check boxes (on until a caller sets the
 // styles; without them rows show no box and keep no check mark), grid lines
 // (a line under every row and between the columns) and full-row selection
-// (the focus frame spans the row).
+// (the focus frame spans the row). A row is as tall as the letters of the
+// list's font need, the grid line under them included.
 //
 // Notifications (raised on the UI thread): itemChanged(row, newState,
 // oldState) for every change of a row's selection, focus or check mark,
@@ -48,6 +49,10 @@ public:
     std::uint32_t GetExtendedStyle() const;
     // The colour of the grid lines.
     static QColor GridLineColour();
+    // The height of a row whose text is drawn in font: its line with room
+    // for the letters that reach above or below it (the face's own ascent
+    // and descent may be smaller than its letters) and the grid line.
+    static int RowHeightFor(const QFont& font);
 
     int InsertColumn(int column, const QString& heading, int format = LVCFMT_LEFT, int width = -1);
     int GetItemCount() const;
@@ -104,6 +109,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    class RowDelegate;
+
     QTreeWidgetItem* row(int index) const { return topLevelItem(index); }
     std::uint32_t stateOf(const QTreeWidgetItem* item) const;
     bool onCheckBox(const QTreeWidgetItem* item, const QPoint& pos) const;

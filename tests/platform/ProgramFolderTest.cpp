@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,26 @@ TEST(ProgramFolder, IsTheExecutablesFolderWithTrailingSeparator)
     EXPECT_EQ(GetProgramFolder(), QStringLiteral("/tmp/elsewhere/"));
     SetProgramFolderForTests(QString());
     EXPECT_EQ(GetProgramFolder(), folder);
+}
+
+TEST(ProgramFolder, EnteringItMakesItTheWorkingFolder)
+{
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&before] {
+        QDir::setCurrent(before);
+        SetProgramFolderForTests(QString());
+    });
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    SetProgramFolderForTests(program.path());
+    EXPECT_TRUE(EnterProgramFolder());
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(program.path()).canonicalPath());
+
+    // A folder that cannot be entered leaves the working folder as it was.
+    QDir::setCurrent(before);
+    SetProgramFolderForTests(program.filePath(QStringLiteral("gone")));
+    EXPECT_FALSE(EnterProgramFolder());
+    EXPECT_EQ(QDir::currentPath(), before);
 }
 
 TEST(ProgramFolder, JoinPathUsesOneNativeSeparator)

@@ -466,10 +466,9 @@ QImage drawProgressBackground()
         Painter p(&image);
         p.fillRect(QRect(0, 0, 278, 24), kInk);
         p.fillRect(QRect(0, 24, 278, 2), kAccent);
+        // The band right of the wordmark stays empty: the box writes what
+        // the job does there in the user's language.
         drawWordmark(p, QPointF(12, 17), 13, Qt::white, kAccentLight);
-        p.setFont(font(10));
-        p.setPen(QColor(0xB8, 0xC2, 0xCC));
-        p.drawText(QRect(120, 0, 146, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("working..."));
         // The slot of the ten cells (the bar lies at 17,40 - 257,51).
         fillRounded(p, QRectF(13, 36, 248, 19), 4, QColor(0xF4, 0xF6, 0xF8), kRule);
     }
@@ -501,10 +500,9 @@ QImage drawSplash()
         p.setFont(font(15));
         p.setPen(QColor(0xC8, 0xD0, 0xD8));
         p.drawText(QRect(0, 172, 456, 24), Qt::AlignHCenter, QStringLiteral("Article rewriter"));
-        p.setFont(font(11));
-        p.setPen(QColor(0x9A, 0xA6, 0xB2));
-        p.drawText(QRect(0, 262, 440, 20), Qt::AlignRight, QStringLiteral("Starting..."));
-        // Three dots in the accent colour, like spin-group separators.
+        // No status line: the splash stands before the language is read,
+        // and the three dots say "starting" in every language. They are in
+        // the accent colour, like spin-group separators.
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 3; ++i) {
             p.setBrush(i == 0 ? kAccentLight : kAccent.darker(120 + 30 * i));

@@ -1,5 +1,7 @@
 #include "app/settings/LanguageText.h"
 #include "app/dialogs/ProgressNewDlg.h"
+#include "controls/skin/CaptionFit.h"
+#include "controls/skin/NStaticEx.h"
 #include "controls/skin/SkinResources.h"
 
 #include "TempProgramFolder.h"
@@ -201,4 +203,67 @@ TEST_F(ProgressBox, TextsComeFromTheCurrentLanguage)
         EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Pause"));
         box.CloseFromJob();
     });
+}
+
+// The state on the title band is a caption in the user's language, running
+// and paused, within its room on the band; the skin's band holds no words.
+TEST_F(ProgressBox, StateCaptionInEachLanguageRunningAndPausedFitsTheBand)
+{
+    const char* const files[] = {"English", "German", "Chinese(Simplified)", "Chinese(Traditional)", "Japanese"};
+    TempProgramFolder folder;
+    QString englishWorking;
+    for (const char* file : files) {
+        const QString relative = QStringLiteral("Language/") + QLatin1String(file) + QStringLiteral(".ini");
+        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(file)
+                                        + QStringLiteral(".ini"),
+                                    relative));
+        g_strLanguage = LanguageNameOfFile(relative);
+        const QString text = LoadLanguageText(g_strLanguage);
+        const QString working = GetLanguageValue(text, QStringLiteral("\r\nWorking="));
+        const QString paused = GetLanguageValue(text, QStringLiteral("\r\nPaused="));
+        ASSERT_FALSE(working.isEmpty()) << file;
+        ASSERT_FALSE(paused.isEmpty()) << file;
+        if (englishWorking.isEmpty())
+            englishWorking = working;
+        else
+            EXPECT_NE(working, englishWorking) << file << " shows the English text";
+
+        const auto checkCaption = [&](const QString& expected, const char* state) {
+            const CNStaticEx& caption = *box.stateCaption();
+            EXPECT_TRUE(caption.isVisible()) << file << ", " << state;
+            EXPECT_EQ(caption.text(), expected) << file << ", " << state;
+            EXPECT_TRUE(CaptionFits(caption.DrawnFont(), caption.text(), caption.contentsRect().size(),
+                                    caption.DrawnWrapped()))
+                << file << ", " << state << ": \"" << caption.text().toStdString() << "\"";
+            // On the band, right of the wordmark, inside the window.
+            EXPECT_TRUE(QRect(96, 0, box.width() - 96, 24).contains(caption.geometry())) << file;
+        };
+        runWith([&] {
+            checkCaption(working, "running");
+            const QImage running = box.grab(CProgressNewDlg::StateCaptionRect()).toImage();
+            box.pauseButton()->click();
+            checkCaption(paused, "paused");
+            EXPECT_NE(box.grab(CProgressNewDlg::StateCaptionRect()).toImage(), running) << file;
+            box.pauseButton()->click();
+            checkCaption(working, "continued");
+            box.CloseFromJob();
+        });
+    }
+    // The cancel-only box of the magic rewrite says it too.
+    box.m_bCancelOnly = 1;
+    runWith([&] {
+        EXPECT_TRUE(box.stateCaption()->isVisible());
+        EXPECT_FALSE(box.stateCaption()->text().isEmpty());
+        box.CloseFromJob();
+    });
+
+    // Under the caption the skin's band is one colour: no words in the art.
+    const QImage background = SkinResources::LoadBitmap(CProgressNewDlg::kBackgroundBitmap);
+    const QRect room = CProgressNewDlg::StateCaptionRect();
+    const QColor band = background.pixelColor(room.topLeft());
+    int others = 0;
+    for (int y = room.top(); y <= room.bottom(); ++y)
+        for (int x = room.left(); x <= room.right(); ++x)
+            others += background.pixelColor(x, y) == band ? 0 : 1;
+    EXPECT_EQ(others, 0);
 }

@@ -10,6 +10,11 @@
 #include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -331,4 +336,66 @@ TEST_F(WordsOptimizationTest, AddedPartOfSpeechLivesOnlyWithASynonymAndAnEmptyIt
     db().execute(QStringLiteral("UPDATE H SET Synonyms = 'merry,,hidden' WHERE Words = 'happy' AND Type = 'adjective'"));
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("merry")});
+}
+
+namespace {
+
+// The pixel rows of area in image that hold ink (darker than light grey).
+int InkRowCount(const QImage& image, const QRect& area, int* lastRow = nullptr)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                ++count;
+                if (lastRow)
+                    *lastRow = y;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// "bargain-priced" and "adjective" keep the bottoms of g, p and j: the rows
+// are as tall as the editor's font needs.
+TEST_F(WordsOptimizationTest, RowsShowTheLettersOfTheirFontWhole)
+{
+    Load(QStringLiteral("cheap"), QStringLiteral("adjective"));
+    CReportListCtrl& list = editor.m_listWordSynonyms;
+    const int row = int(listed().indexOf(QStringLiteral("bargain-priced")));
+    ASSERT_GE(row, 0) << listed().join(u',').toStdString();
+    list.setStyleSheet(QStringLiteral("QTreeView { background: white; }"));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+
+    const QFont font = list.font();
+    const QFontMetrics metrics(font);
+    const QRect rowRect = list.visualItemRect(list.topLevelItem(row));
+    const QRect ink = metrics.tightBoundingRect(QStringLiteral("bargain-priced adjective"));
+    // The letters from their top to the bottom of their descent, and the
+    // grid line under them.
+    EXPECT_GE(rowRect.height(), ink.height() + 1) << "font " << metrics.height() << " px";
+    EXPECT_GE(rowRect.height(), metrics.height() + 1);
+
+    const QImage image = list.viewport()->grab().toImage();
+    for (int column = 0; column < 2; ++column) {
+        const QString text = list.GetItemText(row, column);
+        QImage alone(metrics.horizontalAdvance(text) + 8, 4 * metrics.height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(4, 2 * metrics.height()), text);
+        }
+        const int left = list.header()->sectionViewportPosition(column);
+        const QRect cell(left, rowRect.top(), list.header()->sectionSize(column) - 2, rowRect.height());
+        int last = -1;
+        EXPECT_EQ(InkRowCount(image, cell, &last), InkRowCount(alone, alone.rect()))
+            << text.toStdString() << " loses pixel rows in a row of " << rowRect.height() << " px";
+        EXPECT_LT(last, rowRect.bottom()) << text.toStdString() << " reaches the grid line";
+    }
 }

@@ -1,4 +1,5 @@
-// The program started twice in one fresh folder, as two processes.
+// The program started twice in one fresh folder, as two processes, and
+// started from another working folder.
 #include "app/settings/ConfigIni.h"
 #include "platform/SingleInstance.h"
 
@@ -84,10 +85,12 @@ protected:
         qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
     }
 
-    void launch(QProcess& process)
+    // Starts the program folder's copy; from workingFolder when given, else
+    // from the program folder, as a shortcut starts it.
+    void launch(QProcess& process, const QString& workingFolder = QString())
     {
         process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder.path());
+        process.setWorkingDirectory(workingFolder.isEmpty() ? folder.path() : workingFolder);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(folder.filePath(QStringLiteral("Quillora")), {});
         ASSERT_TRUE(process.waitForStarted(10000));
@@ -172,4 +175,32 @@ TEST_F(Start, ExistingWorkingFilesKeepTheirContents)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArray("left by an interrupted run")) << name;
     }
+}
+
+TEST_F(Start, FromAnotherWorkingFolderItWorksInItsProgramFolder)
+{
+    // As a terminal or a desktop launcher starts it: by its full path, from
+    // a folder of the user's.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString base = folder.path() + u'/';
+    QDir().mkpath(base + QStringLiteral("temp"));
+    QFile kept(base + QStringLiteral("temp.dat"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("left by an earlier run");
+    kept.close();
+
+    launch(first, elsewhere.path());
+    // Up with its main window: the library beside the program was found.
+    ASSERT_TRUE(mainWindowIsUp(first));
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(first.processId())).canonicalFilePath().toStdString(),
+              QFileInfo(folder.path()).canonicalFilePath().toStdString());
+
+    EXPECT_TRUE(Snapshot(elsewhere.path()).isEmpty()) << "working files made in the folder it was started from";
+    EXPECT_GT(ReadIniValue(base + QStringLiteral("Config.ini"), QStringLiteral("Words Number=")).toInt(), 0);
+    for (const char* name : {"temp", "Language"})
+        EXPECT_TRUE(QFileInfo(base + QLatin1String(name)).isDir()) << name;
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("replacedtemp.dat")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("left by an earlier run"));
 }

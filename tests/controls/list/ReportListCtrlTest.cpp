@@ -1,8 +1,12 @@
 // The report list's extended styles as the user sees them: check boxes
-// only where the list has them, grid lines where it has those.
+// only where the list has them, grid lines where it has those; rows that
+// hold their letters whole.
 #include "controls/list/ReportListCtrl.h"
+#include "platform/DialogFont.h"
 
+#include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,4 +84,86 @@ TEST(ReportListCtrl, StylesSetOnAFilledListTakeEffectOnItsRows)
     EXPECT_FALSE(list.GetCheck(0)); // a box comes back unchecked
     list.SetCheck(0, true);
     EXPECT_TRUE(list.GetCheck(0));
+}
+
+namespace {
+
+// The pixel rows of area that hold ink (a pixel darker than light grey).
+QList<int> InkRows(const QImage& image, const QRect& area)
+{
+    QList<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                rows.append(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// How many pixel rows of ink text has, drawn in font with nothing around it.
+int InkHeight(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, 4 * metrics.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(4, 2 * metrics.height()), text);
+    }
+    return int(InkRows(image, image.rect()).size());
+}
+
+} // namespace
+
+TEST(ReportListCtrl, RowsHoldTheirLettersWholeAboveTheGridLine)
+{
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPixelSize(15);
+    const struct
+    {
+        const char* name;
+        QFont font;
+        std::uint32_t styles;
+    } cases[] = {
+        {"library editor: 8 pt, grid", DialogFont::ShellDlg(8), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT},
+        {"article list: 9 pt, boxes and grid", DialogFont::ShellDlg(9),
+         LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT},
+        {"7 pt, grid", DialogFont::ShellDlg(7), LVS_EX_GRIDLINES},
+        {"15 px serif, grid", serif, LVS_EX_GRIDLINES},
+    };
+    const QString texts[] = {QStringLiteral("bargain-priced"), QStringLiteral("adjective"), QStringLiteral("Quy")};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CReportListCtrl list;
+        list.setFont(test.font);
+        list.setStyleSheet(QStringLiteral("QTreeView { background: white; }"));
+        list.SetExtendedStyle(test.styles);
+        // The texts in the second column, clear of the check boxes.
+        list.InsertColumn(0, QStringLiteral("#"), LVCFMT_LEFT, 40);
+        list.InsertColumn(1, QStringLiteral("Synonym"), LVCFMT_LEFT, 220);
+        for (const QString& text : texts)
+            list.SetItemText(list.InsertItem(-1, QStringLiteral("1")), 1, text);
+        list.resize(300, 200);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        const int left = list.header()->sectionViewportPosition(1);
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const QString text = list.GetItemText(row, 1);
+            const QRect rowRect = list.visualItemRect(list.topLevelItem(row));
+            EXPECT_GE(rowRect.height(), QFontMetrics(test.font).height() + 1) << text.toStdString();
+            // Every pixel row of the letters shows inside the row, above
+            // the grid line at its bottom.
+            const QList<int> ink = InkRows(image, QRect(left, rowRect.top(), 218, rowRect.height()));
+            ASSERT_FALSE(ink.isEmpty()) << text.toStdString();
+            EXPECT_EQ(int(ink.size()), InkHeight(test.font, text))
+                << text.toStdString() << " in a row of " << rowRect.height() << " px";
+            EXPECT_LT(ink.last(), rowRect.bottom()) << text.toStdString() << ": on the grid line";
+        }
+    }
 }
