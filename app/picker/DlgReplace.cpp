@@ -323,8 +323,13 @@ void CDlgReplace::OnTcnSelchangeTypes()
     if (record) {
         const bool capitalise = m_strWord.size() >= 2 && m_strWord[0] >= u'A' && m_strWord[0] <= u'Z'
                                 && m_strWord[1] >= u'a' && m_strWord[1] <= u'z';
-        for (const QString& item : GroupItems(*record, n - 1))
-            m_listSynonyms.InsertItem(-1, capitalise ? CapitalizeFirstLetter(item) : item);
+        QStringList items = GroupItems(*record, n - 1);
+        if (capitalise) {
+            for (QString& item : items)
+                item = CapitalizeFirstLetter(item);
+            items.removeDuplicates(); // as listed: each text once
+        }
+        ListItems(items);
         SelectMatchingItems(dialog->m_editArticle.GetSelText());
     }
     m_bNotify = 1;

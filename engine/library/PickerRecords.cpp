@@ -141,6 +141,7 @@ QStringList ItemsOfGroupText(const QString& groupText)
         return {};
     QStringList items = groupText.split(QLatin1Char(','));
     items.removeAll(QString());
+    items.removeDuplicates();
     return items;
 }
 

@@ -56,8 +56,8 @@ QStringList GroupNames(const QString& record);
 // The items of the record's n-th group (from 0): up to the next '<' or the
 // end. Empty when there is no such group.
 QStringList GroupItems(const QString& record, int n);
-// A group text's items: the non-empty pieces between commas; a text that
-// begins with ',' has none.
+// A group text's items: the non-empty pieces between commas, each text once
+// (two synonyms may take one form); a text that begins with ',' has none.
 QStringList ItemsOfGroupText(const QString& groupText);
 
 // The index of the group holding the first whole-item occurrence of item

@@ -21,6 +21,18 @@ void dropEmptyItems(QString& list)
         list = list.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(','));
 }
 
+// Two items may read the same, from two parts of speech or from two
+// synonyms that take one form ("fulfil", "fulfill": "fulfilled"); as
+// alternatives they would make two articles read alike, so each stays once.
+void dropRepeatedItems(QString& list)
+{
+    if (!list.contains(QLatin1Char(',')))
+        return;
+    QStringList items = list.split(QLatin1Char(','));
+    if (items.removeDuplicates() > 0)
+        list = items.join(QLatin1Char(','));
+}
+
 // The plain synonym list of an entry, trimmed, in the word's form and case.
 QString synonymsFor(const QString& word, const QString& lookup, std::optional<int> count,
                     const SynonymFillHooks& hooks)
@@ -38,11 +50,13 @@ QString synonymsFor(const QString& word, const QString& lookup, std::optional<in
         synonyms = hooks.getSynonyms(word);
         hooks.stripTypeTags(synonyms);
         dropEmptyItems(synonyms);
+        dropRepeatedItems(synonyms); // before the trim: the rate's count of different ones
         if (count)
             TrimSynonymList(*count, synonyms);
     }
     if (!word.isEmpty() && word[0] >= u'A' && word[0] <= u'Z')
         hooks.capitalizeSynonyms(synonyms);
+    dropRepeatedItems(synonyms);
     return synonyms;
 }
 

@@ -42,8 +42,9 @@ struct SynonymFillHooks
 // reserved, ignored and unknown words, nor for lines filled before. A word
 // form is trimmed while its record still holds the annotation and the part-
 // of-speech tags (a tag boundary is no comma, so it may keep more), a plain
-// word after the tags became commas. Empty items are dropped (they would be
-// empty alternatives). abort is polled before each line;
-// false when it was set (the list is then not to be written).
+// word after the tags became commas and its repeats went. Empty items are
+// dropped (they would be empty alternatives), and so is an item that reads
+// as an earlier one in the word's form and case. abort is polled before
+// each line; false when it was set (the list is then not to be written).
 bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillHooks& hooks,
                      const std::atomic<bool>& abort);

@@ -5,6 +5,8 @@
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/wordforms/WordFormGeneration.h"
 
+#include <QSet>
+
 namespace {
 
 const QLatin1Char kBlank(' ');
@@ -202,13 +204,20 @@ void ConvertGroupsWith(QString& record, const QString& marker,
             continue;
         QString items = group + kComma;
         QString convertedGroup;
+        QSet<QString> formsInGroup;
         while (!items.isEmpty() && items.indexOf(kComma) != 0) {
             const qsizetype comma = items.indexOf(kComma);
             const QString item = items.left(comma);
             items.remove(0, comma + 1);
             if (keepItem && !keepItem(item))
                 continue;
-            convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + convertItem(item);
+            // Two synonyms may take one form ("fulfil" and "fulfill" both
+            // give "fulfilled"): the group holds it once.
+            const QString form = convertItem(item);
+            if (formsInGroup.contains(form))
+                continue;
+            formsInGroup.insert(form);
+            convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + form;
         }
         converted += convertedGroup;
     }

@@ -36,7 +36,8 @@ QString IrregularBaseFilterFor(const QString& tag);
 // Converts every group of record with marker by convertItem, item by item,
 // and moves the converted groups to the front in their order. An empty item
 // (two commas in a row) ends its group. Items keepItem (when given) refuses
-// are left out; a group left without items goes.
+// are left out, and so is an item whose converted text the group holds
+// already; a group left without items goes.
 void ConvertGroupsWith(QString& record, const QString& marker,
                        const std::function<QString(const QString& item)>& convertItem,
                        const std::function<bool(const QString& item)>& keepItem = {});
@@ -45,7 +46,7 @@ void ConvertGroupsWith(QString& record, const QString& marker,
 // that tag. A record without '(' and ')', or without ':' after the '(', stays.
 // Synonyms that only spell the base another way go. For "sp" where the base's
 // past may be its participle too, only synonyms whose past is also their
-// participle stay.
+// participle stay. Forms that two synonyms share stand once in their group.
 void InflectSynonymsFrom(SynonymStore& store, QString& record);
 void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
                                const QString& tag, const std::function<bool(const QString& item)>& keepItem = {});

@@ -103,6 +103,10 @@ TEST(PickerRecords, GroupsAndItems)
     EXPECT_TRUE(GroupItems(record, 3).isEmpty());
     EXPECT_TRUE(ItemsOfGroupText(QStringLiteral(",a,b")).isEmpty());
     EXPECT_EQ(ItemsOfGroupText(QStringLiteral("a,,b,")), (QStringList{"a", "b"}));
+    // Two synonyms that took one form are listed once.
+    EXPECT_EQ(ItemsOfGroupText(QStringLiteral("fulfilled,fulfilled,met,fulfilled")), (QStringList{"fulfilled", "met"}));
+    EXPECT_EQ(GroupItems(QStringLiteral("<All>(blank),fulfilled,fulfilled<verb>fulfilled,fulfilled"), 1),
+              (QStringList{"fulfilled"}));
     EXPECT_EQ(GroupIndexOfItem(record, QStringLiteral("huge")), 0);
     EXPECT_EQ(GroupIndexOfItem(QStringLiteral("<adj>bigger,big<noun>size"), QStringLiteral("big")), 0);
     EXPECT_EQ(GroupIndexOfItem(QStringLiteral("<adj>large<noun>size"), QStringLiteral("size")), 1);

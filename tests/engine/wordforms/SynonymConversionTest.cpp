@@ -191,3 +191,36 @@ TEST_F(SynonymConversion, StoreFailurePassesToTheCaller)
     EXPECT_THROW(InflectSynonymsFrom(store, record), DbError);
     EXPECT_THROW(GetSynonymsOfFormFrom(store, QStringLiteral("went"), false), DbError);
 }
+namespace {
+
+class SynonymConversionOfBaseForms : public ::testing::Test
+{
+protected:
+    void SetUp() override { FillBaseFormLibrary(store); }
+
+    std::string inflected(const char* record)
+    {
+        QString text = QString::fromLatin1(record);
+        InflectSynonymsFrom(store, text);
+        return Text(text);
+    }
+
+    FakeSynonymStore store;
+};
+
+} // namespace
+
+TEST_F(SynonymConversionOfBaseForms, SynonymsThatTakeOneFormStandOnceInTheirGroup)
+{
+    const TextCase cases[] = {
+        // fulfil (irregular row) and fulfill (by rule) both give fulfilled
+        {"(sp:meet)<verb>fulfil,fulfill,satisfy,see", "<verb>fulfilled,satisfied"},
+        {"(pp:meet)<verb>fulfil,fulfill,see", "<verb>fulfilled,seen"},
+        {"(ip:meet)<verb>fulfil,fulfill", "<verb>fulfilling"},
+        // each group on its own: the same form in two groups stays in both
+        {"(sp:x)<verb>fulfil<noun>aim<verb>fulfill", "<verb>fulfilled<verb>fulfilled<noun>aim"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(inflected(c.input), c.output) << c.input;
+}
+
