@@ -1,5 +1,7 @@
 #include "engine/spintext/SynonymFill.h"
 
+#include "engine/text/TextNumbers.h"
+
 #include <QStringList>
 
 namespace {
@@ -34,7 +36,7 @@ void dropRepeatedItems(QString& list)
 }
 
 // The plain synonym list of an entry, trimmed, in the word's form and case.
-QString synonymsFor(const QString& word, const QString& lookup, std::optional<int> count,
+QString synonymsFor(int start, const QString& word, const QString& lookup, std::optional<int> count,
                     const SynonymFillHooks& hooks)
 {
     QString synonyms;
@@ -48,6 +50,8 @@ QString synonymsFor(const QString& word, const QString& lookup, std::optional<in
         dropEmptyItems(synonyms);
     } else {
         synonyms = hooks.getSynonyms(word);
+        if (hooks.standsWhereBaseFormFits && hooks.keepBaseForms && hooks.standsWhereBaseFormFits(start))
+            hooks.keepBaseForms(synonyms);
         hooks.stripTypeTags(synonyms);
         dropEmptyItems(synonyms);
         dropRepeatedItems(synonyms); // before the trim: the rate's count of different ones
@@ -104,7 +108,9 @@ bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillH
         const QString lookup = close < 0 ? QString() : line.mid(open, close - open + 1).toString();
         // Only an entry without synonyms behind its lookup is filled.
         const bool fillable = close >= 0 && close + 1 == line.size() && !notReplaceable(lookup);
-        const QString synonyms = fillable ? synonymsFor(word, lookup, count, hooks) : QString();
+        const QString synonyms =
+            fillable ? synonymsFor(StringToInt(line.mid(1, bracket - 1).toString()), word, lookup, count, hooks)
+                     : QString();
         filled += line.left(close + 1);
         filled += synonyms;
         filled += line.mid(close + 1);

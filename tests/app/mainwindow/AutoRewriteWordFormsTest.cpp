@@ -1,6 +1,6 @@
 // Auto-rewrite of words whose synonyms take the word's form, on a small
 // library: no group holds one text twice, so every article reads
-// differently.
+// differently, and a base form keeps base forms.
 #include "../AutoRewriteFixture.h"
 
 #include <QRegularExpression>
@@ -70,7 +70,8 @@ TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
     QSet<QString> expected;
     for (const char* first : {"met", "fulfilled", "satisfied"}) {
         for (const char* second : {"met", "fulfilled", "satisfied"})
-            expected.insert(QStringLiteral("He %1 the need and %2 the goal.").arg(QLatin1String(first), QLatin1String(second)));
+            expected.insert(
+                QStringLiteral("He %1 the need and %2 the goal.").arg(QLatin1String(first), QLatin1String(second)));
     }
     EXPECT_EQ(Lines(articleTexts()), Lines(expected));
 
@@ -83,3 +84,35 @@ TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
     }
 }
 
+TEST_F(AutoRewriteWordForms, BaseFormAfterToAModalOrDoKeepsBaseForms)
+{
+    // Every combination of every group, so the articles show each group whole.
+    run(QStringLiteral("I had the chance to read a good book. You will get there. I read it yesterday."),
+        QStringLiteral("100"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    QSet<QString> expected;
+    for (const char* read : {"read", "say", "interpret"}) {
+        for (const char* get : {"get", "become", "obtain"}) {
+            // The past "read" keeps no synonym: said and interpreted are no base forms.
+            expected.insert(
+                QStringLiteral("I had the chance to %1 a good book. You will %2 there. I read it yesterday.")
+                    .arg(QLatin1String(read), QLatin1String(get)));
+        }
+    }
+    EXPECT_EQ(Lines(articleTexts()), Lines(expected));
+
+    boxes.clear();
+    run(QStringLiteral("We can put it here and did set it; they put it away."), QStringLiteral("100"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    expected.clear();
+    for (const char* put : {"put", "place", "set", "lay"}) {
+        for (const char* set : {"set", "put", "fix"}) {
+            // The past "put" keeps set, whose past and participle are set too.
+            for (const char* past : {"put", "set"}) {
+                expected.insert(QStringLiteral("We can %1 it here and did %2 it; they %3 it away.")
+                                    .arg(QLatin1String(put), QLatin1String(set), QLatin1String(past)));
+            }
+        }
+    }
+    EXPECT_EQ(Lines(articleTexts()), Lines(expected));
+}

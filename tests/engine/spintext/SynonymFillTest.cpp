@@ -172,3 +172,20 @@ TEST_F(SynonymFilling, RepeatsGoAndTheRateCountsDifferentSynonyms)
     for (const auto& c : cases)
         EXPECT_EQ(filled(s(c.list), c.rate), s(c.filled)) << s(c.list).toStdString() << " rate " << c.rate;
 }
+
+TEST_F(SynonymFilling, WhereOnlyABaseFormFitsTheRecordKeepsBaseForms)
+{
+    store.addWord(QStringLiteral("consecrate"), QStringLiteral("verb"), QStringLiteral("order"));
+    store.addWord(QStringLiteral("consecrate"), QStringLiteral("adjective"), QStringLiteral("dedicated"));
+    QList<int> asked;
+    hooks.standsWhereBaseFormFits = [&asked](int start) {
+        asked << start;
+        return start == 8;
+    };
+    hooks.keepBaseForms = [](QString& record) { record.remove(QStringLiteral("<adjective>dedicated")); };
+    EXPECT_EQ(filled(QStringLiteral("[0,10]consecrate()\r\n[8,18]consecrate()\r\n[20,23]met(sp:meet)\r\n"),
+                     RATE_VERY_HIGH),
+              QStringLiteral("[0,10]consecrate()order,dedicated\r\n[8,18]consecrate()order\r\n"
+                             "[20,23]met(sp:meet)\r\n"));
+    EXPECT_EQ(asked, (QList<int>{0, 8})); // a form is never read as itself
+}
