@@ -206,6 +206,7 @@ QString CSynpadDlg::BuildSearchWordList()
         return !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == m_cfReserved.crTextColor;
     };
     hooks.analyzeWordForm = [&store](const QString& word) { return AnalyzeWordFormFrom(store, word); };
+    hooks.analyzeBaseForm = [&store](const QString& word) { return AnalyzeBaseFormFrom(store, word); };
     std::optional<QString> list;
     try {
         list = BuildSearchWordListText(m_editArticle.GetRangeText(0, -1), m_strReservedWords, m_strIgnoreWords,

@@ -4,6 +4,7 @@
 #include "app/runs/RunSteps.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/wordforms/SynonymConversion.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/spintext/SynonymFill.h"
 #include "engine/library/SynonymQueries.h"
 #include "engine/library/SynonymRecordMerge.h"
@@ -39,6 +40,9 @@ bool CSynpadDlg::FillSynonyms()
     hooks.inflectSynonyms = [&store](QString& record) { InflectSynonymsFrom(store, record); };
     hooks.stripTypeTags = [](QString& record) { StripTypeTags(record); };
     hooks.capitalizeSynonyms = [this](QString& list) { m_dlgReplace.CapitalizeSynonyms(list); };
+    // The list's positions are those of the run's article.
+    hooks.standsWhereBaseFormFits = [this](int start) { return StandsWhereBaseFormFits(m_strArticle, start); };
+    hooks.keepBaseForms = [&store](QString& record) { KeepBaseFormsFrom(store, record); };
     if (!FillSynonymList(list, count, hooks, m_bAbortAutoRewrite))
         return false;
     return WriteWorkingFile(kTempDatFile, TempDatFileText(list, m_bScrambleData), this);

@@ -16,7 +16,7 @@ std::optional<QString> CSynpadDlg::BuildWordList(const QString& text)
     SynonymStore& store = RunLibrary(synonymStore());
     const std::optional<QString> list = BuildWordListText(
         text, m_strIgnoreWords, [&store](const QString& word) { return AnalyzeWordFormFrom(store, word); },
-        m_bAbortAutoRewrite);
+        m_bAbortAutoRewrite, [&store](const QString& word) { return AnalyzeBaseFormFrom(store, word); });
     if (!list) {
         // The run took the selection notification away; it is due back
         // however the run ends. The busy flag stays for the run's abort

@@ -26,6 +26,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBlankItem = QStringLiteral("(blank)");
@@ -229,7 +231,7 @@ void CDlgReplace::OnEnChangeWord()
     };
     PickerLookUp answer;
     try {
-        answer = LookUpPickerRecord(list, m_strWord, library);
+        answer = LookUpPickerRecord(list, m_strWord, library, PlaceOfSelectedWord());
     } catch (const DbError& error) {
         dialog->ReportDatabaseError(error);
         return;
@@ -295,6 +297,20 @@ void CDlgReplace::ListItems(const QStringList& items)
         m_listSynonyms.InsertItem(-1, item);
 }
 
+WordPlace CDlgReplace::PlaceOfSelectedWord() const
+{
+    const CSynpadDlg* dialog = owner();
+    if (dialog == nullptr)
+        return WordPlace::Anywhere;
+    // The few words before the selection tell: "to", a modal or do, and at
+    // most two adverbs between.
+    constexpr long kBefore = 64;
+    const long start = dialog->m_editArticle.GetSel().cpMin;
+    const long from = std::max(0L, start - kBefore);
+    const QString before = dialog->m_editArticle.GetRangeText(int(from), int(start));
+    return StandsWhereBaseFormFits(before, before.size()) ? WordPlace::BaseForm : WordPlace::Anywhere;
+}
+
 void CDlgReplace::SelectTabByName(const QString& name)
 {
     const QSignalBlocker block(m_tabTypes);
@@ -318,13 +334,18 @@ void CDlgReplace::OnTcnSelchangeTypes()
         return;
     UpdateData(true);
     m_bNotify = 0;
-    const std::optional<QString> record =
-        CachedRecordOf(WordListFromTempDat(*fileText, dialog->m_bScrambleData), m_strWord);
+    const std::optional<QString> record = CachedRecordOf(WordListFromTempDat(*fileText, dialog->m_bScrambleData),
+                                                         m_strWord, PlaceOfSelectedWord());
     if (record) {
         const bool capitalise = m_strWord.size() >= 2 && m_strWord[0] >= u'A' && m_strWord[0] <= u'Z'
                                 && m_strWord[1] >= u'a' && m_strWord[1] <= u'z';
-        for (const QString& item : GroupItems(*record, n - 1))
-            m_listSynonyms.InsertItem(-1, capitalise ? CapitalizeFirstLetter(item) : item);
+        QStringList items = GroupItems(*record, n - 1);
+        if (capitalise) {
+            for (QString& item : items)
+                item = CapitalizeFirstLetter(item);
+            items.removeDuplicates(); // as listed: each text once
+        }
+        ListItems(items);
         SelectMatchingItems(dialog->m_editArticle.GetSelText());
     }
     m_bNotify = 1;

@@ -5,6 +5,7 @@
 #include "controls/list/ListCtrlEx.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NCheckEx.h"
+#include "engine/library/PickerRecords.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -109,6 +110,9 @@ private:
     void CreateControls();
     void ConnectMessageMap();
     void ListItems(const QStringList& items);
+    // Where the word selected in the article stands: where only a base form
+    // fits ("to read") or anywhere else.
+    WordPlace PlaceOfSelectedWord() const;
     // Words without synonyms are passed over while the skip is armed; one
     // after another without nesting, however many there are.
     void ApplySkipRule();

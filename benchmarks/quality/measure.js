@@ -116,6 +116,30 @@ function needsParticiple(tokens, at) {
   return false;
 }
 
+// Whether the words before the original (an adverb or "not" between passed
+// over) ask for a base form: "to", a modal or do ("to read", "will not
+// get", "didn't set"). The tagger splits "can't" into "ca" and "n't" and
+// "I'll" into "I" and "'ll".
+const BASE_FORM_CALLERS = new Set(['to', 'can', 'could', 'will', 'would', 'shall', 'should', 'may', 'might', 'must',
+  'do', 'does', 'did', 'cannot', 'ca', 'wo', 'sha', "'ll"]);
+function needsBaseForm(tokens, at) {
+  for (let i = at - 1; i >= 0 && i >= at - 3; --i) {
+    const word = tokens[i].text.toLowerCase();
+    if (BASE_FORM_CALLERS.has(word)) return true;
+    if (tokens[i].pos !== 'ADV' && tokens[i].pos !== 'PART') return false;
+  }
+  return false;
+}
+// A verb form that WordNet reads only as another verb's inflection: "said",
+// "got", "placed", "reading", "goes"; never a verb lemma itself ("set",
+// "read", "put").
+function isInflectedVerb(text) {
+  const w = text.toLowerCase().trim().split(/\s+/)[0];
+  if (index.verb.has(w)) return false;
+  if (exceptions.verb.has(w)) return true;
+  return baseForms(w, 'verb').some((b) => b !== w && index.verb.has(b));
+}
+
 // Positive, comparative or superlative: "more"/"most" before a phrase's
 // head, WordNet's exception forms ("better", "best"), or -er/-est on an
 // adjective or adverb of WordNet's index ("larger", "biggest").
@@ -167,8 +191,9 @@ function sentences(text) {
 
 function score(runs, rate) {
   const total = { replacements: 0, functionWords: 0, mismatches: 0, rare: 0, inflected: 0, kept: 0, replacedShare: 0, articles: 0,
-    words: 0, articleFaults: 0, participleFaults: 0, degreeChanges: 0,
-    examples: { functionWords: [], mismatches: [], rare: [], lost: [], articleFaults: [], participleFaults: [], degreeChanges: [] } };
+    words: 0, articleFaults: 0, participleFaults: 0, baseFormFaults: 0, degreeChanges: 0,
+    examples: { functionWords: [], mismatches: [], rare: [], lost: [], articleFaults: [], participleFaults: [], baseFormFaults: [],
+      degreeChanges: [] } };
   const note = (list, text) => { if (list.length < (process.env.EXAMPLES || 8)) list.push(text); };
   for (const run of runs.filter((r) => r.rate === rate)) {
     const tokens = tagged(run.text);
@@ -200,6 +225,13 @@ function score(runs, rate) {
             total.participleFaults++;
             note(total.examples.participleFaults, `${tokens[indexAt.get(r.start) - 1].text} ${pair}`);
           }
+        }
+        // A base form ("to read", "will get") replaced by a past, participle
+        // or other inflection ("to said", "will got").
+        if (token.pos === 'VERB' && original.toLowerCase() === token.lemma.toLowerCase()
+          && needsBaseForm(tokens, indexAt.get(r.start)) && isInflectedVerb(r.replacement)) {
+          total.baseFormFaults++;
+          note(total.examples.baseFormFaults, `${tokens[indexAt.get(r.start) - 1].text} ${pair}`);
         }
         if ((token.pos === 'ADJ' || token.pos === 'ADV') && degreeOf(original) !== degreeOf(r.replacement)) {
           total.degreeChanges++;
@@ -257,6 +289,7 @@ for (const rate of ['Very High', 'Low']) {
   const perThousand = (n) => (t.words ? ((1000 * n) / t.words).toFixed(2) : 'n/a');
   console.log(`  "a"/"an" faults per 1,000 words:   ${perThousand(t.articleFaults)} (${t.articleFaults})`);
   console.log(`  participle faults per 1,000 words: ${perThousand(t.participleFaults)} (${t.participleFaults})`);
+  console.log(`  base-form faults per 1,000 words:  ${perThousand(t.baseFormFaults)} (${t.baseFormFaults})`);
   console.log(`  degree changes:                    ${t.degreeChanges}`);
   for (const [kind, list] of Object.entries(t.examples))
     if (list.length) console.log(`    e.g. ${kind}: ${list.join('; ')}`);

@@ -51,6 +51,35 @@ PickerLookUp cachedLookUp(const QString& list, qsizetype key, const QString& wor
     return shown(record, updated);
 }
 
+// The lookup between the "(" and the ")" of the line whose key is at key.
+QStringView lookupAt(const QString& list, qsizetype key, const QString& word)
+{
+    const qsizetype open = key + 1 + word.size();
+    const qsizetype close = list.indexOf(QLatin1Char(')'), open);
+    return close < 0 ? QStringView() : QStringView(list).sliced(open + 1, close - open - 1);
+}
+
+// A lookup that reads the word as a form of a base ("sp:read", "pp:become"),
+// not as the word itself, a capitalised entry or a word left alone.
+bool readsAsForm(QStringView lookup)
+{
+    return lookup.contains(QLatin1Char(':')) && !lookup.startsWith(QLatin1String("if:"))
+        && !lookup.contains(QLatin1String("reserved_words")) && !lookup.contains(QLatin1String("ignore_words"))
+        && !lookup.contains(QLatin1String("not_exist"));
+}
+
+// The key of the first line of word after `after` whose lookup passes test.
+template <typename Test>
+qsizetype laterLineKey(const QString& list, const QString& word, qsizetype after, const Test& test)
+{
+    const QString needle = QLatin1Char(']') + word + QLatin1Char('(');
+    for (qsizetype key = list.indexOf(needle, after + 1); key > 0; key = list.indexOf(needle, key + 1)) {
+        if (test(lookupAt(list, key, word)))
+            return key;
+    }
+    return -1;
+}
+
 PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library)
 {
     QString record = library.getSynonyms(word);
@@ -97,19 +126,48 @@ bool IsPunctuationWord(const QString& word)
     return word.size() == 1 && !IsTokenStart(word[0]);
 }
 
-PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library)
+qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace place)
+{
+    const qsizetype first = WordListLineKey(list, word);
+    if (first < 0)
+        return -1;
+    const QStringView lookup = lookupAt(list, first, word);
+    if (place == WordPlace::BaseForm && readsAsForm(lookup)) {
+        const qsizetype itself = laterLineKey(list, word, first, [](QStringView l) { return l.isEmpty(); });
+        return itself > 0 ? itself : first;
+    }
+    if (place == WordPlace::Anywhere && lookup.isEmpty()) {
+        const qsizetype asForm = laterLineKey(list, word, first, readsAsForm);
+        return asForm > 0 ? asForm : first;
+    }
+    return first;
+}
+
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library,
+                                WordPlace place)
 {
     if (!IsPickerWord(word))
         return {};
     if (IsPunctuationWord(word))
         return {PickerAnswer::Skip, {}, std::nullopt};
-    const qsizetype key = WordListLineKey(list, word);
-    return key > 0 ? cachedLookUp(list, key, word, library) : newWordLookUp(list, word, library);
+    const qsizetype key = PickerLineKey(list, word, place);
+    if (key < 0)
+        return newWordLookUp(list, word, library);
+    if (place == WordPlace::BaseForm && readsAsForm(lookupAt(list, key, word))) {
+        // Every line reads the word as a form ("read(sp:read)"), but here
+        // it is the word itself: its own synonyms, in the base form.
+        QString own = library.getSynonyms(word);
+        if (!own.isEmpty()) {
+            MergeSynonymGroups(own);
+            return shown(own, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + own + kCrLf);
+        }
+    }
+    return cachedLookUp(list, key, word, library);
 }
 
-std::optional<QString> CachedRecordOf(const QString& list, const QString& word)
+std::optional<QString> CachedRecordOf(const QString& list, const QString& word, WordPlace place)
 {
-    const qsizetype key = WordListLineKey(list, word);
+    const qsizetype key = PickerLineKey(list, word, place);
     if (key < 0)
         return std::nullopt;
     const qsizetype close = list.indexOf(QLatin1Char(')'), key);
@@ -141,6 +199,7 @@ QStringList ItemsOfGroupText(const QString& groupText)
         return {};
     QStringList items = groupText.split(QLatin1Char(','));
     items.removeAll(QString());
+    items.removeDuplicates();
     return items;
 }
 

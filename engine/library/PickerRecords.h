@@ -40,24 +40,39 @@ bool IsPickerWord(const QString& word);
 // A one-character word that is no letter A-Z/a-z, '%', '$' or digit.
 bool IsPunctuationWord(const QString& word);
 
+// Where the looked-up word stands in the article: where only a base form
+// fits ("to read", "will put"; StandsWhereBaseFormFits) or anywhere else.
+enum class WordPlace { Anywhere, BaseForm };
+
+// Where the line of word that serves its place starts its key "]" word "("
+// (past the list's first character), or -1 when the word has no line. It is
+// the word's first line, except that a word listed both as itself and as a
+// form ("read()" and "read(sp:read)") takes, where only a base form fits,
+// its first line as itself ("()"), and elsewhere its first line as a form.
+qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace place);
+
 // The look-up of word in temp.dat's plain text list. A cached line answers
 // without the library; a line without its record, or a word without a line,
 // is looked up, merged (MergeSynonymGroups) and written into the list (a
-// new word as "[x,x]" word "()" record CR LF at the end).
-PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library);
+// new word as "[x,x]" word "()" record CR LF at the end). Where only a base
+// form fits, a word whose lines all read it as a form takes its own
+// synonyms when the library has any, cached in a new "[x,x]" line.
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library,
+                                WordPlace place = WordPlace::Anywhere);
 
-// The cached record of word's line ("]" word "(" past the first character;
-// the text after its first ")" to the CR LF), nullopt without one or when
-// it is empty.
-std::optional<QString> CachedRecordOf(const QString& list, const QString& word);
+// The cached record of word's line for its place (PickerLineKey; the text
+// after its first ")" to the CR LF), nullopt without one or when it is
+// empty.
+std::optional<QString> CachedRecordOf(const QString& list, const QString& word,
+                                      WordPlace place = WordPlace::Anywhere);
 
 // The record's tab captions: the text of every "<" ... ">" pair in order.
 QStringList GroupNames(const QString& record);
 // The items of the record's n-th group (from 0): up to the next '<' or the
 // end. Empty when there is no such group.
 QStringList GroupItems(const QString& record, int n);
-// A group text's items: the non-empty pieces between commas; a text that
-// begins with ',' has none.
+// A group text's items: the non-empty pieces between commas, each text once
+// (two synonyms may take one form); a text that begins with ',' has none.
 QStringList ItemsOfGroupText(const QString& groupText);
 
 // The index of the group holding the first whole-item occurrence of item

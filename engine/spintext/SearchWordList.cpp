@@ -2,6 +2,7 @@
 
 #include "engine/spintext/WordList.h"
 #include "engine/text/WordNavigation.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 
 #include <QHash>
 
@@ -16,9 +17,11 @@ std::optional<QString> BuildSearchWordListText(const QString& text, const QStrin
                                                const QString& ignoreWords, const SearchWordListHooks& hooks)
 {
     const QSet<QString> ignored = IgnoreWordSet(ignoreWords);
-    // Tail ("(" lookup ")" CR LF) of the first line of every word so far: the
-    // answer a search of the list for "]" word "(" gives, in constant time.
-    QHash<QString, QString> firstTails;
+    // Tail ("(" lookup ")" CR LF) of the first line of every word so far, one
+    // table per kind of place: anywhere, the answer a search of the list for
+    // "]" word "(" gives, in constant time.
+    QHash<QString, QString> firstAnywhereTails;
+    QHash<QString, QString> firstBaseFormTails;
     QString list;
     for (WordToken token = NextWord(text, 0, 0); !token.strWord.isEmpty();
          token = NextWord(text, token.nEnd + 1, token.nEnd + 1)) {
@@ -26,6 +29,8 @@ std::optional<QString> BuildSearchWordListText(const QString& text, const QStrin
             return std::nullopt;
         list += WordListLineHead(token.nStart, token.nEnd, token.strWord);
         const QString& word = token.strWord;
+        const bool baseForm = hooks.analyzeBaseForm && StandsWhereBaseFormFits(text, token.nStart);
+        QHash<QString, QString>& firstTails = baseForm ? firstBaseFormTails : firstAnywhereTails;
         QString tail;
         if (reservedWords.contains(word) && hooks.hasReservedColour(token)) {
             tail = kReservedTail;
@@ -33,7 +38,7 @@ std::optional<QString> BuildSearchWordListText(const QString& text, const QStrin
                    first != firstTails.constEnd() && *first != kReservedTail) {
             tail = *first;
         } else {
-            QString lookup = hooks.analyzeWordForm(word);
+            QString lookup = (baseForm ? hooks.analyzeBaseForm : hooks.analyzeWordForm)(word);
             if (ignored.contains(word))
                 lookup = QStringLiteral("ignore_words|") + lookup;
             if (lookup.endsWith(QLatin1Char('|')))

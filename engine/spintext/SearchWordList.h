@@ -19,11 +19,15 @@ struct SearchWordListHooks
     std::function<bool(const WordToken& word)> hasReservedColour;
     // The word's lookup ("sp:be", "not_exist", empty ...).
     std::function<QString(const QString& word)> analyzeWordForm;
+    // The lookup of a word that stands where only a base form fits
+    // (StandsWhereBaseFormFits); without it such a word takes analyzeWordForm's.
+    std::function<QString(const QString& word)> analyzeBaseForm;
 };
 
 // A word is reserved when the reserved list (",", list, ",") contains it and
 // it carries the reserved colour: "(reserved_words)". A word listed before
-// copies the lookup of its first line unless that line is reserved. An
+// in the same kind of place (where only a base form fits, or anywhere else)
+// copies the lookup of that first line unless that line is reserved. An
 // ignore word (between commas in the ignore list) gets "ignore_words|" and
 // its lookup, one trailing "|" dropped. nullopt when cancelled.
 std::optional<QString> BuildSearchWordListText(const QString& text, const QString& reservedWords,

@@ -2,6 +2,8 @@
 
 #include "engine/text/TextNumbers.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -124,7 +126,10 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
         const QString word = edits.mid(start, end - start);
         if (synonyms.isEmpty() || IsNumberText(word))
             continue;
-        QString alternatives = topmost ? synonyms : word + QLatin1Char(',') + synonyms;
+        QString alternatives = DistinctAlternatives(topmost ? synonyms : word + QLatin1Char(',') + synonyms);
+        // Synonyms that all read as the word leave nothing to choose.
+        if (!topmost && !alternatives.contains(QLatin1Char(',')))
+            continue;
         QString recordLine;
         if (alternatives.contains(QLatin1Char(','))) {
             alternatives.replace(QLatin1Char(','), markers.separator);
@@ -144,6 +149,14 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
     edits.apply();
     outcome.unreported = outcome.replaced - reported;
     return outcome;
+}
+
+QString DistinctAlternatives(const QString& alternatives)
+{
+    if (!alternatives.contains(QLatin1Char(',')))
+        return alternatives;
+    QStringList items = alternatives.split(QLatin1Char(','));
+    return items.removeDuplicates() > 0 ? items.join(QLatin1Char(',')) : alternatives;
 }
 
 QString OriginalWordFrom(const QString& token, const QString& record, const SpinMarkers& markers)

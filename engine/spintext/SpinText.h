@@ -25,14 +25,20 @@ struct SpinTextOutcome
 // Rewrites article into spin text from the filled word list, from the last
 // entry to the first so that the positions of the entries not yet visited
 // stay valid. An entry with synonyms becomes a group of the word and its
-// synonyms (the synonyms alone when topmost), or at "Topmost" with a single
-// synonym that synonym; numbers stay. Each change adds a record line
-// (group "=" word, or "[" replacement "]=" word, CR LF). Every ninth
+// synonyms (the synonyms alone when topmost), each text once, or at
+// "Topmost" with a single synonym that synonym; numbers stay, and so does a
+// word whose synonyms all read as the word itself. Each change adds a
+// record line (group "=" word, or "[" replacement "]=" word, CR LF). Every ninth
 // replacement calls replacedCount with the count since its last call.
 // abort is polled before each entry.
 SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost,
                                   const SpinMarkers& markers, const std::atomic<bool>& abort,
                                   const std::function<void(int n)>& replacedCount);
+
+// A comma list of alternatives with every text once, the first of equal
+// ones kept: two alternatives that read alike would make two articles
+// that read alike.
+QString DistinctAlternatives(const QString& alternatives);
 
 // The word that a piece of the article replaced, looked up in the
 // replacedtemp.dat text: for a group the word of its line, or else its first

@@ -1,5 +1,7 @@
 #include "engine/spintext/SynonymFill.h"
 
+#include "engine/text/TextNumbers.h"
+
 #include <QStringList>
 
 namespace {
@@ -21,8 +23,20 @@ void dropEmptyItems(QString& list)
         list = list.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(','));
 }
 
+// Two items may read the same, from two parts of speech or from two
+// synonyms that take one form ("fulfil", "fulfill": "fulfilled"); as
+// alternatives they would make two articles read alike, so each stays once.
+void dropRepeatedItems(QString& list)
+{
+    if (!list.contains(QLatin1Char(',')))
+        return;
+    QStringList items = list.split(QLatin1Char(','));
+    if (items.removeDuplicates() > 0)
+        list = items.join(QLatin1Char(','));
+}
+
 // The plain synonym list of an entry, trimmed, in the word's form and case.
-QString synonymsFor(const QString& word, const QString& lookup, std::optional<int> count,
+QString synonymsFor(int start, const QString& word, const QString& lookup, std::optional<int> count,
                     const SynonymFillHooks& hooks)
 {
     QString synonyms;
@@ -36,13 +50,17 @@ QString synonymsFor(const QString& word, const QString& lookup, std::optional<in
         dropEmptyItems(synonyms);
     } else {
         synonyms = hooks.getSynonyms(word);
+        if (hooks.standsWhereBaseFormFits && hooks.keepBaseForms && hooks.standsWhereBaseFormFits(start))
+            hooks.keepBaseForms(synonyms);
         hooks.stripTypeTags(synonyms);
         dropEmptyItems(synonyms);
+        dropRepeatedItems(synonyms); // before the trim: the rate's count of different ones
         if (count)
             TrimSynonymList(*count, synonyms);
     }
     if (!word.isEmpty() && word[0] >= u'A' && word[0] <= u'Z')
         hooks.capitalizeSynonyms(synonyms);
+    dropRepeatedItems(synonyms);
     return synonyms;
 }
 
@@ -90,7 +108,9 @@ bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillH
         const QString lookup = close < 0 ? QString() : line.mid(open, close - open + 1).toString();
         // Only an entry without synonyms behind its lookup is filled.
         const bool fillable = close >= 0 && close + 1 == line.size() && !notReplaceable(lookup);
-        const QString synonyms = fillable ? synonymsFor(word, lookup, count, hooks) : QString();
+        const QString synonyms =
+            fillable ? synonymsFor(StringToInt(line.mid(1, bracket - 1).toString()), word, lookup, count, hooks)
+                     : QString();
         filled += line.left(close + 1);
         filled += synonyms;
         filled += line.mid(close + 1);

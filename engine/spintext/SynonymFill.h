@@ -36,14 +36,22 @@ struct SynonymFillHooks
     std::function<void(QString& record)> stripTypeTags;
     // Upper-cases the first letter of every item of a plain comma list.
     std::function<void(QString& list)> capitalizeSynonyms;
+    // Optional, together: whether the entry that starts there stands where
+    // only a base form fits ("can not consecrate"), and what its record then
+    // keeps (KeepBaseFormsFrom).
+    std::function<bool(int start)> standsWhereBaseFormFits;
+    std::function<void(QString& record)> keepBaseForms;
 };
 
 // Writes the synonyms of every replaceable line behind its lookup: not for
 // reserved, ignored and unknown words, nor for lines filled before. A word
 // form is trimmed while its record still holds the annotation and the part-
 // of-speech tags (a tag boundary is no comma, so it may keep more), a plain
-// word after the tags became commas. Empty items are dropped (they would be
-// empty alternatives). abort is polled before each line;
-// false when it was set (the list is then not to be written).
+// word after the tags became commas and its repeats went. Empty items are
+// dropped (they would be empty alternatives), and so is an item that reads
+// as an earlier one in the word's form and case. A word read as itself
+// where only a base form fits keeps what keepBaseForms leaves of its
+// record. abort is polled before each line; false when it was set (the list
+// is then not to be written).
 bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillHooks& hooks,
                      const std::atomic<bool>& abort);

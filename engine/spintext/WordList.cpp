@@ -2,6 +2,7 @@
 
 #include "engine/text/ScrambleText.h"
 #include "engine/text/WordTokenizer.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 
 #include <QHash>
 #include <QSet>
@@ -47,13 +48,16 @@ QSet<QString> IgnoreWordSet(const QString& ignoreWords)
 
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
                                          const WordFormAnalyzer& analyzeWordForm,
-                                         const std::atomic<bool>& abort)
+                                         const std::atomic<bool>& abort,
+                                         const WordFormAnalyzer& analyzeBaseForm)
 {
     const QSet<QString> ignored = IgnoreWordSet(ignoreWords);
     // Tail ("(" lookup ")" CR LF) of the first line of every word listed so
-    // far: the same answer as searching the list for "]" word "(", since a
-    // word holds neither bracket and a lookup holds no "]".
+    // far, one table per kind of place: anywhere, the same answer as
+    // searching the list for "]" word "(", since a word holds neither
+    // bracket and a lookup holds no "]".
     QHash<QString, QString> tails;
+    QHash<QString, QString> baseFormTails;
     QString list;
     for (WordToken token = GetNextToken(0, text); !token.strWord.isEmpty();
          token = GetNextToken(token.nEnd, text)) {
@@ -64,14 +68,16 @@ std::optional<QString> BuildWordListText(const QString& text, const QString& ign
             list += QStringLiteral("(ignore_words)") + kCrLf;
             continue;
         }
-        auto known = tails.constFind(token.strWord);
-        if (known == tails.constEnd()) {
-            QString lookup = analyzeWordForm(token.strWord);
+        const bool baseForm = analyzeBaseForm && StandsWhereBaseFormFits(text, token.nStart);
+        QHash<QString, QString>& known = baseForm ? baseFormTails : tails;
+        auto tail = known.constFind(token.strWord);
+        if (tail == known.constEnd()) {
+            QString lookup = (baseForm ? analyzeBaseForm : analyzeWordForm)(token.strWord);
             if (lookup.endsWith(QLatin1Char('|')))
                 lookup.chop(1);
-            known = tails.insert(token.strWord, QLatin1Char('(') + lookup + QLatin1Char(')') + kCrLf);
+            tail = known.insert(token.strWord, QLatin1Char('(') + lookup + QLatin1Char(')') + kCrLf);
         }
-        list += *known;
+        list += *tail;
     }
     return list;
 }

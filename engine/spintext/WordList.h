@@ -26,12 +26,16 @@ using WordFormAnalyzer = std::function<QString(const QString& word)>;
 
 // The word list of text (the article after blank normalisation and the
 // reserved-word placeholders). ignoreWords is the comma list of ignore words,
-// items taken verbatim (blanks included). A word listed before copies the
-// lookup of its first line (same case), so each distinct word is analysed
-// once. abort is polled before each word; nullopt when it was set.
+// items taken verbatim (blanks included). A word that stands where only a
+// base form fits (StandsWhereBaseFormFits: "to read", "will put") takes the
+// lookup of analyzeBaseForm when one is given. A word listed before in the
+// same kind of place copies the lookup of that first line (same case), so
+// each distinct word is analysed once per kind of place. abort is polled
+// before each word; nullopt when it was set.
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
                                          const WordFormAnalyzer& analyzeWordForm,
-                                         const std::atomic<bool>& abort);
+                                         const std::atomic<bool>& abort,
+                                         const WordFormAnalyzer& analyzeBaseForm = {});
 
 // The text of temp.dat for a word list, and the word list of temp.dat's text:
 // scrambled as a whole from the file's first unit while scramble is set.

@@ -5,6 +5,8 @@
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/wordforms/WordFormGeneration.h"
 
+#include <QSet>
+
 namespace {
 
 const QLatin1Char kBlank(' ');
@@ -202,13 +204,20 @@ void ConvertGroupsWith(QString& record, const QString& marker,
             continue;
         QString items = group + kComma;
         QString convertedGroup;
+        QSet<QString> formsInGroup;
         while (!items.isEmpty() && items.indexOf(kComma) != 0) {
             const qsizetype comma = items.indexOf(kComma);
             const QString item = items.left(comma);
             items.remove(0, comma + 1);
             if (keepItem && !keepItem(item))
                 continue;
-            convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + convertItem(item);
+            // Two synonyms may take one form ("fulfil" and "fulfill" both
+            // give "fulfilled"): the group holds it once.
+            const QString form = convertItem(item);
+            if (formsInGroup.contains(form))
+                continue;
+            formsInGroup.insert(form);
+            convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + form;
         }
         converted += convertedGroup;
     }
@@ -237,8 +246,14 @@ void InflectSynonymsFrom(SynonymStore& store, QString& record)
     // no synonym whose two forms differ ("saw"/"seen"): the text may need
     // either. A plain past or participle converts as it is.
     const bool eitherForm = tag == QLatin1String("sp") && PastMayBeParticipleFrom(store, base);
+    // A past or participle that is its base as well ("read", "put",
+    // "become") may be that base in the text ("I read books"): only
+    // synonyms whose form is their base too fit both ("set", never "said").
+    const bool mayBeBase = FormMayBeBaseFrom(store, base, tag);
     const auto keep = [&](const QString& item) {
         if (IsSpellingVariant(base, item.trimmed()))
+            return false;
+        if (mayBeBase && !SynonymKeepsBaseFrom(store, item, tag))
             return false;
         return !eitherForm || SynonymKeepsPastAndParticipleFrom(store, item);
     };
@@ -269,6 +284,71 @@ bool PastMayBeParticipleFrom(SynonymStore& store, const QString& base)
             return true;
     }
     return false;
+}
+
+bool FormMayBeBaseFrom(SynonymStore& store, const QString& base, const QString& tag)
+{
+    if (tag != QLatin1String("sp") && tag != QLatin1String("pp"))
+        return false;
+    return formsOf(MakeWordFormFrom(store, base, tag)).contains(base);
+}
+
+bool SynonymKeepsBaseFrom(SynonymStore& store, const QString& item, const QString& tag)
+{
+    // The form written is the first of several ("dreamed|dreamt").
+    const QStringList forms = formsOf(convertedTo(store, item, tag));
+    return !forms.isEmpty() && forms.front() == item;
+}
+
+bool ReadsAsVerbFormFrom(SynonymStore& store, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QString word = trimmed.left(trimmed.indexOf(kBlank));
+    if (word.isEmpty())
+        return false;
+    const QString irregular = QueryIrregularBaseFrom(store, word);
+    if (!irregular.isEmpty()) {
+        const qsizetype colon = irregular.indexOf(QLatin1Char(':'));
+        const QStringList tags = irregular.mid(1, colon - 1).split(QLatin1Char('|'));
+        const QStringList bases = irregular.mid(colon + 1, irregular.size() - colon - 2).split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < std::min(tags.size(), bases.size()); ++i) {
+            const bool verbForm = tags[i] == QLatin1String("sp") || tags[i] == QLatin1String("pp")
+                || tags[i] == QLatin1String("ip");
+            if (verbForm && bases[i] != word)
+                return true;
+        }
+        return false;
+    }
+    const QString regular =
+        RegularFormInfo(word, [&store](const QString& w) { return WordExistsIn(store, w, TableNameFor(w)); });
+    return regular.startsWith(QLatin1String("sp:")) || regular.startsWith(QLatin1String("ip:"));
+}
+
+void KeepBaseFormsFrom(SynonymStore& store, QString& record)
+{
+    QString kept;
+    for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0;) {
+        const qsizetype close = record.indexOf(QLatin1Char('>'), open);
+        if (close < 0) {
+            kept += record.mid(open);
+            break;
+        }
+        const qsizetype next = record.indexOf(QLatin1Char('<'), close);
+        const QString marker = record.mid(open, close - open + 1);
+        const QString group = record.mid(close + 1, next < 0 ? -1 : next - close - 1);
+        open = next;
+        if (marker == QLatin1String("<verb>")) {
+            kept += marker + group;
+            continue;
+        }
+        QStringList items = group.split(kComma);
+        items.removeIf([&store](const QString& item) { return ReadsAsVerbFormFrom(store, item); });
+        if (!items.isEmpty())
+            kept += marker + items.join(kComma);
+    }
+    const qsizetype first = record.indexOf(QLatin1Char('<'));
+    if (first >= 0)
+        record = record.left(first) + kept;
 }
 
 bool SynonymKeepsPastAndParticipleFrom(SynonymStore& store, const QString& item)

@@ -36,7 +36,8 @@ QString IrregularBaseFilterFor(const QString& tag);
 // Converts every group of record with marker by convertItem, item by item,
 // and moves the converted groups to the front in their order. An empty item
 // (two commas in a row) ends its group. Items keepItem (when given) refuses
-// are left out; a group left without items goes.
+// are left out, and so is an item whose converted text the group holds
+// already; a group left without items goes.
 void ConvertGroupsWith(QString& record, const QString& marker,
                        const std::function<QString(const QString& item)>& convertItem,
                        const std::function<bool(const QString& item)>& keepItem = {});
@@ -45,15 +46,32 @@ void ConvertGroupsWith(QString& record, const QString& marker,
 // that tag. A record without '(' and ')', or without ':' after the '(', stays.
 // Synonyms that only spell the base another way go. For "sp" where the base's
 // past may be its participle too, only synonyms whose past is also their
-// participle stay.
+// participle stay; for "sp" or "pp" where that form is the base itself
+// ("read", "become"), only synonyms whose form is their base too. Forms
+// that two synonyms share stand once in their group.
 void InflectSynonymsFrom(SynonymStore& store, QString& record);
 void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
                                const QString& tag, const std::function<bool(const QString& item)>& keepItem = {});
 // Whether a past form of base is one of its participles (walked, met, got).
 bool PastMayBeParticipleFrom(SynonymStore& store, const QString& base);
+// Whether the form of base for tag ("sp" or "pp") is base itself, so that
+// the original may be the base as well: "read", "put" (sp), "become" (pp).
+bool FormMayBeBaseFrom(SynonymStore& store, const QString& base, const QString& tag);
+// Whether the synonym's form for tag, as written, is the synonym itself:
+// "set" and "read out" for sp, never "say" (said) or "get" (got).
+bool SynonymKeepsBaseFrom(SynonymStore& store, const QString& item, const QString& tag);
 // Whether the synonym's past, as written, is also its participle: "think"
 // (thought) and "regard" do, "see" (saw/seen) and "run into" do not.
 bool SynonymKeepsPastAndParticipleFrom(SynonymStore& store, const QString& item);
+// Whether text (a phrase by its first word) reads as a past, participle or
+// -ing form of another word: "dedicated" (dedicate), "found" (find),
+// "interesting"; never "read" or "set", which are their own base too.
+bool ReadsAsVerbFormFrom(SynonymStore& store, const QString& text);
+// For a word where only a base form fits ("can not consecrate"): the groups
+// other than "<verb>" lose the synonyms that read as such a form (the
+// adjective "dedicated"); verb groups hold base forms already, and a group
+// left without synonyms goes.
+void KeepBaseFormsFrom(SynonymStore& store, QString& record);
 // The phrase with the word that carries the form converted (house cat: house
 // cats, move on: moved on).
 QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);

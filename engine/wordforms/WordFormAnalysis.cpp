@@ -2,6 +2,8 @@
 
 #include "engine/library/SynonymQueries.h"
 
+#include <QSet>
+
 namespace {
 
 bool isVowel(QChar c)
@@ -129,8 +131,12 @@ QString RegularFormInfo(const QString& word, const WordTest& isEntry)
     }
 }
 
-QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase,
-                            const WordTest& isEntry)
+namespace {
+
+enum class Place { Anywhere, BaseForm };
+
+QString analyzeWordForm(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry,
+                        Place place)
 {
     if (word.isEmpty())
         return {};
@@ -146,6 +152,10 @@ QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregula
         if (isEntry(w))
             return QStringLiteral("if:") + w;
     }
+    // Where only a base form fits, an entry is read as itself: "read" after
+    // "to" is no past of read, "become" after "will" no participle.
+    if (place == Place::BaseForm && isEntry(w))
+        return {};
     const QString irregular = irregularBase(w);
     if (!irregular.isEmpty())
         return irregular.mid(1, irregular.size() - 2);
@@ -153,6 +163,87 @@ QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregula
         return {};
     const QString regular = RegularFormInfo(w, isEntry);
     return regular.isEmpty() ? QStringLiteral("not_exist") : regular;
+}
+
+// The word that ends at `end` in text (ASCII letters and apostrophes), its
+// start in `start`; empty when none ends there.
+QString wordEndingAt(QStringView text, qsizetype end, qsizetype& start)
+{
+    start = end;
+    while (start > 0) {
+        const QChar c = text[start - 1];
+        if (!(isAsciiUpper(c) || isAsciiLower(c) || c == u'\'' || c == QChar(0x2019)))
+            break;
+        --start;
+    }
+    QString word = text.sliced(start, end - start).toString().toLower();
+    word.replace(QChar(0x2019), QLatin1Char('\''));
+    return word;
+}
+
+// Adverbs that stand between a modal or "to" and its verb.
+bool isPassedOver(const QString& word)
+{
+    static const QSet<QString> adverbs{
+        QStringLiteral("not"),    QStringLiteral("never"),  QStringLiteral("also"),   QStringLiteral("just"),
+        QStringLiteral("only"),   QStringLiteral("always"), QStringLiteral("ever"),   QStringLiteral("even"),
+        QStringLiteral("still"),  QStringLiteral("really"), QStringLiteral("soon"),   QStringLiteral("surely"),
+        QStringLiteral("certainly"), QStringLiteral("probably"), QStringLiteral("then"), QStringLiteral("all"),
+    };
+    return adverbs.contains(word);
+}
+
+} // namespace
+
+QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase,
+                            const WordTest& isEntry)
+{
+    return analyzeWordForm(word, irregularBase, isEntry, Place::Anywhere);
+}
+
+QString AnalyzeBaseFormWith(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry)
+{
+    return analyzeWordForm(word, irregularBase, isEntry, Place::BaseForm);
+}
+
+bool AsksForBaseForm(const QString& word)
+{
+    static const QSet<QString> callers{
+        QStringLiteral("to"),       QStringLiteral("can"),       QStringLiteral("could"),
+        QStringLiteral("will"),     QStringLiteral("would"),     QStringLiteral("shall"),
+        QStringLiteral("should"),   QStringLiteral("may"),       QStringLiteral("might"),
+        QStringLiteral("must"),     QStringLiteral("do"),        QStringLiteral("does"),
+        QStringLiteral("did"),      QStringLiteral("cannot"),    QStringLiteral("can't"),
+        QStringLiteral("couldn't"), QStringLiteral("won't"),     QStringLiteral("wouldn't"),
+        QStringLiteral("shan't"),   QStringLiteral("shouldn't"), QStringLiteral("mightn't"),
+        QStringLiteral("mustn't"),  QStringLiteral("don't"),     QStringLiteral("doesn't"),
+        QStringLiteral("didn't"),
+    };
+    QString w = word.toLower();
+    w.replace(QChar(0x2019), QLatin1Char('\''));
+    return callers.contains(w) || (w.size() > 3 && w.endsWith(QLatin1String("'ll")));
+}
+
+bool StandsWhereBaseFormFits(QStringView text, qsizetype at)
+{
+    qsizetype end = std::min(at, text.size());
+    for (int passedOver = 0; passedOver <= 2; ++passedOver) {
+        const qsizetype wordEnd = end;
+        while (end > 0 && text[end - 1].isSpace())
+            --end;
+        if (end == wordEnd)
+            return false; // no white space: not a word of its own before it
+        qsizetype start = 0;
+        const QString before = wordEndingAt(text, end, start);
+        if (before.isEmpty())
+            return false;
+        if (AsksForBaseForm(before))
+            return true;
+        if (!isPassedOver(before))
+            return false;
+        end = start;
+    }
+    return false;
 }
 
 QString QueryIrregularBaseFrom(SynonymStore& store, const QString& word)
@@ -169,4 +260,11 @@ QString AnalyzeWordFormFrom(SynonymStore& store, const QString& word)
     // is the word's table.
     const auto isEntry = [&store](const QString& w) { return WordExistsIn(store, w, TableNameFor(w)); };
     return AnalyzeWordFormWith(word, irregular, isEntry);
+}
+
+QString AnalyzeBaseFormFrom(SynonymStore& store, const QString& word)
+{
+    const auto irregular = [&store](const QString& w) { return QueryIrregularBaseFrom(store, w); };
+    const auto isEntry = [&store](const QString& w) { return WordExistsIn(store, w, TableNameFor(w)); };
+    return AnalyzeBaseFormWith(word, irregular, isEntry);
 }

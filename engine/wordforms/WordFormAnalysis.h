@@ -34,8 +34,26 @@ QString RegularFormInfo(const QString& word, const WordTest& isEntry);
 QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase,
                             const WordTest& isEntry);
 
+// Where only a base form fits: after "to", a modal (can, could, will, would,
+// shall, should, may, might, must) or do/does/did, their negations ("can't",
+// "didn't", "cannot", "won't") and a "'ll" ("I'll"), with at most two of
+// "not", "never" and a few such adverbs between ("will not set", "can never
+// read"). Case does not count; ’ counts as an apostrophe.
+bool AsksForBaseForm(const QString& word);
+// Whether the word that starts at `at` in text stands where only a base
+// form fits: the words before it, parted by white space only, ask for one.
+bool StandsWhereBaseFormFits(QStringView text, qsizetype at);
+
+// The decision for a word where only a base form fits: a word that is an
+// entry itself (after the capital test) is that entry, empty, never a past
+// or participle of itself or of another word ("to read", "will become",
+// "to found"); any other word as AnalyzeWordFormWith.
+QString AnalyzeBaseFormWith(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry);
+
 // The IR answer of word from the store (empty for an empty word or one
 // holding a double quote).
 QString QueryIrregularBaseFrom(SynonymStore& store, const QString& word);
-// The word's FormInfo from the store.
+// The word's FormInfo from the store, anywhere and where only a base form
+// fits.
 QString AnalyzeWordFormFrom(SynonymStore& store, const QString& word);
+QString AnalyzeBaseFormFrom(SynonymStore& store, const QString& word);

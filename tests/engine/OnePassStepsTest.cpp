@@ -69,7 +69,10 @@ QString SpinArticleInPlace(QString article, const QString& list)
         const QString word = article.mid(start, end - start);
         if (synonyms.isEmpty() || IsNumberText(word))
             continue;
-        QString alternatives = word + u',' + synonyms;
+        // Each text once; a word whose synonyms all read as it stays.
+        QString alternatives = DistinctAlternatives(word + u',' + synonyms);
+        if (!alternatives.contains(u','))
+            continue;
         alternatives.replace(u',', u'|');
         article.replace(start, end - start, u'{' + alternatives + u'}');
     }

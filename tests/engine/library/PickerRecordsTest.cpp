@@ -84,6 +84,58 @@ TEST(PickerLookUp, NewWordGetsOneCacheLine)
     EXPECT_FALSE(none.list);
 }
 
+TEST(PickerLookUp, TheLineOfTheWordsPlace)
+{
+    Library lib;
+    lib.synonyms[QStringLiteral("read")] = QStringLiteral("<verb>say,read out");
+    lib.synonyms[QStringLiteral("put")] = QStringLiteral("<verb>place,set");
+    // "to read ... I read": Search phrase listed read as itself and as a past.
+    const QString list = QStringLiteral("[0,4]read()<verb>(blank),say,read out\r\n"
+                                        "[5,9]read(sp:read)<verb>(blank),read out\r\n"
+                                        "[10,13]put(sp:put)\r\n"
+                                        "[14,18]Acme(reserved_words)\r\n[19,23]Acme(sp:acme)\r\n");
+    const struct
+    {
+        const char* word;
+        WordPlace place;
+        const char* record;
+    } cached[] = {
+        {"read", WordPlace::BaseForm, "<verb>(blank),say,read out"},
+        {"read", WordPlace::Anywhere, "<verb>(blank),read out"},
+    };
+    for (const auto& c : cached) {
+        const PickerLookUp answer = LookUpPickerRecord(list, QLatin1String(c.word), lib.hooks(), c.place);
+        EXPECT_EQ(answer.answer, PickerAnswer::Show);
+        EXPECT_EQ(answer.record, QLatin1String(c.record));
+        EXPECT_FALSE(answer.list);
+        EXPECT_EQ(CachedRecordOf(list, QLatin1String(c.word), c.place), QLatin1String(c.record));
+    }
+    EXPECT_EQ(lib.calls, 0);
+    EXPECT_EQ(PickerLineKey(list, QStringLiteral("read"), WordPlace::BaseForm), list.indexOf(u']'));
+    EXPECT_EQ(PickerLineKey(list, QStringLiteral("read"), WordPlace::Anywhere),
+              list.indexOf(QStringLiteral("]read(sp")));
+    EXPECT_EQ(PickerLineKey(list, QStringLiteral("cut"), WordPlace::BaseForm), -1);
+    // A reserved first line stays the word's line in either place.
+    for (const WordPlace place : {WordPlace::BaseForm, WordPlace::Anywhere})
+        EXPECT_EQ(LookUpPickerRecord(list, QStringLiteral("Acme"), lib.hooks(), place).answer,
+                  PickerAnswer::HideAndSkip);
+
+    // "can put" where every line of put reads it as a past: put's own
+    // synonyms, cached in a line of its own that the next look-up finds.
+    const PickerLookUp put = LookUpPickerRecord(list, QStringLiteral("put"), lib.hooks(), WordPlace::BaseForm);
+    EXPECT_EQ(put.record, QStringLiteral("<verb>(blank),place,set"));
+    ASSERT_TRUE(put.list);
+    EXPECT_EQ(*put.list, list + QStringLiteral("[x,x]put()<verb>(blank),place,set\r\n"));
+    const int calls = lib.calls;
+    EXPECT_EQ(LookUpPickerRecord(*put.list, QStringLiteral("put"), lib.hooks(), WordPlace::BaseForm).record,
+              put.record);
+    EXPECT_EQ(lib.calls, calls);
+    // Elsewhere put is still its past line, filled with the converted record.
+    const PickerLookUp past = LookUpPickerRecord(*put.list, QStringLiteral("put"), lib.hooks());
+    ASSERT_TRUE(past.list);
+    EXPECT_TRUE(past.list->contains(QStringLiteral("[10,13]put(sp:put)<verb>(blank),place,set\r\n")));
+}
+
 TEST(PickerLookUp, WordsThatAreNotLookedUp)
 {
     Library lib;
@@ -103,6 +155,10 @@ TEST(PickerRecords, GroupsAndItems)
     EXPECT_TRUE(GroupItems(record, 3).isEmpty());
     EXPECT_TRUE(ItemsOfGroupText(QStringLiteral(",a,b")).isEmpty());
     EXPECT_EQ(ItemsOfGroupText(QStringLiteral("a,,b,")), (QStringList{"a", "b"}));
+    // Two synonyms that took one form are listed once.
+    EXPECT_EQ(ItemsOfGroupText(QStringLiteral("fulfilled,fulfilled,met,fulfilled")), (QStringList{"fulfilled", "met"}));
+    EXPECT_EQ(GroupItems(QStringLiteral("<All>(blank),fulfilled,fulfilled<verb>fulfilled,fulfilled"), 1),
+              (QStringList{"fulfilled"}));
     EXPECT_EQ(GroupIndexOfItem(record, QStringLiteral("huge")), 0);
     EXPECT_EQ(GroupIndexOfItem(QStringLiteral("<adj>bigger,big<noun>size"), QStringLiteral("big")), 0);
     EXPECT_EQ(GroupIndexOfItem(QStringLiteral("<adj>large<noun>size"), QStringLiteral("size")), 1);

@@ -74,3 +74,23 @@ TEST(SearchWordList, RemoveNotExistLookups)
     EXPECT_EQ(RemoveNotExistLookups(QStringLiteral("[0,1]a(not_exist)\r\n[2,3]b(ignore_words|not_exist)\r\n")),
               QStringLiteral("[0,1]a()\r\n[2,3]b(ignore_words)\r\n"));
 }
+
+TEST(SearchWordList, BaseFormAfterToAModalOrDoHasItsOwnLines)
+{
+    Recorder r;
+    SearchWordListHooks hooks = r.hooks();
+    hooks.analyzeWordForm = [](const QString& word) {
+        return word == QLatin1String("read") ? QStringLiteral("sp:read") : QString();
+    };
+    QStringList baseForms;
+    hooks.analyzeBaseForm = [&baseForms](const QString& word) {
+        baseForms << word;
+        return QString();
+    };
+    const std::optional<QString> list = BuildSearchWordListText(
+        QStringLiteral("to read, I read, can't read"), QStringLiteral("I"), QString(), hooks);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, QStringLiteral("[0,2]to()\r\n[3,7]read()\r\n[9,10]I()\r\n[11,15]read(sp:read)\r\n"
+                                    "[17,22]can't()\r\n[23,27]read()\r\n"));
+    EXPECT_EQ(baseForms, QStringList{"read"});
+}

@@ -139,3 +139,39 @@ TEST(SpinTextHelpers, CountItemsAndIsNumberText)
     for (const char16_t* text : {u"3.5", u"20a", u"-1", u":", u"2nd", u"\u0663"})
         EXPECT_FALSE(IsNumberText(s(text))) << s(text).toStdString();
 }
+
+TEST(BuildSpinTextFrom, GroupHoldsEveryTextOnce)
+{
+    const struct {
+        const char16_t* article;
+        const char16_t* list;
+        bool topmost;
+        const char16_t* spin;
+        const char16_t* record;
+    } cases[] = {
+        {u"He met it.", u"[3,6]met(sp:meet)fulfilled,fulfilled,satisfied\r\n", false,
+         u"He {met|fulfilled|satisfied} it.", u"{met|fulfilled|satisfied}=met\r\n"},
+        // a synonym that reads as the word is no second alternative
+        {u"He met it.", u"[3,6]met(sp:meet)met,satisfied,met\r\n", false, u"He {met|satisfied} it.",
+         u"{met|satisfied}=met\r\n"},
+        {u"He met it.", u"[3,6]met(sp:meet)met,met\r\n", false, u"He met it.", u""},
+        // at "Topmost" the word is no alternative of its own, so its synonym may read as it
+        {u"He met it.", u"[3,6]met(sp:meet)met,fulfilled,met\r\n", true, u"He {met|fulfilled} it.",
+         u"{met|fulfilled}=met\r\n"},
+        {u"He met it.", u"[3,6]met(sp:meet)fulfilled,fulfilled\r\n", true, u"He fulfilled it.",
+         u"[fulfilled]=met\r\n"},
+        // the texts as they stand in the article: case counts
+        {u"Met him.", u"[0,3]Met(sp:meet)Fulfilled,fulfilled\r\n", false, u"{Met|Fulfilled|fulfilled} him.",
+         u"{Met|Fulfilled|fulfilled}=Met\r\n"},
+    };
+    for (const auto& c : cases) {
+        QString article = s(c.article);
+        const SpinTextOutcome outcome = BuildSpinTextFrom(article, s(c.list), c.topmost, {}, kNoAbort, {});
+        EXPECT_EQ(article, s(c.spin)) << s(c.list).toStdString();
+        EXPECT_EQ(outcome.record, s(c.record)) << s(c.list).toStdString();
+        EXPECT_EQ(outcome.replaced, outcome.record.isEmpty() ? 0 : 1);
+    }
+    EXPECT_EQ(DistinctAlternatives(QStringLiteral("a,b,a,c,b")), QStringLiteral("a,b,c"));
+    EXPECT_EQ(DistinctAlternatives(QStringLiteral("a")), QStringLiteral("a"));
+    EXPECT_EQ(DistinctAlternatives(QString()), QString());
+}

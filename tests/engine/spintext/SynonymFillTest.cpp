@@ -146,3 +146,46 @@ TEST_F(SynonymFilling, AbortLeavesTheListAsItWas)
     EXPECT_FALSE(FillSynonymList(list, std::nullopt, hooks, abort));
     EXPECT_EQ(list, before);
 }
+
+TEST_F(SynonymFilling, RepeatsGoAndTheRateCountsDifferentSynonyms)
+{
+    // meet's two spellings of fulfil take one past; big's parts of speech
+    // share "large".
+    hooks.inflectSynonyms = [](QString& record) {
+        record.remove(QRegularExpression(QStringLiteral("^\\([^)]*\\)")));
+        record.replace(QRegularExpression(QStringLiteral("fulfill?")), QStringLiteral("fulfilled"));
+    };
+    store.addWord(QStringLiteral("meet"), QStringLiteral("verb"), QStringLiteral("fulfil,fulfill,satisfy"));
+    store.addWord(QStringLiteral("large"), QStringLiteral("adjective"), QStringLiteral("big,huge"));
+    store.addWord(QStringLiteral("large"), QStringLiteral("noun"), QStringLiteral("big,size,bulk"));
+    const struct {
+        const char16_t* list;
+        int rate;
+        const char16_t* filled;
+    } cases[] = {
+        {u"[0,3]met(sp:meet)\r\n", RATE_VERY_HIGH, u"[0,3]met(sp:meet)fulfilled,satisfy\r\n"},
+        {u"[0,3]Met(sp:meet)\r\n", RATE_TOPMOST, u"[0,3]Met(sp:meet)Fulfilled,Satisfy\r\n"},
+        // a plain word keeps the rate's count of different synonyms
+        {u"[0,5]large()\r\n", RATE_GENERAL, u"[0,5]large()big,huge,size\r\n"},
+        {u"[0,5]large()\r\n", RATE_TOPMOST, u"[0,5]large()big,huge,size,bulk\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(filled(s(c.list), c.rate), s(c.filled)) << s(c.list).toStdString() << " rate " << c.rate;
+}
+
+TEST_F(SynonymFilling, WhereOnlyABaseFormFitsTheRecordKeepsBaseForms)
+{
+    store.addWord(QStringLiteral("consecrate"), QStringLiteral("verb"), QStringLiteral("order"));
+    store.addWord(QStringLiteral("consecrate"), QStringLiteral("adjective"), QStringLiteral("dedicated"));
+    QList<int> asked;
+    hooks.standsWhereBaseFormFits = [&asked](int start) {
+        asked << start;
+        return start == 8;
+    };
+    hooks.keepBaseForms = [](QString& record) { record.remove(QStringLiteral("<adjective>dedicated")); };
+    EXPECT_EQ(filled(QStringLiteral("[0,10]consecrate()\r\n[8,18]consecrate()\r\n[20,23]met(sp:meet)\r\n"),
+                     RATE_VERY_HIGH),
+              QStringLiteral("[0,10]consecrate()order,dedicated\r\n[8,18]consecrate()order\r\n"
+                             "[20,23]met(sp:meet)\r\n"));
+    EXPECT_EQ(asked, (QList<int>{0, 8})); // a form is never read as itself
+}

@@ -1,8 +1,12 @@
 #include "engine/text/ScrambleText.h"
 #include "engine/spintext/WordList.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/FileIo.h"
 
+#include "../wordforms/WordFormLibrary.h"
+
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,4 +130,48 @@ TEST(TempDatFileText, ScramblesTheWholeTextFromItsFirstUnit)
     ASSERT_TRUE(WriteUtf16File(path, file));
     ASSERT_TRUE(ReadUtf16File(path, &read));
     EXPECT_EQ(WordListFromTempDat(read, true), list);
+}
+
+namespace {
+
+// The lookup of every line of word in a list, in order.
+QStringList lookupsOf(const QString& list, const QString& word)
+{
+    QStringList lookups;
+    const QRegularExpression line(QStringLiteral("\\]%1\\(([^)]*)\\)").arg(QRegularExpression::escape(word)));
+    for (auto it = line.globalMatch(list); it.hasNext();)
+        lookups << it.next().captured(1);
+    return lookups;
+}
+
+const QString kBaseFormArticle = QStringLiteral(
+    "I had the chance to read a good book. You will get there. I read it yesterday. "
+    "We can put it here, did set it, and put it away; they set off and will not set it.");
+
+} // namespace
+
+TEST(BuildWordListText, BaseFormAfterToAModalOrDoIsTheWordItself)
+{
+    FakeSynonymStore store;
+    FillBaseFormLibrary(store);
+    int baseFormCalls = 0;
+    const auto list = BuildWordListText(
+        kBaseFormArticle, {}, [&store](const QString& word) { return AnalyzeWordFormFrom(store, word); }, kNoAbort,
+        [&](const QString& word) {
+            ++baseFormCalls;
+            return AnalyzeBaseFormFrom(store, word);
+        });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(lookupsOf(*list, QStringLiteral("read")), (QStringList{"", "sp:read"}));
+    EXPECT_EQ(lookupsOf(*list, QStringLiteral("get")), (QStringList{""}));
+    EXPECT_EQ(lookupsOf(*list, QStringLiteral("put")), (QStringList{"", "sp:put"}));
+    // A repeat in the same kind of place copies its first line.
+    EXPECT_EQ(lookupsOf(*list, QStringLiteral("set")), (QStringList{"", "sp:set", ""}));
+    EXPECT_EQ(baseFormCalls, 5); // read, get, put, set and the "not" of "will not"
+
+    // Without a base-form analyser every line is read as anywhere.
+    const auto plain = BuildWordListText(
+        kBaseFormArticle, {}, [&store](const QString& word) { return AnalyzeWordFormFrom(store, word); }, kNoAbort);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(lookupsOf(*plain, QStringLiteral("read")), (QStringList{"sp:read", "sp:read"}));
 }

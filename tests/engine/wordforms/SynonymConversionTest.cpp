@@ -191,3 +191,90 @@ TEST_F(SynonymConversion, StoreFailurePassesToTheCaller)
     EXPECT_THROW(InflectSynonymsFrom(store, record), DbError);
     EXPECT_THROW(GetSynonymsOfFormFrom(store, QStringLiteral("went"), false), DbError);
 }
+
+namespace {
+
+class SynonymConversionOfBaseForms : public ::testing::Test
+{
+protected:
+    void SetUp() override { FillBaseFormLibrary(store); }
+
+    std::string inflected(const char* record)
+    {
+        QString text = QString::fromLatin1(record);
+        InflectSynonymsFrom(store, text);
+        return Text(text);
+    }
+
+    FakeSynonymStore store;
+};
+
+} // namespace
+
+TEST_F(SynonymConversionOfBaseForms, FormThatIsItsBaseKeepsOnlySynonymsThatFitBoth)
+{
+    const TextCase cases[] = {
+        // read and put may be base, past or participle: said, placed, laid go
+        {"(sp:read)<verb>say,interpret,read out,scan", "<verb>read out"},
+        {"(sp:put)<verb>place,set,lay,cast", "<verb>set,cast"},
+        {"(sp:set)<verb>put,place,fix", "<verb>put"},
+        {"(sp:let)<verb>allow,permit", ""},
+        // beat is its own past but not its participle: the participle rule holds too
+        {"(sp:hit)<verb>strike,beat", ""},
+        // become may be base or participle: gotten, gone and turned go
+        {"(pp:become)<verb>get,go,turn,come", "<verb>come"},
+        // forms that differ from their base convert as before (got may be
+        // a participle too, so became/become goes)
+        {"(sp:get)<verb>become,obtain,receive", "<verb>obtained,received"},
+        {"(pp:get)<verb>become,obtain", "<verb>become,obtained"},
+        {"(sp:lay)<verb>put,place", "<verb>put,placed"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(inflected(c.input), c.output) << c.input;
+    EXPECT_TRUE(FormMayBeBaseFrom(store, QStringLiteral("read"), QStringLiteral("sp")));
+    EXPECT_TRUE(FormMayBeBaseFrom(store, QStringLiteral("become"), QStringLiteral("pp")));
+    EXPECT_FALSE(FormMayBeBaseFrom(store, QStringLiteral("become"), QStringLiteral("sp")));
+    EXPECT_FALSE(FormMayBeBaseFrom(store, QStringLiteral("get"), QStringLiteral("sp")));
+    EXPECT_FALSE(FormMayBeBaseFrom(store, QStringLiteral("put"), QStringLiteral("ip")));
+}
+
+TEST_F(SynonymConversionOfBaseForms, SynonymsThatTakeOneFormStandOnceInTheirGroup)
+{
+    const TextCase cases[] = {
+        // fulfil (irregular row) and fulfill (by rule) both give fulfilled
+        {"(sp:meet)<verb>fulfil,fulfill,satisfy,see", "<verb>fulfilled,satisfied"},
+        {"(pp:meet)<verb>fulfil,fulfill,see", "<verb>fulfilled,seen"},
+        {"(ip:meet)<verb>fulfil,fulfill", "<verb>fulfilling"},
+        // each group on its own: the same form in two groups stays in both
+        {"(sp:x)<verb>fulfil<noun>aim<verb>fulfill", "<verb>fulfilled<verb>fulfilled<noun>aim"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(inflected(c.input), c.output) << c.input;
+}
+
+TEST_F(SynonymConversionOfBaseForms, WhereOnlyABaseFormFitsOtherPartsOfSpeechLoseVerbForms)
+{
+    store.addWord(QStringLiteral("dedicate"), QStringLiteral("verb"), QStringLiteral("commit"));
+    store.addWord(QStringLiteral("interest"), QStringLiteral("verb"), QStringLiteral("concern"));
+    store.addWord(QStringLiteral("find"), QStringLiteral("verb"), QStringLiteral("discover"));
+    store.addIrregular(QStringLiteral("find"), QStringLiteral("sp=found;pp=found"));
+    const TextCase cases[] = {
+        // "can not consecrate": the adjective "dedicated" goes, the verbs stay
+        {"<verb>order,bless<adjective>dedicated,holy", "<verb>order,bless<adjective>holy"},
+        {"<adjective>dedicated<verb>order", "<verb>order"},     // an emptied group goes
+        {"<noun>interesting thing,found,book", "<noun>book"},  // a phrase by its first word
+        {"<adjective>read,set,need<verb>said", "<adjective>read,set,need<verb>said"}, // their own base
+        {"<noun>", "<noun>"},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        QString record = QString::fromLatin1(c.input);
+        KeepBaseFormsFrom(store, record);
+        EXPECT_EQ(Text(record), c.output) << c.input;
+    }
+    EXPECT_TRUE(ReadsAsVerbFormFrom(store, QStringLiteral("dedicated")));
+    EXPECT_TRUE(ReadsAsVerbFormFrom(store, QStringLiteral(" got up")));
+    EXPECT_FALSE(ReadsAsVerbFormFrom(store, QStringLiteral("read")));
+    EXPECT_FALSE(ReadsAsVerbFormFrom(store, QStringLiteral("speed")));
+    EXPECT_FALSE(ReadsAsVerbFormFrom(store, QString()));
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -136,5 +137,74 @@ TEST(RegularFormInfo, SuffixRulesOverAPlainWordSet)
     };
     for (const FormCase& c : cases) {
         EXPECT_EQ(Text(RegularFormInfo(QString::fromLatin1(c.word), isEntry)), c.formInfo) << "word: " << c.word;
+    }
+}
+
+TEST(StandsWhereBaseFormFits, AfterToAModalOrDo)
+{
+    const struct
+    {
+        const char16_t* text; // the word looked at is the last one
+        bool baseForm;
+    } cases[] = {
+        {u"I had the chance to read", true},
+        {u"You will get", true},
+        {u"We can put", true},
+        {u"They did set", true},
+        {u"He didn't read", true},
+        {u"I can\u2019t read", true}, // a typographic apostrophe
+        {u"I cannot read", true},
+        {u"We won't read", true},
+        {u"We'll read", true},
+        {u"You will not read", true},
+        {u"You Will never ever read", true}, // two adverbs between, case aside
+        {u"You will not really ever read", false}, // three are too many
+        {u"so to\r\nread", true},                 // a line break is white space
+        {u"I read", false},
+        {u"Went to. Read", false},                // a sentence end between
+        {u"to-read", false},
+        {u"into read", false},
+        {u"read", false},
+        {u"", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const qsizetype blank = text.lastIndexOf(QRegularExpression(QStringLiteral("[\\s.-]")));
+        EXPECT_EQ(StandsWhereBaseFormFits(text, blank + 1), c.baseForm) << text.toStdString();
+    }
+    for (const char* caller : {"to", "can", "could", "will", "would", "shall", "should", "may", "might", "must", "do",
+                               "does", "did", "Can", "DID"}) {
+        const QString text = QStringLiteral("we %1 cut").arg(QLatin1String(caller));
+        EXPECT_TRUE(StandsWhereBaseFormFits(text, text.size() - 3)) << caller;
+        EXPECT_TRUE(AsksForBaseForm(QLatin1String(caller))) << caller;
+    }
+    for (const char* other : {"too", "into", "had", "has", "was", "I'd", "ll", "'ll"})
+        EXPECT_FALSE(AsksForBaseForm(QLatin1String(other))) << other;
+}
+
+TEST(AnalyzeBaseForm, AnEntryIsItselfWhereOnlyABaseFormFits)
+{
+    FakeSynonymStore store;
+    FillBaseFormLibrary(store);
+    store.addWord(QStringLiteral("found"), QStringLiteral("verb"), QStringLiteral("establish"));
+    store.addIrregular(QStringLiteral("find"), QStringLiteral("sp=found;pp=found"));
+    store.addWord(QStringLiteral("play"), QStringLiteral("verb"), QStringLiteral("romp"));
+    const struct
+    {
+        const char* word;
+        const char* anywhere;
+        const char* baseForm;
+    } cases[] = {
+        {"read", "sp:read", ""},      {"put", "sp:put", ""},        {"set", "sp:set", ""},
+        {"become", "pp:become", ""},  {"found", "sp:find", ""},     // "to found" a school
+        {"get", "", ""},              {"got", "sp:get", "sp:get"},  // no entry: still a form
+        {"played", "sp:play", "sp:play"},
+        {"Read", "if:read", "if:read"}, // the capital test comes first
+        {"was", "sp:be", "sp:be"},    {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromLatin1(c.word);
+        EXPECT_EQ(Text(AnalyzeWordFormFrom(store, word)), c.anywhere) << c.word;
+        EXPECT_EQ(Text(AnalyzeBaseFormFrom(store, word)), c.baseForm) << c.word;
     }
 }

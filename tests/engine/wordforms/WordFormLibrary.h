@@ -46,3 +46,46 @@ inline std::string Text(const QString& text)
 {
     return text.toStdString();
 }
+
+// Verbs whose past or participle is their base as well (read, put, set, cut,
+// let, hit, cast; become and come as participles), beside verbs with other
+// forms (get, say, lay, meet) and two spellings of one verb (fulfil, fulfill)
+// that share their past.
+inline void FillBaseFormLibrary(FakeSynonymStore& store)
+{
+    const struct
+    {
+        const char* words;
+        const char* synonyms;
+    } verbs[] = {
+        {"read", "say,interpret,read out,scan"}, {"put", "place,set,lay,cast"},
+        {"set", "put,place,fix"},                {"cut", "trim,clip"},
+        {"let", "allow,permit"},                 {"hit", "strike,beat"},
+        {"get", "become,obtain,receive"},        {"become", "get,go,turn,come"},
+        {"come", "arrive,get"},                  {"say", "state,tell"},
+        {"lay", "put,place"},                    {"meet", "fulfil,fulfill,satisfy,see"},
+        {"cast", "throw"},
+    };
+    for (const auto& verb : verbs)
+        store.addWord(QString::fromLatin1(verb.words), QStringLiteral("verb"), QString::fromLatin1(verb.synonyms));
+    store.addWord(QStringLiteral("book"), QStringLiteral("noun"), QStringLiteral("volume"));
+    store.addWord(QStringLiteral("there"), QStringLiteral("adverb"), QStringLiteral("thither"));
+    store.addWord(QStringLiteral("yesterday"), QStringLiteral("adverb"), QStringLiteral("recently"));
+    const struct
+    {
+        const char* words;
+        const char* regular;
+    } irregular[] = {
+        {"read", "sp=read;pp=read"},          {"put", "sp=put;pp=put;ip=putting"},
+        {"set", "sp=set;pp=set;ip=setting"},  {"cut", "sp=cut;pp=cut;ip=cutting"},
+        {"let", "sp=let;pp=let;ip=letting"},  {"hit", "sp=hit;pp=hit;ip=hitting"},
+        {"cast", "sp=cast;pp=cast"},          {"beat", "sp=beat;pp=beaten"},
+        {"get", "sp=got;pp=gotten|got;ip=getting"}, {"become", "sp=became;pp=become"},
+        {"come", "sp=came;pp=come"},          {"say", "sp=said;pp=said"},
+        {"tell", "sp=told;pp=told"},          {"lay", "sp=laid;pp=laid"},
+        {"meet", "sp=met;pp=met"},            {"fulfil", "sp=fulfilled;pp=fulfilled;ip=fulfilling"},
+        {"see", "sp=saw;pp=seen"},            {"go", "sp=went;pp=gone"},
+    };
+    for (const auto& row : irregular)
+        store.addIrregular(QString::fromLatin1(row.words), QString::fromLatin1(row.regular));
+}
