@@ -7,7 +7,12 @@
 // Help). Each case prints when the window was on screen, when the outcome
 // was shown, and the longest time the window did not answer (the longest
 // gap between two ticks of a 20 ms timer), both over the whole case and on
-// the shown window while the check ran (target: under 0.1 s).
+// the shown window while the check ran (target: under 0.1 s). On a busy
+// machine part of a gap is the UI thread waiting for a processor; the
+// figure in brackets is the longest gap less that wait (from the thread's
+// schedstat), the window's own share. A last case gives the same figures
+// for a check that ends at once: what the machine leaves a shown window
+// anyway.
 #include "app/ResourceIds.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "platform/MessageBox.h"
@@ -43,6 +48,18 @@ constexpr qint64 kSilentCaseMs = 18000;
 // The earliest a silent check can end: it started after the case did.
 constexpr qint64 kSilentCheckEndMs = 15000;
 constexpr qint64 kCaseBoundMs = 60000;
+constexpr qint64 kTargetGapMs = 100;
+
+// How long the calling thread has waited for a processor so far, in ms (0
+// where the system does not say).
+qint64 RunQueueWaitMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields[1].toLongLong() / 1000000 : 0;
+}
 
 struct Outcome
 {
@@ -58,6 +75,7 @@ struct Case
     bool fromHelp;
     QByteArray answer;
     bool silent; // no box is shown at the end of the check
+    int bytesPerSecond = kBytesPerSecond; // 0: the answer comes at once
 };
 
 void RunCase(const Case& c)
@@ -79,11 +97,13 @@ void RunCase(const Case& c)
         server.serve(kUpdateFilePath, kSameVersion); // the start-up check finds nothing
     } else {
         server.serve(kUpdateFilePath, c.answer);
-        server.trickle(kUpdateFilePath, kBytesPerSecond);
+        if (c.bytesPerSecond > 0)
+            server.trickle(kUpdateFilePath, c.bytesPerSecond);
     }
 
     g_outcome = Outcome();
     std::vector<qint64> ticks{0};
+    std::vector<qint64> waits{RunQueueWaitMs()};
     qint64 shownAt = -1;
     qint64 commandAt = -1;
     qint64 commandReturnedAt = -1;
@@ -93,6 +113,7 @@ void RunCase(const Case& c)
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = g_clock.elapsed();
         ticks.push_back(now);
+        waits.push_back(RunQueueWaitMs());
         if (shownAt < 0 && dialog.windowHandle() && dialog.windowHandle()->isExposed())
             shownAt = now;
         if (c.fromHelp && commandAt < 0 && shownAt >= 0 && server.requestCount(kUpdateFilePath) == 1
@@ -100,7 +121,7 @@ void RunCase(const Case& c)
             // The start-up check has ended long since: Help's Update, as its
             // menu item raises it.
             server.serve(kUpdateFilePath, c.answer);
-            server.trickle(kUpdateFilePath, kBytesPerSecond);
+            server.trickle(kUpdateFilePath, c.bytesPerSecond);
             commandAt = now;
             QTimer::singleShot(0, &dialog, [&dialog, &commandReturnedAt] {
                 dialog.OnCommand(ID_UPDATE);
@@ -126,11 +147,23 @@ void RunCase(const Case& c)
     const qint64 checkEnd = c.silent ? kSilentCheckEndMs : g_outcome.atMs;
     qint64 longestGap = 0;
     qint64 longestShownGap = 0;
+    qint64 longestShownGapAt = 0;
+    qint64 longestOwnShownGap = 0; // less the waits for a processor
+    int shownGapsOverTarget = 0;
+    int shownGaps = 0;
     for (std::size_t i = 1; i < ticks.size(); ++i) {
         const qint64 gap = ticks[i] - ticks[i - 1];
         longestGap = std::max(longestGap, gap);
-        if (checkFrom >= 0 && ticks[i] > checkFrom && ticks[i - 1] < checkEnd)
-            longestShownGap = std::max(longestShownGap, gap);
+        if (checkFrom < 0 || ticks[i] <= checkFrom || ticks[i - 1] >= checkEnd)
+            continue;
+        if (gap > longestShownGap) {
+            longestShownGap = gap;
+            longestShownGapAt = ticks[i - 1];
+        }
+        longestOwnShownGap = std::max(longestOwnShownGap, gap - (waits[i] - waits[i - 1]));
+        ++shownGaps;
+        if (gap >= kTargetGapMs)
+            ++shownGapsOverTarget;
     }
 
     const qint64 from = c.fromHelp ? commandAt : 0;
@@ -144,7 +177,10 @@ void RunCase(const Case& c)
         std::printf("; the command returned after %.2f s", (commandReturnedAt - commandAt) / 1000.0);
     std::printf("; longest gap %.3f s over the case", longestGap / 1000.0);
     if (checkFrom >= 0 && checkEnd > checkFrom)
-        std::printf(", %.3f s on the shown window while the check ran\n", longestShownGap / 1000.0);
+        std::printf(", %.3f s on the shown window while the check ran (from %.2f s) [%.3f s], %d of %d gaps "
+                    "0.1 s or more\n",
+                    longestShownGap / 1000.0, longestShownGapAt / 1000.0, longestOwnShownGap / 1000.0,
+                    shownGapsOverTarget, shownGaps);
     else
         std::printf(", the check ended before the window was shown\n");
     std::fflush(stdout);
@@ -165,6 +201,9 @@ int main(int argc, char** argv)
         {"start-up, endless answer at 2 bytes/s", false, kEndlessAnswer, true},
         {"Help, newer version at 2 bytes/s", true, kNewerVersion, false},
         {"Help, endless answer at 2 bytes/s", true, kEndlessAnswer, false},
+        // What the machine itself gives a shown window: the same span with a
+        // check that ended at once.
+        {"for comparison, start-up with the answer at once", false, kSameVersion, true, 0},
     };
     const QStringList arguments = app.arguments();
     for (const Case& c : cases) {
