@@ -19,6 +19,7 @@ constexpr qsizetype kReadSize = 4096;
 CRenewicker::CRenewicker(OnlineSettings settings, QString programPath)
     : m_settings(std::move(settings))
     , m_programPath(std::move(programPath))
+    , m_updateFile(JoinPath(GetProgramFolder(), QStringLiteral("update.ini")))
 {
 }
 
@@ -42,7 +43,7 @@ int CRenewicker::CheckForUpdate()
     const std::optional<UrlRequest> request = OpenUrl(address);
     if (!request)
         return kUpdateRequestFailed;
-    const QString updateFile = JoinPath(GetProgramFolder(), QStringLiteral("update.ini"));
+    const QString& updateFile = m_updateFile;
     // An answer that did not arrive whole leaves the last update.ini in place
     // and is no answer: nothing is compared against it.
     if (!DownloadToFile(*request, updateFile))
@@ -67,7 +68,7 @@ std::optional<UrlRequest> CRenewicker::OpenUrl(QString& address)
         || canonical.size() > kMaxAddressLength)
         return std::nullopt;
     address = QString::fromLatin1(canonical);
-    return UrlRequest{m_hSession.get(), canonical};
+    return UrlRequest{m_hSession.get(), canonical, m_pStop};
 }
 
 bool DownloadToFile(const UrlRequest& request, const QString& path)
@@ -77,10 +78,15 @@ bool DownloadToFile(const UrlRequest& request, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    const auto stopped = [stop = request.stop] { return stop != nullptr && stop->load(); };
     CurlSession::Receiver receiver;
     receiver.chunkSize = kReadSize;
-    receiver.onData = [&file](const char* data, qsizetype size) { return file.write(data, size) == size; };
-    if (!request.session->get(request.address, receiver).ok) {
+    receiver.onData = [&file, &stopped](const char* data, qsizetype size) {
+        return !stopped() && file.write(data, size) == size;
+    };
+    receiver.stopRequested = stopped;
+    // A stop that came while the last piece arrived still leaves the file.
+    if (!request.session->get(request.address, receiver).ok || stopped()) {
         file.cancelWriting();
         return false;
     }

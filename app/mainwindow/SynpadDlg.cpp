@@ -24,6 +24,10 @@ CSynpadDlg::CSynpadDlg(QWidget* parent)
 
 CSynpadDlg::~CSynpadDlg()
 {
+    // The update check first: the joins below serve events, and its outcome
+    // must not reach a dialog on its way out.
+    DropUpdateCheck();
+    m_updateCheck.Stop();
     // A run's thread works the controls to its last step: stop it first.
     m_bAbortAutoRewrite = true;
     JoinAutoRewriteThread();
@@ -102,6 +106,7 @@ void CSynpadDlg::ConnectMessageMap()
     command(ID_TECHNICAL_SUPPORT, &CSynpadDlg::OnTechnicalSupport);
     command(ID_FAQ, &CSynpadDlg::OnFaq);
     command(ID_UPDATE, &CSynpadDlg::OnUpdate);
+    connect(this, &QDialog::finished, this, &CSynpadDlg::DropUpdateCheck);
     // WM_SYSCOMMAND: OnSysCommand.
     button(m_chkSelectAll, IDC_SELECT_ALL, &CSynpadDlg::OnBnClickedSelectAll);
 

@@ -22,6 +22,7 @@
 #include "engine/spintext/SpinText.h"
 #include "engine/text/WordToken.h"
 #include "online/LocalTranslationService.h"
+#include "online/RenewickerThread.h"
 #include "online/TraslateDlg.h"
 #include "platform/WindowTimers.h"
 
@@ -172,10 +173,16 @@ public:
     // Controls into members: the article, the article amount, the reserved
     // words and the replace rate (the only direction the program uses).
     void UpdateData(bool saveAndValidate = true);
-    // The update check at start and by the Update command: 0 nothing newer,
-    // 1 the user took the update (the updater runs, the program quits),
-    // 2 no connection, 3 a newer version the user declined.
-    int CheckAndOfferUpdate();
+    // The update check, at start (silent but for the offer of a newer
+    // version) and by the Update command (reportOutcome: "no newer version"
+    // and a failed connection are told as well). It runs on a thread of its
+    // own while the window answers, one check at a time: a request while one
+    // is under way is answered by that one. Its outcome (OfferUpdate) shows
+    // when it ends, once no other dialog, box or menu of the program is open;
+    // nothing shows once the dialog has ended.
+    void CheckAndOfferUpdate(bool reportOutcome);
+    // A check has been started and its outcome is not shown yet.
+    bool UpdateCheckUnderWay() const;
 
     // ---- Painted menu bar, left panel and library count --------------------------
     void OnPaint(QPaintEvent* event);
@@ -565,6 +572,19 @@ private:
     std::vector<CommandEntry> m_commandMap;
 
     SynonymStore* m_pStore = nullptr;
+
+    // The update check (SynpadDlgUpdate.cpp).
+    void OnUpdateCheckEnded(int checkResult);
+    // No other dialog, box or menu of the program is open.
+    bool CanShowUpdateOutcome() const;
+    // Shows a finished check's outcome, or looks again shortly when it may not yet.
+    void ShowUpdateOutcome();
+    // The dialog has ended: the check gives up and nothing of it shows.
+    void DropUpdateCheck();
+    CRenewickerThread m_updateCheck;
+    OnlineSettings m_updateSettings;   // the installation's, read when the check started
+    int m_nUpdateCheckResult = -1;     // a finished check's result waiting to be shown; -1: none
+    bool m_bReportUpdateCheck = false; // the Update command waits for the outcome
 };
 
 // The article list's sort: the list, the clicked column and the texts of that

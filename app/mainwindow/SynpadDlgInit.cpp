@@ -57,9 +57,9 @@ bool CSynpadDlg::OnInitDialog()
         WriteConfigValue(QStringLiteral("Language="), g_strLanguage);
     }
 
-    // Its answer matters only when the user takes an update: the check then
-    // starts the updater and quits the program after this start.
-    CheckAndOfferUpdate();
+    // On its own thread: the window starts and answers while update.ini
+    // arrives. When the user takes an update, the program ends after it.
+    CheckAndOfferUpdate(false);
 
     if (!OpenDatabaseConnection())
         return false;

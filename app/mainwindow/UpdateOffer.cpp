@@ -30,12 +30,9 @@ void StartUpdater(const OnlineSettings& settings)
 
 } // namespace
 
-int CheckAndOfferUpdate(QWidget* owner)
+int OfferUpdate(int checkResult, const OnlineSettings& settings, QWidget* owner)
 {
-    const OnlineSettings settings = OnlineSettings::load();
-    CRenewicker checker(settings);
-    checker.OpenSession();
-    switch (checker.CheckForUpdate()) {
+    switch (checkResult) {
     case kUpdateAvailable:
         break;
     case kNoInternetSession:

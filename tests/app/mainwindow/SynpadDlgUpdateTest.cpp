@@ -4,20 +4,60 @@
 #include "platform/MessageBox.h"
 #include "platform/ShellExecute.h"
 
+#include "online/Renewicker.h"
+
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
+#include "WaitUntil.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-
-#include "online/Renewicker.h"
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+const QString kUpdateFilePath = QStringLiteral("/download/update/update.ini");
+// The longest the window may go without answering in these tests: far above
+// a frame, far below a check that holds the window (the strict figure is the
+// benchmark's).
+constexpr qint64 kGenerousGapMs = 1000;
+
+// Serves the UI thread's events for ms milliseconds.
+void DispatchFor(int ms)
+{
+    (void)WaitUntil([] { return false; }, ms);
+}
+
+// The longest time between two ticks of a 20 ms timer, from its construction
+// on: how long the UI thread's event loop was held.
+class TimerGap
+{
+public:
+    TimerGap()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start(20);
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed() - m_last); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 // The main dialog's update and help commands, sent by their ids.
 class SynpadDlgUpdate : public ::testing::Test
@@ -59,10 +99,12 @@ protected:
 TEST_F(SynpadDlgUpdate, TheUpdateCommandReportsWhatTheCheckFound)
 {
     // This test program carries the file version 1.1.5.0.
-    server.serve(QStringLiteral("/download/update/update.ini"), "[Program]\r\nVersion=1.1.5\r\n");
+    server.serve(kUpdateFilePath, "[Program]\r\nVersion=1.1.5\r\n");
     EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
-    server.serve(QStringLiteral("/download/update/update.ini"), "gone", 404);
+    ASSERT_TRUE(WaitUntil([this] { return boxes.size() == 1; }));
+    server.serve(kUpdateFilePath, "gone", 404);
     EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
+    ASSERT_TRUE(WaitUntil([this] { return boxes.size() == 2; }));
     EXPECT_EQ(boxes, QStringList({QStringLiteral("No New Version Available!"), QStringLiteral("Internet Connection Error")}));
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -77,17 +119,105 @@ TEST_F(SynpadDlgUpdate, TheHelpCommandsOpenTheirPages)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-// A server that never finishes its answer holds the window only for the
-// check's time limit; the command then reports the failed connection.
-TEST_F(SynpadDlgUpdate, AStallingServerFreesTheWindowWithinTheLimit)
+// A server that never finishes its answer, or sends it 2 bytes a second: the
+// window answers throughout, and once the check's limit has passed the
+// command reports the failed connection.
+TEST_F(SynpadDlgUpdate, AStallingServerLeavesTheWindowFreeUntilTheLimit)
 {
-    server.serve(QStringLiteral("/download/update/update.ini"), "[Program]\r\nVersion=9.0\r\n");
-    server.holdAfter(QStringLiteral("/download/update/update.ini"), 5);
+    const struct
+    {
+        const char* name;
+        void (*answer)(TestHttpServer&);
+    } cases[] = {
+        {"stalls", [](TestHttpServer& server) { server.holdAfter(kUpdateFilePath, 5); }},
+        {"2 bytes a second", [](TestHttpServer& server) { server.trickle(kUpdateFilePath, 2); }},
+    };
+    dialog->show();
+    for (const auto& c : cases) {
+        boxes.clear();
+        server.serve(kUpdateFilePath, "[Program]\r\nVersion=9.0\r\n" + QByteArray(100, ';'));
+        c.answer(server);
+        const TimerGap gap;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(0, dialog.get(), [this] { dialog->OnCommand(ID_UPDATE); });
+        ASSERT_TRUE(WaitUntil([this] { return !boxes.isEmpty(); }, 60000)) << c.name;
+        EXPECT_LT(clock.elapsed(), (CRenewicker::kTimeLimitSeconds + 3) * 1000) << c.name;
+        EXPECT_LT(gap.longestMs(), kGenerousGapMs) << c.name;
+        EXPECT_EQ(boxes, QStringList({QStringLiteral("Internet Connection Error")})) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("update.ini")))) << c.name;
+        server.release();
+    }
+}
+
+// Closing the window (File > Exit, the close button) while the check waits
+// for the server: the check gives up at once, so that the rest of the
+// answer, sent later, reaches nobody; nothing of it shows, and the dialog
+// ends with the check's thread joined (a thread left unjoined would end
+// this program).
+TEST_F(SynpadDlgUpdate, ClosingTheWindowDuringACheckShowsNothingAndEndsIt)
+{
+    const QByteArray previous = "[Program]\r\nVersion=1.0\r\n";
+    folder.writeBytes(QStringLiteral("update.ini"), previous);
+    server.serve(kUpdateFilePath, "[Program]\r\nVersion=9.0\r\n"); // newer: the offer, were the check to go on
+    server.holdAfter(kUpdateFilePath, 5);
+    dialog->show();
+    EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
+    ASSERT_TRUE(WaitUntil([this] { return server.requestCount(kUpdateFilePath) == 1; }));
+    dialog->OnBnClickedClose();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->UpdateCheckUnderWay());
+    DispatchFor(2500); // the check notices its stop within about a second
+
+    server.release();
+    DispatchFor(1000);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(folder.readBytes(QStringLiteral("update.ini")), previous);
     QElapsedTimer clock;
     clock.start();
+    dialog.reset();
+    EXPECT_LT(clock.elapsed(), 1000) << "the check's thread had ended";
+}
+
+// A request while a check is under way (the start's, or the command's) asks
+// the server nothing more: that check's outcome answers it, once.
+TEST_F(SynpadDlgUpdate, ARequestDuringACheckIsAnsweredByThatCheck)
+{
+    for (const bool firstFromMenu : {false, true}) {
+        TestHttpServer own;
+        folder.writeBytes(QStringLiteral("Online.ini"), "[Online]\r\nWebsite=" + own.baseAddress().toLatin1() + "\r\n");
+        boxes.clear();
+        own.serve(kUpdateFilePath, "[Program]\r\nVersion=1.1.5\r\n");
+        own.holdAfter(kUpdateFilePath, 5);
+        dialog->CheckAndOfferUpdate(firstFromMenu);
+        ASSERT_TRUE(WaitUntil([&own] { return own.requestCount(kUpdateFilePath) == 1; }));
+        EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
+        EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
+        own.release();
+        ASSERT_TRUE(WaitUntil([this] { return !boxes.isEmpty(); }));
+        DispatchFor(500);
+        EXPECT_EQ(own.requestCount(kUpdateFilePath), 1) << firstFromMenu;
+        EXPECT_EQ(boxes, QStringList({QStringLiteral("No New Version Available!")})) << firstFromMenu;
+        EXPECT_FALSE(dialog->UpdateCheckUnderWay());
+    }
+}
+
+// An outcome that comes while another dialog of the program is open waits
+// until that one is closed.
+TEST_F(SynpadDlgUpdate, TheOutcomeWaitsForAnOpenDialog)
+{
+    server.serve(kUpdateFilePath, "[Program]\r\nVersion=1.1.5\r\n");
+    dialog->show();
+    QDialog other(dialog.get());
+    other.setWindowModality(Qt::ApplicationModal);
+    other.show();
     EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
-    EXPECT_LT(clock.elapsed(), (CRenewicker::kTimeLimitSeconds + 3) * 1000);
-    EXPECT_EQ(boxes, QStringList({QStringLiteral("Internet Connection Error")}));
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("update.ini"))));
-    server.release();
+    ASSERT_TRUE(WaitUntil([this] { return server.requestCount(kUpdateFilePath) == 1; }));
+    DispatchFor(1000);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(dialog->UpdateCheckUnderWay());
+    other.hide();
+    ASSERT_TRUE(WaitUntil([this] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes, QStringList({QStringLiteral("No New Version Available!")}));
 }

@@ -1,6 +1,8 @@
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
 #include "app/mainwindow/UpdateOffer.h"
+#include "online/OnlineSettings.h"
+#include "online/Renewicker.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellExecute.h"
@@ -47,6 +49,15 @@ protected:
         server.serve(QStringLiteral("/download/update/update.ini"), "[Program]\r\nVersion=" + version + "\r\n", status);
     }
 
+    // One check against the test's server and the offer that follows it.
+    int checkAndOffer()
+    {
+        const OnlineSettings settings = OnlineSettings::load();
+        CRenewicker checker(settings);
+        checker.OpenSession();
+        return OfferUpdate(checker.CheckForUpdate(), settings, nullptr);
+    }
+
     QString wordsNumber() const
     {
         return ReadIniValue(folder.filePath(QStringLiteral("Config.ini")), QStringLiteral("\r\nWords Number="));
@@ -61,7 +72,7 @@ protected:
         int result = -100;
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] {
-            result = CheckAndOfferUpdate(nullptr);
+            result = checkAndOffer();
             // Ends the loop with 0 when nothing ended it: the queued end of the
             // program is handled in the loop's next pass, long before this.
             QTimer::singleShot(200, &loop, [&loop] { loop.exit(0); });
@@ -81,7 +92,7 @@ protected:
 TEST_F(UpdateOffer, DecliningStillEmptiesTheWordCount)
 {
     publish("1.2");
-    EXPECT_EQ(CheckAndOfferUpdate(nullptr), kUpdateDeclined);
+    EXPECT_EQ(checkAndOffer(), kUpdateDeclined);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("A New Version is Available, Please Update the Program!"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Quillora"));
@@ -136,7 +147,7 @@ TEST_F(UpdateOffer, NothingNewerOrAFailureIsSilentUntilTheMenuReportsIt)
     for (const auto& c : cases) {
         boxes.clear();
         publish(c.version, c.status);
-        const int result = CheckAndOfferUpdate(nullptr);
+        const int result = checkAndOffer();
         EXPECT_EQ(result, c.expected) << c.version.constData() << ' ' << c.status;
         EXPECT_TRUE(boxes.isEmpty()) << "silent at start";
         EXPECT_EQ(wordsNumber(), QStringLiteral("155000")) << "the count stays when nothing is offered";
