@@ -71,7 +71,7 @@ protected:
     }
 
     // Magic Rewrite's chain as the program drives it: its stages take turns
-    // on two pages.
+    // on two pages, each given the time the program gives a stage.
     QString ThroughChainOnTwoPages(QString text)
     {
         if (!m_otherPage.HasWindow() && !m_otherPage.Create())
@@ -79,7 +79,7 @@ protected:
         CTraslateDlg* pages[] = {&m_page, &m_otherPage};
         int turn = 0;
         for (const char* language : {"es", "fr", "ca", "en"})
-            text = TranslateOn(*pages[turn++ % 2], text, QString::fromLatin1(language));
+            text = TranslateOn(*pages[turn++ % 2], text, QString::fromLatin1(language), 20000);
         return text;
     }
 
@@ -352,6 +352,25 @@ TEST_F(TranslationPageOnAllPairsTest, TheStageIntoEnglishMendsWhatTheChainLeftFo
                   (QString::fromUtf8(c.english) + kMarker).toStdString())
             << c.what;
     }
+}
+
+// A pair that never answers holds the stage into English back no longer
+// than Magic Rewrite waits for a stage: the words mended by then are in.
+TEST_F(TranslationPageOnAllPairsTest, ARouteThatNeverAnswersLeavesItsWordAsItIs)
+{
+    m_service.translate = WordByWord(QString::fromUtf8(kSentenceWords) +
+                                     QStringLiteral("en|es saint=santo mildness=dulzura; es|fr santo=saint dulzura=douceur;"
+                                                    "fr|ca saint=sant douceur=dolçor; ca|en sant=;"
+                                                    "ca|es sant=santo dolçor=dulzor; es|en santo=saint"));
+    m_service.delayMs = [](const FakeTranslationService::Request& request) {
+        return request.langpair == QLatin1String("ca|fr") ? 10 * 60 * 1000 : 0;
+    };
+    const QString english = ThroughChainOnTwoPages(QStringLiteral("The saint is with a mildness and a cat.") + kMarker);
+    EXPECT_EQ(english.toStdString(), (QString::fromUtf8("The saint is with a dolçor and a cat.") + kMarker).toStdString());
+    QStringList asked;
+    for (const auto& request : m_service.requests)
+        asked << request.langpair;
+    EXPECT_TRUE(asked.contains(QStringLiteral("ca|fr"))); // the route through two languages was tried
 }
 
 TEST(TranslationPageOnTheService, ASpanishWordLeftUntranslatedComesBackInEnglish)
