@@ -3,11 +3,14 @@
 // once against a service already running with its pipelines warm. Prints
 // the time end to end, the share of the article's words changed and the
 // share of the words back that are foreign: neither in the system's English
-// word lists (Debian's wamerican and wbritish) nor in the article.
-// magicrewrite_benchmark [program folder]
+// word lists (Debian's wamerican and wbritish) nor in the article, each
+// foreign word with its count.
+// magicrewrite_benchmark [--article FILE] [program folder]
+// The article is our own (public-domain prose) unless FILE names another
+// (UTF-8 text).
 #include "app/settings/ConfigIni.h"
 #include "app/mainwindow/SynpadDlg.h"
-#include "benchmarks/SampleProse.h"
+#include "benchmarks/MagicRewriteArticle.h"
 #include "benchmarks/WorkingFolder.h"
 
 #include "online/LocalTranslationService.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,22 +33,6 @@
 #include <vector>
 
 namespace {
-
-// Whole sentences of the prose, with a paragraph break now and then.
-QString MakeArticle(int words)
-{
-    const QStringList sentences = QString::fromLatin1(kSampleProse).split(QStringLiteral(". "));
-    QString text;
-    int count = 0;
-    for (int i = 0; count < words; ++i) {
-        QString sentence = sentences[i % sentences.size()];
-        if (!sentence.endsWith(u'.'))
-            sentence += u'.';
-        count += int(sentence.count(u' ')) + 1;
-        text += sentence + (i % 4 == 3 ? QStringLiteral("\r\n") : QStringLiteral(" "));
-    }
-    return text.trimmed();
-}
 
 QStringList Words(const QString& text)
 {
@@ -116,11 +104,17 @@ void RunOnce(CSynpadDlg& dialog, const QString& article, const char* label)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const QString result = dialog.m_editArticle.GetWindowText();
     const QStringList foreign = ForeignWords(article, result);
+    QMap<QString, int> counts;
+    for (const QString& word : foreign)
+        ++counts[word];
+    QStringList listed;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        listed << (it.value() > 1 ? QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value()) : it.key());
     const qsizetype back = Words(result).size();
-    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back, %.1f %% foreign: %s\n", label,
+    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back, %.2f %% foreign: %s\n", label,
                 seconds, 100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
                 static_cast<long long>(back), back == 0 ? 0.0 : 100.0 * double(foreign.size()) / double(back),
-                qPrintable(foreign.join(QStringLiteral(", "))));
+                qPrintable(listed.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -130,7 +124,23 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareWebEngine();
     QApplication app(argc, argv);
-    const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUILLORA_PROGRAM_DIR);
+    QString article = QString::fromUtf8(kMagicRewriteArticle);
+    QString programFolder = QStringLiteral(QUILLORA_PROGRAM_DIR);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--article") && i + 1 < argc) {
+            QFile file(QString::fromLocal8Bit(argv[++i]));
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read the article %s\n", qPrintable(file.fileName()));
+                return 2;
+            }
+            // The editor's paragraphs end in CR LF.
+            article = QString::fromUtf8(file.readAll()).trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .replace(u'\n', QStringLiteral("\r\n"));
+        } else {
+            programFolder = argument;
+        }
+    }
     SetProgramFolderForTests(programFolder);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
@@ -141,7 +151,6 @@ int main(int argc, char** argv)
     });
 
     CSynpadDlg dialog;
-    const QString article = MakeArticle(600);
 
     WriteConfig(QString());
     RunOnce(dialog, article, "own service, started cold:");

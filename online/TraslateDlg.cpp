@@ -34,6 +34,18 @@ QString ElementExpression(const QString& id)
     return QStringLiteral("document.getElementById(%1)").arg(ScriptString(id));
 }
 
+// The profile of the pages that have a window now; a new one when none has.
+std::shared_ptr<QWebEngineProfile> SharedProfile()
+{
+    static std::weak_ptr<QWebEngineProfile> current;
+    std::shared_ptr<QWebEngineProfile> profile = current.lock();
+    if (!profile) {
+        profile = std::make_shared<QWebEngineProfile>();
+        current = profile;
+    }
+    return profile;
+}
+
 } // namespace
 
 CTraslateDlg::CTraslateDlg()
@@ -55,7 +67,7 @@ bool CTraslateDlg::Create()
     if (HasWindow())
         return false;
     // Off the record: nothing on disk, so runs side by side never share a cache.
-    m_profile = std::make_unique<QWebEngineProfile>();
+    m_profile = SharedProfile();
     m_page = std::make_unique<SilentWebPage>(m_profile.get());
     m_view = std::make_unique<QWebEngineView>(this);
     m_view->setPage(m_page.get());

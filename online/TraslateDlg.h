@@ -20,8 +20,12 @@ class QWebEngineView;
 // translate button.
 //
 // The object lives as long as its owner; its window (browser, page and the
-// page's private off-the-record profile) is created by Create and destroyed
-// by DestroyWindow, once per run. All calls are for the UI thread.
+// page's share of an off-the-record profile) is created by Create and
+// destroyed by DestroyWindow, once per run. The pages that have a window at
+// the same time share one profile, so the two pages of a run see the same
+// local storage (our translation page keeps there what the stages of a
+// rewrite learn); it ends with the last of them. All calls are for the UI
+// thread.
 //
 // The browser runs scripts in another process, so reading an element's text
 // cannot wait for the answer the way a COM call does: GetElementText returns
@@ -99,7 +103,7 @@ private:
     void WatchKeysOf(QObject* widget);
 
     // Destroyed view first, profile last (the page needs its profile).
-    std::unique_ptr<QWebEngineProfile> m_profile;
+    std::shared_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<QWebEnginePage> m_page;
     std::unique_ptr<QWebEngineView> m_view;
     QString m_strCurrentUrl;

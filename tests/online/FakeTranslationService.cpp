@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <optional>
@@ -24,6 +25,16 @@ FakeTranslationService::FakeTranslationService(QStringList pairs)
             });
         }
     });
+}
+
+// A connection still open (an answer held back) is closed before the
+// buffers go, or its end would reach them.
+FakeTranslationService::~FakeTranslationService()
+{
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
 }
 
 QString FakeTranslationService::address() const
@@ -57,6 +68,7 @@ void FakeTranslationService::answer(QTcpSocket* socket, const QByteArray& method
 {
     QJsonObject reply;
     int status = 200;
+    int delay = 0;
     if (path.startsWith("/listPairs")) {
         QJsonArray pairs;
         for (const QString& pair : m_pairs)
@@ -68,6 +80,8 @@ void FakeTranslationService::answer(QTcpSocket* socket, const QByteArray& method
         Request request{form.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
                         form.queryItemValue(QStringLiteral("langpair"), QUrl::FullyDecoded)};
         requests.append(request);
+        if (delayMs)
+            delay = delayMs(request);
         if (const std::optional<QString> translated = translate(request)) {
             reply = {{QStringLiteral("responseData"), QJsonObject{{QStringLiteral("translatedText"), *translated}}},
                      {QStringLiteral("responseStatus"), 200}};
@@ -84,6 +98,13 @@ void FakeTranslationService::answer(QTcpSocket* socket, const QByteArray& method
                           "Access-Control-Allow-Origin: *\r\n"
                           "Connection: close\r\n"
                           "Content-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json;
+    if (delay > 0) {
+        QTimer::singleShot(delay, socket, [socket, response] {
+            socket->write(response);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
     socket->write(response);
     socket->disconnectFromHost();
 }

@@ -27,11 +27,15 @@ public:
     };
 
     explicit FakeTranslationService(QStringList pairs);
+    ~FakeTranslationService() override;
 
     QString address() const;
     QList<Request> requests;
     // Default: the text unchanged.
     std::function<std::optional<QString>(const Request&)> translate;
+    // How long a translation's answer takes, in ms (default: none); a
+    // connection closed before then gets no answer.
+    std::function<int(const Request&)> delayMs;
 
 private:
     void serve(QTcpSocket* socket);

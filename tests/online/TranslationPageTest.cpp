@@ -7,6 +7,10 @@
 #include "platform/ProgramFolder.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <utility>
 
 using namespace browser_test;
 
@@ -24,8 +28,13 @@ class TranslationPageTest : public ::testing::Test
 {
 protected:
     TranslationPageTest()
-        : m_service({QStringLiteral("eng|spa"), QStringLiteral("spa|eng"), QStringLiteral("eng|cat"),
-                     QStringLiteral("cat|eng"), QStringLiteral("es|fr"), QStringLiteral("fra|cat")})
+        : TranslationPageTest({QStringLiteral("eng|spa"), QStringLiteral("spa|eng"), QStringLiteral("eng|cat"),
+                               QStringLiteral("cat|eng"), QStringLiteral("es|fr"), QStringLiteral("fra|cat")})
+    {
+    }
+
+    explicit TranslationPageTest(QStringList pairs)
+        : m_service(std::move(pairs))
     {
     }
 
@@ -36,28 +45,134 @@ protected:
     // wait.
     QString Translate(const QString& text, const QString& language, int timeoutMs = 15000)
     {
-        const QString page = ResolveTranslationPage(QString(), m_service.address(), QString(),
+        return TranslateOn(m_page, text, language, timeoutMs);
+    }
+
+    QString TranslateOn(CTraslateDlg& page, const QString& text, const QString& language, int timeoutMs = 15000)
+    {
+        const QString file = ResolveTranslationPage(QString(), m_service.address(), QString(),
                                                     QStringLiteral(QUILLORA_PROGRAM_DIR))
                                  .page;
-        const QString address = TranslationTarget(page, language);
-        m_page.Navigate(QStringLiteral("about:blank")); // as Magic Rewrite does between targets
-        m_page.m_strAwaitedUrl = address;
-        m_page.m_bPageLoaded = 0;
-        m_page.Navigate(address);
-        if (!WaitFor([&] { return m_page.m_bPageLoaded == 1; }))
+        const QString address = TranslationTarget(file, language);
+        page.Navigate(QStringLiteral("about:blank")); // as Magic Rewrite does between targets
+        page.m_strAwaitedUrl = address;
+        page.m_bPageLoaded = 0;
+        page.Navigate(address);
+        if (!WaitFor([&] { return page.m_bPageLoaded == 1; }))
             return QStringLiteral("<page not loaded>");
-        m_page.SetElementText(QStringLiteral("source"), text);
-        m_page.ClickSubmit();
+        page.SetElementText(QStringLiteral("source"), text);
+        page.ClickSubmit();
         QString result;
         WaitFor([&] {
-            result = m_page.GetElementText(QStringLiteral("result_box"));
+            result = page.GetElementText(QStringLiteral("result_box"));
             return IsTranslationComplete(result);
         }, timeoutMs);
         return result;
     }
 
+    // Magic Rewrite's chain as the program drives it: its stages take turns
+    // on two pages, each given the time the program gives a stage.
+    QString ThroughChainOnTwoPages(QString text)
+    {
+        if (!m_otherPage.HasWindow() && !m_otherPage.Create())
+            return QStringLiteral("<no second page>");
+        CTraslateDlg* pages[] = {&m_page, &m_otherPage};
+        int turn = 0;
+        for (const char* language : {"es", "fr", "ca", "en"})
+            text = TranslateOn(*pages[turn++ % 2], text, QString::fromLatin1(language), 20000);
+        return text;
+    }
+
     FakeTranslationService m_service;
     CTraslateDlg m_page;
+    CTraslateDlg m_otherPage;
+};
+
+// The service's pairs as word-by-word translators over small dictionaries,
+// written "langpair word=translation ...; langpair ...". A word of a pair's
+// own takes its translation (capitalised or in capitals like it; "_" is a
+// blank); "word=" is a word the pair takes for a name and passes on as it
+// is; any other word passes on marked "*", as the service marks what it
+// does not know. "langpair >word" makes the pair put that word before the
+// one in front of it when only a line break parts them, as the service may
+// join words across a bare line break into one phrase.
+class WordByWord
+{
+public:
+    explicit WordByWord(const QString& table)
+    {
+        for (const QString& entry : table.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList items = entry.simplified().split(u' ');
+            const QString pair = items.first();
+            for (const QString& item : items.mid(1)) {
+                if (item.startsWith(u'>'))
+                    m_movers[pair].insert(item.mid(1));
+                else
+                    m_words[pair].insert(item.section(u'=', 0, 0), item.section(u'=', 1).replace(u'_', u' '));
+            }
+        }
+    }
+
+    std::optional<QString> operator()(const FakeTranslationService::Request& request) const
+    {
+        static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+        QString text = request.text;
+        for (const QString& mover : m_movers.value(request.langpair)) {
+            text.replace(QRegularExpression(QStringLiteral("(\\p{L}+)\n(%1)(?!\\p{L})").arg(mover)),
+                         QStringLiteral("\\2\n\\1"));
+        }
+        const QHash<QString, QString> words = m_words.value(request.langpair);
+        QString out;
+        qsizetype at = 0;
+        for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            out += text.mid(at, match.capturedStart() - at);
+            at = match.capturedEnd();
+            const QString original = match.captured();
+            const auto found = words.constFind(original.toLower());
+            if (found == words.constEnd())
+                out += u'*' + original;
+            else if (found->isEmpty())
+                out += original;
+            else
+                out += InCaseOf(original, *found);
+        }
+        return out + text.mid(at);
+    }
+
+private:
+    static QString InCaseOf(const QString& original, const QString& translation)
+    {
+        if (original.size() > 1 && original == original.toUpper())
+            return translation.toUpper();
+        if (original.front().isUpper())
+            return translation.front().toUpper() + translation.mid(1);
+        return translation;
+    }
+
+    QHash<QString, QHash<QString, QString>> m_words;
+    QHash<QString, QSet<QString>> m_movers;
+};
+
+// Every pair the real service offers; the words of the sentence "The ... is
+// with a dog and a cat." in each language on the chain.
+const QStringList kAllPairs = {QStringLiteral("eng|spa"), QStringLiteral("spa|eng"), QStringLiteral("eng|cat"),
+                               QStringLiteral("cat|eng"), QStringLiteral("es|fr"),   QStringLiteral("fr|es"),
+                               QStringLiteral("fra|cat"), QStringLiteral("cat|fra"), QStringLiteral("spa|cat"),
+                               QStringLiteral("cat|spa")};
+const char* const kSentenceWords = "en|es the=el is=está with=con a=un dog=perro and=y cat=gato;"
+                                   "es|fr el=le está=est con=avec un=un perro=chien y=et gato=chat;"
+                                   "fr|ca le=el est=és avec=amb un=un chien=gos et=i chat=gat;"
+                                   "ca|en el=the és=is amb=with un=a gos=dog i=and gat=cat;";
+
+// Against a service with every pair the real one offers.
+class TranslationPageOnAllPairsTest : public TranslationPageTest
+{
+protected:
+    TranslationPageOnAllPairsTest()
+        : TranslationPageTest(kAllPairs)
+    {
+    }
 };
 
 // The stages of Magic Rewrite's chain on one page: each stage's result goes
@@ -87,7 +202,7 @@ TEST_F(TranslationPageTest, ChoosesPairsByDetectedSourceAndTarget)
         const char* target;
         QStringList langpairs; // asked in this order; none: passed through
     } cases[] = {
-        {"El perro y la casa de los gatos es una.", "en", {"es|en"}},
+        {"El perro y la casa de los gatos es una.", "en", {"es|en", "en|es"}}, // then: does English know the words the pair kept?
         {"The dog and the house of the cats.", "de", {"en|ca"}},          // German is served as Catalan
         {"Le chien et la maison des chats est une.", "de", {"fr|ca"}},
         {"El perro y la casa de los gatos es una.", "fr", {"es|fr"}},
@@ -169,7 +284,7 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
         {QStringLiteral("es|fr\tBennet vio el bazo zork de los perros. Bazo duele."), QStringLiteral("*Bennet a vu le *bazo *zork des chiens. *Bazo fait mal.")},
         {QStringLiteral("fr|ca\tBennet a vu le bazo zork des chiens. Bazo fait mal."), QStringLiteral("*Bennet va veure el *bazo *zork dels gossos. *Bazo fa mal.")},
         {QStringLiteral("ca|en\tBennet va veure el bazo zork dels gossos. Bazo fa mal."), QStringLiteral("*Bennet saw the *bazo *zork of the dogs. *Bazo hurts.")},
-        {QStringLiteral("es|en\tbazo\nzork\nBazo"), QStringLiteral("Spleen\n*zork\nSpleen")},
+        {QStringLiteral("es|en\tbazo\n.\nzork"), QStringLiteral("Spleen\n.\n*zork")},
     };
     m_service.translate = [&](const FakeTranslationService::Request& r) -> std::optional<QString> {
         QString text = r.text;
@@ -189,8 +304,73 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
             EXPECT_FALSE(request.text.contains(u'*')) << request.text.toStdString(); // marks never travel on
         }
     }
+    // "zork" is asked again through French and Catalan, the other route from Spanish.
     EXPECT_EQ(asked, (QStringList{QStringLiteral("en|es"), QStringLiteral("es|fr"), QStringLiteral("fr|ca"),
-                                  QStringLiteral("ca|en"), QStringLiteral("es|en")}));
+                                  QStringLiteral("ca|en"), QStringLiteral("es|en"), QStringLiteral("es|fr"),
+                                  QStringLiteral("fr|ca"), QStringLiteral("ca|en")}));
+}
+
+// The stage into English mends the words the chain left foreign, each from
+// the language it came from, on the two pages the program drives; a word
+// that English knows stays as the last pair left it.
+TEST_F(TranslationPageOnAllPairsTest, TheStageIntoEnglishMendsWhatTheChainLeftForeign)
+{
+    const struct {
+        const char* what;
+        const char* article;
+        const char* words; // beside the sentence's own
+        const char* english;
+    } cases[] = {
+        {"a word that one pair passes on as a name and the next does not know",
+         "The plaster is with a dog and a cat.", "en|es plaster=yeso; es|fr yeso=; es|en yeso=plaster",
+         "The plaster is with a dog and a cat."},
+        {"a word that only a route through two other languages knows", "The mildness is with a dog and a cat.",
+         "en|es mildness=dulzura; es|fr dulzura=douceur; fr|ca douceur=dolçor; ca|es dolçor=dulzor;"
+         "ca|fr dolçor=douceur; fr|es douceur=suavidad; es|en suavidad=softness",
+         "The softness is with a dog and a cat."},
+        {"a word that the last pair takes for a name", "The saint is with a dog and a cat.",
+         "en|es saint=santo; es|fr santo=saint; fr|ca saint=sant; ca|en sant=; ca|es sant=santo; es|en santo=saint",
+         "The saint is with a dog and a cat."},
+        {"a word in capitals, a part of a word with a hyphen", "The WAISTCOAT-POCKET is with a dog and a cat.",
+         "en|es waistcoat=chaleco pocket=bolsillo; es|fr chaleco=gilet bolsillo=poche; fr|ca gilet= poche=butxaca;"
+         "ca|en butxaca=pocket; fr|es gilet=chaleco; es|en chaleco=waistcoat",
+         "The WAISTCOAT-POCKET is with a dog and a cat."},
+        {"a word that the stage on the other page saw left", "The funeral is with a dog and a cat.",
+         "en|es funeral=exequias; es|fr exequias=obsèques; fr|es obsèques=exequias; es|en exequias=funeral",
+         "The funeral is with a dog and a cat."},
+        {"two words mended at once keep their places", "The clergyman is with a miser and a cat.",
+         "en|es clergyman=clérigo miser=avaro; es|en clérigo=clergyman avaro=miser >avaro",
+         "The clergyman is with a miser and a cat."},
+        {"a word that English knows", "The house is with a man and a cat.",
+         "en|es house=casa man=hombre home=casa; es|fr casa=maison hombre=homme; fr|ca maison=casa homme=home;"
+         "ca|en casa=home home=man",
+         "The home is with a man and a cat."},
+    };
+    for (const auto& c : cases) {
+        m_service.translate = WordByWord(QString::fromUtf8(kSentenceWords) + QString::fromUtf8(c.words));
+        EXPECT_EQ(ThroughChainOnTwoPages(QString::fromUtf8(c.article) + kMarker).toStdString(),
+                  (QString::fromUtf8(c.english) + kMarker).toStdString())
+            << c.what;
+    }
+}
+
+// A pair that never answers holds the stage into English back no longer
+// than Magic Rewrite waits for a stage: the words mended by then are in.
+TEST_F(TranslationPageOnAllPairsTest, ARouteThatNeverAnswersLeavesItsWordAsItIs)
+{
+    m_service.translate = WordByWord(QString::fromUtf8(kSentenceWords) +
+                                     QStringLiteral("en|es saint=santo mildness=dulzura; es|fr santo=saint dulzura=douceur;"
+                                                    "fr|ca saint=sant douceur=dolçor; ca|en sant=;"
+                                                    "ca|es sant=santo dolçor=dulzor; es|en santo=saint"));
+    m_service.delayMs = [](const FakeTranslationService::Request& request) {
+        return request.langpair == QLatin1String("ca|fr") ? 10 * 60 * 1000 : 0;
+    };
+    const QString english = ThroughChainOnTwoPages(QStringLiteral("The saint is with a mildness and a cat.") + kMarker);
+    EXPECT_EQ(english.toStdString(), (QString::fromUtf8("The saint is with a dolçor and a cat.") + kMarker).toStdString());
+    QStringList asked;
+    for (const auto& request : m_service.requests)
+        asked << request.langpair;
+    EXPECT_TRUE(asked.contains(QStringLiteral("ca|fr"))); // the route through two languages was tried
 }
 
 TEST(TranslationPageOnTheService, ASpanishWordLeftUntranslatedComesBackInEnglish)

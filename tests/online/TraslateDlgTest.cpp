@@ -149,6 +149,45 @@ TEST_F(TraslateDlgTest, WindowIsMadeAndDestroyedPerRun)
     EXPECT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
 }
 
+// Our translation page keeps what the stages of a rewrite learn in the
+// page's local storage; the rewrite's stages alternate between two pages.
+TEST_F(TraslateDlgTest, PagesOfARunShareTheirLocalStorage)
+{
+    // The click shows what was stored and stores the source.
+    const QString store = WritePage(m_folder, QStringLiteral("store.html"), R"(<!DOCTYPE html><html><body>
+<span id="ready">ready</span><div id="source"></div>
+<button id="gt-submit" onclick="
+  document.getElementById('result_box').textContent = '[' + (localStorage.getItem('k') || '') + ']';
+  localStorage.setItem('k', document.getElementById('source').textContent);">go</button>
+<div id="result_box"></div></body></html>)");
+    const auto exchange = [&](CTraslateDlg& page, const QString& text) {
+        page.m_strAwaitedUrl = store;
+        page.m_bPageLoaded = 0;
+        page.Navigate(store);
+        if (!WaitFor([&] { return page.m_bPageLoaded == 1; }))
+            return QStringLiteral("<page not loaded>");
+        page.SetElementText(QStringLiteral("source"), text);
+        page.ClickSubmit();
+        QString shown;
+        WaitFor([&] {
+            shown = page.GetElementText(QStringLiteral("result_box"));
+            return shown.startsWith(u'[');
+        });
+        return shown;
+    };
+    CTraslateDlg other;
+    ASSERT_TRUE(other.Create());
+    EXPECT_EQ(exchange(m_page, QStringLiteral("one")).toStdString(), "[]");
+    EXPECT_EQ(exchange(other, QStringLiteral("two")).toStdString(), "[one]");
+    EXPECT_EQ(exchange(m_page, QStringLiteral("three")).toStdString(), "[two]");
+
+    // Once both windows are gone (the run has ended) the next run starts empty.
+    m_page.DestroyWindow();
+    other.DestroyWindow();
+    ASSERT_TRUE(m_page.Create());
+    EXPECT_EQ(exchange(m_page, QStringLiteral("four")).toStdString(), "[]");
+}
+
 TEST(TraslateDlgVersion, IsTheEnginesChromiumVersion)
 {
     const QString version = CTraslateDlg::BrowserVersion();
