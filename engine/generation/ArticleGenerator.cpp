@@ -1,7 +1,5 @@
 #include "engine/generation/ArticleGenerator.h"
 
-#include "engine/wordforms/IndefiniteArticle.h"
-
 #include <QHash>
 
 #include <utility>
@@ -27,11 +25,15 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
         const auto known = recorded.constFind(inner);
         Group group;
         group.before = spinText.mid(pos, begin - pos);
+        group.beforeEndsInArticle = IndefiniteArticleEndingPiece(group.before) >= 0;
+        if (known != recorded.constEnd())
+            group.word = *known;
         // One split gives every alternative, as GetNthAlternative would one
         // by one (an empty group keeps its one empty piece).
         for (QString& text : inner.split(markers.separator)) {
             Alternative alternative;
             alternative.original = known != recorded.constEnd() && *known == text;
+            alternative.endsInArticle = IndefiniteArticleEndingPiece(text) >= 0;
             alternative.text = std::move(text);
             group.alternatives.append(std::move(alternative));
         }
@@ -129,23 +131,89 @@ QHash<QString, QString> ArticleGenerator::recordedWords(const QString& record, c
     return words;
 }
 
+namespace {
+
+// The pieces of one article: the text between the groups and the chosen
+// alternatives, each replacement with the word it stands for.
+class ChosenPieces : public ArticlePieces
+{
+public:
+    ChosenPieces(const QList<ArticleGenerator::Group>& groups, const QString& tail, const QList<int>& choices)
+        : m_groups(groups)
+        , m_tail(tail)
+        , m_choices(choices)
+    {
+    }
+
+    qsizetype count() const override { return 2 * m_groups.size() + 1; }
+    ArticlePiece at(qsizetype index) const override
+    {
+        if (index == 2 * m_groups.size())
+            return {m_tail, m_tail, false};
+        const qsizetype g = index / 2;
+        const ArticleGenerator::Group& group = m_groups[g];
+        if (index % 2 == 0)
+            return {group.before, group.before, false};
+        const ArticleGenerator::Alternative& alternative = group.alternatives[m_choices[g] - 1];
+        // Without a recorded word the replacement stands for itself.
+        const QString& original = group.word.isEmpty() ? alternative.text : group.word;
+        return {alternative.text, original, !alternative.original};
+    }
+
+private:
+    const QList<ArticleGenerator::Group>& m_groups;
+    const QString& m_tail;
+    const QList<int>& m_choices;
+};
+
+} // namespace
+
+QList<ArticleGenerator::PieceArticle> ArticleGenerator::articleChanges(const QList<int>& choices) const
+{
+    QList<PieceArticle> changes;
+    const ChosenPieces pieces(m_groups, m_tail, choices);
+    const auto check = [&](qsizetype piece) {
+        ArticleChange change = ArticleChangeEndingPiece(pieces, piece);
+        if (change.start >= 0)
+            changes.append({piece, std::move(change)});
+    };
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        const Group& group = m_groups[g];
+        if (group.beforeEndsInArticle)
+            check(2 * g);
+        if (group.alternatives[choices[g] - 1].endsInArticle)
+            check(2 * g + 1);
+    }
+    return changes;
+}
+
 ArticleGenerator::Article ArticleGenerator::assemble(const QList<int>& choices) const
 {
+    const QList<PieceArticle> changes = articleChanges(choices);
+    qsizetype nextChange = 0;
     Article article;
+    // A piece as it is, or with its article changed; the change stays
+    // outside the markers of the text between groups, so it is neither
+    // coloured nor counted.
+    const auto append = [&](qsizetype piece, const QString& text) {
+        if (nextChange < changes.size() && changes[nextChange].piece == piece) {
+            const ArticleChange& change = changes[nextChange++].change;
+            article.text += QStringView(text).first(change.start);
+            article.text += change.article;
+            article.text += QStringView(text).sliced(change.start + change.length);
+        } else {
+            article.text += text;
+        }
+    };
     for (qsizetype g = 0; g < m_groups.size(); ++g) {
         const Group& group = m_groups[g];
         const Alternative& alternative = group.alternatives[choices[g] - 1];
-        article.text += group.before;
+        append(2 * g, group.before);
         if (alternative.original) {
-            article.text += alternative.text;
+            append(2 * g + 1, alternative.text);
         } else {
-            // "a"/"an" just before the group follows the new word; it stays
-            // outside the markers, so it is neither coloured nor counted.
-            const ArticleChange change = ArticleChangeBefore(article.text, alternative.text);
-            if (change.start >= 0)
-                article.text.replace(change.start, change.length, change.article);
             article.text += m_markers.begin;
-            article.text += alternative.text;
+            append(2 * g + 1, alternative.text);
             article.text += m_markers.end;
         }
     }

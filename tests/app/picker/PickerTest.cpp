@@ -297,7 +297,7 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
         {"apple", "pear", "An animal saw a pear, a dog and a\rday.", "pear", 2},
         {"pear", "orange", "An animal saw an orange, a dog and a\rday.", "orange", 3}, // a replaced word again
         {"dog", "old hound", "An animal saw an orange, an old hound and a\rday.", "old hound", 4}, // a phrase
-        {"day", "hour", "An animal saw an orange, an old hound and an\rhour.", "hour", 5}, // at a line's end
+        {"day", "hour", "An animal saw an orange, an old hound and a\rhour.", "hour", 5}, // not across a line end
         {"hour", "unit", "An animal saw an orange, an old hound and a\runit.", "unit", 6},
         {"animal", "beast", "A beast saw an orange, an old hound and a\runit.", "beast", 7},
     };

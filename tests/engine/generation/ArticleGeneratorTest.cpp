@@ -223,7 +223,7 @@ TEST(ArticleGenerator, ArticleBeforeAReplacementAgreesWithIt)
         {"An {European} city.", "A {European} city."},
         {"A {user} came.", "A {user} came."},
         {"a {even so best} seaward peep", "an {even so best} seaward peep"},  // a phrase
-        {"such a\r\n{odd} thing", "such an\r\n{odd} thing"},                    // the end of a line
+        {"such a\r\n{odd} thing", "such a\r\n{odd} thing"},                     // not across a line end
         {"an {8} hour day", "an {8} hour day"},                                  // not sure
         {"banana {apple}", "banana {apple}"},                                    // no article
         {"a big {apple}", "a big {apple}"},                                      // another word between
