@@ -41,6 +41,7 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
         pos = end + 1;
     }
     m_tail = spinText.mid(pos);
+    prepareArticlesBefore();
 }
 
 ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCounter,
@@ -154,35 +155,71 @@ public:
         const ArticleGenerator::Group& group = m_groups[g];
         if (index % 2 == 0)
             return {group.before, group.before, false};
+        // A later alternative is read as chosen, an earlier one for the word
+        // it replaced, which without a recorded word is the chosen one.
+        if (g != m_onlyGroup && (g > m_onlyGroup || group.word.isEmpty()))
+            m_readOtherChoices = true;
         const ArticleGenerator::Alternative& alternative = group.alternatives[m_choices[g] - 1];
-        // Without a recorded word the replacement stands for itself.
         const QString& original = group.word.isEmpty() ? alternative.text : group.word;
         return {alternative.text, original, !alternative.original};
     }
+
+    // Notes whether what is read depends on other choices than group g's.
+    void watchChoicesOtherThan(qsizetype g)
+    {
+        m_onlyGroup = g;
+        m_readOtherChoices = false;
+    }
+    bool readOtherChoices() const { return m_readOtherChoices; }
 
 private:
     const QList<ArticleGenerator::Group>& m_groups;
     const QString& m_tail;
     const QList<int>& m_choices;
+    qsizetype m_onlyGroup = -1;
+    mutable bool m_readOtherChoices = false;
 };
 
 } // namespace
+
+void ArticleGenerator::prepareArticlesBefore()
+{
+    // The article ending the text before a group mostly depends on the
+    // group's own choice alone (the word behind it is the alternative's
+    // first): its change for each alternative is worked out once.
+    QList<int> choices(m_groups.size(), 1);
+    ChosenPieces pieces(m_groups, m_tail, choices);
+    m_articleBefore.resize(m_groups.size());
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        if (!m_groups[g].beforeEndsInArticle)
+            continue;
+        for (qsizetype a = 0; a < m_groups[g].alternatives.size(); ++a) {
+            choices[g] = int(a + 1);
+            pieces.watchChoicesOtherThan(g);
+            ArticleChange change = ArticleChangeEndingPiece(pieces, 2 * g);
+            m_articleBefore[g].append(pieces.readOtherChoices() ? std::nullopt
+                                                                 : std::optional<ArticleChange>(std::move(change)));
+        }
+        choices[g] = 1;
+    }
+}
 
 QList<ArticleGenerator::PieceArticle> ArticleGenerator::articleChanges(const QList<int>& choices) const
 {
     QList<PieceArticle> changes;
     const ChosenPieces pieces(m_groups, m_tail, choices);
-    const auto check = [&](qsizetype piece) {
-        ArticleChange change = ArticleChangeEndingPiece(pieces, piece);
+    const auto note = [&](qsizetype piece, ArticleChange change) {
         if (change.start >= 0)
             changes.append({piece, std::move(change)});
     };
     for (qsizetype g = 0; g < m_groups.size(); ++g) {
         const Group& group = m_groups[g];
-        if (group.beforeEndsInArticle)
-            check(2 * g);
+        if (group.beforeEndsInArticle) {
+            const std::optional<ArticleChange>& known = m_articleBefore[g][choices[g] - 1];
+            note(2 * g, known ? *known : ArticleChangeEndingPiece(pieces, 2 * g));
+        }
         if (group.alternatives[choices[g] - 1].endsInArticle)
-            check(2 * g + 1);
+            note(2 * g + 1, ArticleChangeEndingPiece(pieces, 2 * g + 1));
     }
     return changes;
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Generates the articles of one run from its spin text: one random
 // alternative per group, an alternative equal to the replaced word written
@@ -92,6 +93,7 @@ public:
 
 private:
     QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
+    void prepareArticlesBefore();
     bool newArticleReachable();
 
     // The words the record gives for the groups, by their inner text.
@@ -102,6 +104,9 @@ private:
     QList<Group> m_groups;
     QString m_tail; // spin text behind the last group
     bool m_malformed = false;
+    // By group and alternative: the change of the article ending the text
+    // before the group when that alternative alone decides it.
+    QList<QList<std::optional<ArticleChange>>> m_articleBefore;
     QSet<QByteArray> m_accepted; // choice sequences, packed
     std::unique_ptr<ReachableArticles> m_reachable; // made at the first repeat
 };
