@@ -7,7 +7,10 @@
 #include "app/files/ArticleRtfWriter.h"
 #include "engine/generation/ArticleGenerator.h"
 #include "platform/FileIo.h"
+#include "controls/richedit/RtfReader.h"
+#include "tests/engine/wordforms/ArticleCases.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <atomic>
@@ -227,4 +230,22 @@ TEST_F(ArticleRtfPaths, ArticlesAreWrittenAsTheGeneratorChangesThem)
         EXPECT_EQ(writer.write(choices).toStdString(), editorPath(text).toStdString()) << text.toStdString();
     }
     EXPECT_GT(changedArticles, 10);
+}
+
+TEST_F(ArticleRtfPaths, ArticlesAroundReplacementsAsTheCaseTableHasThem)
+{
+    for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
+        SCOPED_TRACE(c.what);
+        const article_cases::SpinCase spin = article_cases::SpinCaseOf(article_cases::PartsOf(c.text));
+        const ArticleGenerator generator(spin.spinText, spin.record, dialog->spinMarkers(), [] { return 1000u; });
+        const ArticleRtfWriter writer(generator, formats());
+        const QByteArray rtf = writer.write(spin.choices);
+        // The file holds the generator's article, as the editor writes it.
+        EXPECT_EQ(rtf.toStdString(), editorPath(generator.assemble(spin.choices).text).toStdString());
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        RtfReader::read(rtf, cursor);
+        EXPECT_EQ(document.toPlainText().toStdString(),
+                  QString::fromUtf8(c.expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+    }
 }

@@ -3,10 +3,13 @@
 #include "engine/generation/ReplacedWordColours.h"
 
 #include "GeneratorRuns.h"
+#include "tests/engine/wordforms/ArticleCases.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,6 +242,24 @@ TEST(ArticleGenerator, ArticleBeforeAReplacementAgreesWithIt)
         ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted) << c.spin;
         EXPECT_EQ(article.text, QString::fromUtf8(c.generated)) << c.spin;
         EXPECT_EQ(article.changedGroups, 1) << c.spin;
+    }
+}
+
+TEST(ArticleGenerator, ArticlesAroundReplacementsAsTheCaseTableHasThem)
+{
+    for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
+        SCOPED_TRACE(c.what);
+        const article_cases::Parts parts = article_cases::PartsOf(c.text);
+        const article_cases::SpinCase spin = article_cases::SpinCaseOf(parts);
+        const ArticleGenerator generator(spin.spinText, spin.record, kMarkers, fixedTick());
+        const ArticleGenerator::Article article = generator.assemble(spin.choices);
+        QString shown = article.text;
+        shown.remove(kMarkers.begin).remove(kMarkers.end);
+        EXPECT_EQ(shown.toStdString(), c.expected) << article.text.toStdString();
+        // Only the replacements are marked, an article outside them is not.
+        const qsizetype replaced = std::count_if(parts.groups.begin(), parts.groups.end(),
+                                                 [](const article_cases::Group& g) { return g.replaced; });
+        EXPECT_EQ(article.changedGroups, replaced);
     }
 }
 
