@@ -1,7 +1,6 @@
 #include "app/files/ArticleRtfWriter.h"
 
 #include "engine/generation/ReplacedWordColours.h"
-#include "engine/wordforms/IndefiniteArticle.h"
 
 #include <optional>
 #include <utility>
@@ -26,30 +25,11 @@ qsizetype ParagraphEndAt(QStringView text, qsizetype i)
     }
 }
 
-bool HoldsParagraphEnd(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (ParagraphEndAt(text, i) > 0)
-            return true;
-    }
-    return false;
-}
-
-// The end of the article that starts at `start` (where its letters stop).
-qsizetype ArticleEnd(QStringView text, qsizetype start)
-{
-    qsizetype end = start;
-    while (end < text.size() && text[end].isLetter())
-        ++end;
-    return end;
-}
-
 } // namespace
 
-ArticleRtfWriter::ArticleRtfWriter(const ArticleGenerator& generator, Formats formats, ArticleAgreement agree)
+ArticleRtfWriter::ArticleRtfWriter(const ArticleGenerator& generator, Formats formats)
     : m_generator(generator)
     , m_formats(std::move(formats))
-    , m_agree(std::move(agree))
 {
     prepareLayouts();
     const SpinMarkers& markers = generator.markers();
@@ -69,18 +49,8 @@ ArticleRtfWriter::ArticleRtfWriter(const ArticleGenerator& generator, Formats fo
     for (const ArticleGenerator::Group& group : generator.groups()) {
         note(group.before);
         PreparedGroup prepared;
-        qsizetype articleEnd = 0;
-        const qsizetype article = m_agree ? TrailingIndefiniteArticle(group.before) : -1;
-        if (article >= 0) {
-            articleEnd = ArticleEnd(group.before, article);
-            prepared.before = prepare(QStringView(group.before).first(article));
-            prepared.article = group.before.mid(article, articleEnd - article);
-            prepared.afterArticle = prepare(QStringView(group.before).sliced(articleEnd));
-        } else {
-            prepared.before = prepare(group.before);
-        }
-        reserve += prepared.before.lead.size() + prepared.before.rest.size() + prepared.afterArticle.rest.size()
-                   + 2 * prepared.article.size();
+        prepared.before = prepare(group.before);
+        reserve += prepared.before.lead.size() + prepared.before.rest.size() + 2; // and an "n" for its article
         qsizetype longest = 0;
         for (const ArticleGenerator::Alternative& alternative : group.alternatives) {
             note(alternative.text);
@@ -94,7 +64,7 @@ ArticleRtfWriter::ArticleRtfWriter(const ArticleGenerator& generator, Formats fo
             longest = std::max(longest, p.piece.lead.size() + p.piece.rest.size());
             prepared.alternatives.append(std::move(p));
         }
-        reserve += longest + 16; // and the style codes around it
+        reserve += longest + 18; // the style codes around it, an "n" for its article
         m_groups.append(std::move(prepared));
     }
     note(generator.tail());
@@ -207,38 +177,43 @@ QByteArray ArticleRtfWriter::write(const QList<int>& choices, int* changedGroups
     };
     if (!m_prepared)
         return general();
-    const SpinMarkers& markers = m_generator.markers();
+    // The pieces whose article changes are made again with the change, as
+    // the generator writes them.
+    const QList<ArticleGenerator::PieceArticle> changes = m_generator.articleChanges(choices);
+    qsizetype nextChange = 0;
+    const auto changed = [&](qsizetype piece, const QString& text) -> std::optional<Piece> {
+        if (nextChange >= changes.size() || changes[nextChange].piece != piece)
+            return std::nullopt;
+        const ArticleChange& change = changes[nextChange++].change;
+        QString agreed = text;
+        agreed.replace(change.start, change.length, change.article);
+        return prepare(agreed);
+    };
     QByteArray body;
     body.reserve(m_bodyReserve);
     int order = 0;
     int current = -1;
-    int changed = 0;
+    int changedCount = 0;
     for (qsizetype g = 0; g < m_groups.size(); ++g) {
         const PreparedGroup& group = m_groups[g];
         const int choice = choices[g] - 1;
         const PreparedAlternative& alternative = group.alternatives[choice];
-        append(body, group.before, Plain, order, current);
-        if (!group.article.isEmpty()) {
-            // As assemble() does: an article before the original word stays as the text has it.
-            const QString agreed = alternative.changed
-                ? m_agree(group.article, m_generator.groups()[g].alternatives[choice].text)
-                : group.article;
-            if (HoldsParagraphEnd(agreed) || agreed.contains(markers.begin) || agreed.contains(markers.end))
-                return general();
-            Piece article;
-            Rtf::AppendEscaped(article.rest, agreed);
-            article.hasText = !agreed.isEmpty();
-            append(body, article, Plain, order, current);
-            append(body, group.afterArticle, Plain, order, current);
-        }
-        append(body, alternative.piece, alternative.style, order, current);
+        const ArticleGenerator::Group& source = m_generator.groups()[g];
+        if (const std::optional<Piece> before = changed(2 * g, source.before))
+            append(body, *before, Plain, order, current);
+        else
+            append(body, group.before, Plain, order, current);
+        if (const std::optional<Piece> own = changed(2 * g + 1, source.alternatives[choice].text))
+            append(body, *own, alternative.style, order, current);
+        else
+            append(body, alternative.piece, alternative.style, order, current);
         if (alternative.changed)
-            ++changed;
+            ++changedCount;
     }
     append(body, m_tail, Plain, order, current);
     body += Rtf::kParagraphEnd; // the last paragraph's end
     if (changedGroups)
-        *changedGroups = changed;
+        *changedGroups = changedCount;
     return Rtf::Document(m_layouts[order].header, body);
 }
 

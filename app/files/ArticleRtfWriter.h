@@ -9,7 +9,6 @@
 #include <QTextCharFormat>
 
 #include <array>
-#include <functional>
 
 // The RTF files of a run's generated articles, made straight from the
 // generator's choices. The RTF of the text between the groups and of every
@@ -20,11 +19,6 @@
 class ArticleRtfWriter
 {
 public:
-    // The article to write in place of `article` (an "a" or "an" that ends
-    // the text before a group, blanks behind it) before `next`, the text of
-    // the group's chosen alternative.
-    using ArticleAgreement = std::function<QString(QStringView article, QStringView next)>;
-
     // The formats, as the editor resolves them for its RTF, of an article's
     // text (CMyRichEditCtrl::WrittenFormatOf).
     struct Formats
@@ -35,9 +29,9 @@ public:
         QTextCharFormat phrase;   // a replaced word with a blank after its first character
     };
 
-    // The generator must outlive the writer. Without an agreement the text
-    // before a group is written as it stands.
-    ArticleRtfWriter(const ArticleGenerator& generator, Formats formats, ArticleAgreement agree = {});
+    // The generator must outlive the writer; its "a" and "an" are written
+    // as it changes them (ArticleGenerator::articleChanges).
+    ArticleRtfWriter(const ArticleGenerator& generator, Formats formats);
 
     // The RTF file bytes of the article with these choices; its number of
     // changed groups (as ArticleGenerator::Article counts them) in changedGroups.
@@ -70,9 +64,7 @@ private:
     };
     struct PreparedGroup
     {
-        Piece before;      // the text before the group, up to its article
-        QString article;   // the article ending that text (empty: none)
-        Piece afterArticle; // the blanks behind the article
+        Piece before; // the text before the group
         QList<PreparedAlternative> alternatives;
     };
     // The tables and style codes of an article whose styles first appear in
@@ -94,7 +86,6 @@ private:
 
     const ArticleGenerator& m_generator;
     Formats m_formats;
-    ArticleAgreement m_agree;
     bool m_prepared = false;
     QList<PreparedGroup> m_groups;
     Piece m_tail;

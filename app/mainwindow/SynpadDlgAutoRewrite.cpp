@@ -11,7 +11,6 @@
 #include "engine/generation/ArticleFiles.h"
 #include "engine/generation/ArticleGeneration.h"
 #include "engine/generation/ArticleGenerator.h"
-#include "engine/wordforms/IndefiniteArticle.h"
 #include "engine/generation/ReplacedWordColours.h"
 #include "engine/spintext/ReservedWords.h"
 #include "engine/text/TextNumbers.h"
@@ -319,7 +318,7 @@ CSynpadDlg::RunEnding CSynpadDlg::GenerateArticles(const QString& spinText, int 
             return end(RunEnding::Finished); // every article the draws can reach is listed
         }
         if (!writer)
-            writer.emplace(generator, GeneratedArticleFormats(), AgreeIndefiniteArticle);
+            writer.emplace(generator, GeneratedArticleFormats());
         int changedGroups = 0;
         const QByteArray rtf = writer->write(choices, &changedGroups);
         const QString name = QString::number(i);

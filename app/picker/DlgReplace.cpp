@@ -426,11 +426,12 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
     }
     for (int other = 0; other < m_listSynonyms.GetItemCount(); ++other)
         m_listSynonyms.SetCheck(other, other == row);
-    long start = article.GetSel().cpMin;
-    if (!picked.isEmpty())
-        start = AgreeArticleBeforeSelection(article, picked);
-    article.ReplaceSel(picked, true);
-    if (picked.isEmpty()) {
+    // What goes into the article: the pick, its own last "a"/"an" agreeing
+    // with the text behind it.
+    QString shown = picked;
+    const long start = AgreeArticlesAroundPick(article, shown, *record);
+    article.ReplaceSel(shown, true);
+    if (shown.isEmpty()) {
         // A deletion is counted but not recorded.
         article.SetEventMask(savedMask | ENM_SELCHANGE);
         if (m_bAutoJump) {
@@ -447,10 +448,10 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
     CHARFORMATW format;
     format.dwMask = CFM_COLOR | CFM_UNDERLINE;
     format.crTextColor = dialog->m_cfReplaced.crTextColor;
-    if (picked.indexOf(QLatin1Char(' ')) >= 1)
+    if (shown.indexOf(QLatin1Char(' ')) >= 1)
         format.dwEffects = CFE_UNDERLINE;
     article.SetSelectionCharFormat(format);
-    const PickRecordUpdate update = RecordPick(*record, article.GetSelText(), picked, m_strWord);
+    const PickRecordUpdate update = RecordPick(*record, article.GetSelText(), shown, m_strWord);
     if (update.counted)
         dialog->UpdateReplacedCount(words);
     WriteWorkingFile(kReplacedTempDatFile, update.record, dialog);
@@ -464,21 +465,26 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
     m_bNotify = 1;
 }
 
-long CDlgReplace::AgreeArticleBeforeSelection(CMyRichEditCtrl& article, const QString& picked)
+long CDlgReplace::AgreeArticlesAroundPick(CMyRichEditCtrl& article, QString& picked, const QString& record)
 {
-    // An "a"/"an" in front of the word follows the picked synonym; it keeps
-    // its own format and the selection moves with it.
-    constexpr long kLookBack = 16;
+    // An "a"/"an" in front of the word follows the picked synonym (it keeps
+    // its own format and the selection moves with it), one that ends the
+    // synonym follows the text behind the word.
     const CHARRANGE selection = article.GetSel();
-    const long from = std::max(0L, selection.cpMin - kLookBack);
+    const long from = std::max(0L, selection.cpMin - long(kArticleContextBefore));
     const QString before = article.GetRangeText(int(from), int(selection.cpMin));
-    const ArticleChange change = ArticleChangeBefore(before, picked);
-    if (change.start < 0)
+    const QString after = article.GetRangeText(int(selection.cpMax), int(selection.cpMax + kArticleContextAfter + 1));
+    const SpinMarkers markers = owner()->spinMarkers();
+    const ReplacementArticles changes = ArticleChangesAroundReplacement(
+        before, picked, after, [&](const QString& word) { return OriginalWordFrom(word, record, markers); });
+    if (changes.replacement.start >= 0)
+        picked.replace(changes.replacement.start, changes.replacement.length, changes.replacement.article);
+    if (changes.before.start < 0)
         return selection.cpMin;
-    const long articleStart = from + long(change.start);
-    article.SetSel(articleStart, articleStart + long(change.length));
-    article.ReplaceSel(change.article, true);
-    const long shift = long(change.article.size()) - long(change.length);
+    const long articleStart = from + long(changes.before.start);
+    article.SetSel(articleStart, articleStart + long(changes.before.length));
+    article.ReplaceSel(changes.before.article, true);
+    const long shift = long(changes.before.article.size()) - long(changes.before.length);
     article.SetSel(selection.cpMin + shift, selection.cpMax + shift);
     return selection.cpMin + shift;
 }

@@ -121,9 +121,11 @@ private:
     // The pick's steps once the article has a selection.
     void ReplaceSelectionWith(int row, const QString& picked, std::uint32_t savedMask, int words);
     void FinishPick(std::uint32_t savedMask);
-    // Makes an "a"/"an" right before the selection agree with picked;
-    // returns the selection's start after the change.
-    long AgreeArticleBeforeSelection(CMyRichEditCtrl& article, const QString& picked);
+    // Makes an "a"/"an" right before the selection agree with picked, and
+    // one ending picked agree with the text behind the selection (record:
+    // replacedtemp.dat's text, for the words replaced before); returns the
+    // selection's start after the change.
+    long AgreeArticlesAroundPick(CMyRichEditCtrl& article, QString& picked, const QString& record);
     void MoveToPreviousWord();
     bool MoveToNextWord();
     void SkipToPreviousWord();

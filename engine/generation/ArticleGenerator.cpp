@@ -1,7 +1,5 @@
 #include "engine/generation/ArticleGenerator.h"
 
-#include "engine/wordforms/IndefiniteArticle.h"
-
 #include <QHash>
 
 #include <utility>
@@ -27,11 +25,15 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
         const auto known = recorded.constFind(inner);
         Group group;
         group.before = spinText.mid(pos, begin - pos);
+        group.beforeEndsInArticle = IndefiniteArticleEndingPiece(group.before) >= 0;
+        if (known != recorded.constEnd())
+            group.word = *known;
         // One split gives every alternative, as GetNthAlternative would one
         // by one (an empty group keeps its one empty piece).
         for (QString& text : inner.split(markers.separator)) {
             Alternative alternative;
             alternative.original = known != recorded.constEnd() && *known == text;
+            alternative.endsInArticle = IndefiniteArticleEndingPiece(text) >= 0;
             alternative.text = std::move(text);
             group.alternatives.append(std::move(alternative));
         }
@@ -39,6 +41,7 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
         pos = end + 1;
     }
     m_tail = spinText.mid(pos);
+    prepareArticlesBefore();
 }
 
 ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCounter,
@@ -129,23 +132,125 @@ QHash<QString, QString> ArticleGenerator::recordedWords(const QString& record, c
     return words;
 }
 
+namespace {
+
+// The pieces of one article: the text between the groups and the chosen
+// alternatives, each replacement with the word it stands for.
+class ChosenPieces : public ArticlePieces
+{
+public:
+    ChosenPieces(const QList<ArticleGenerator::Group>& groups, const QString& tail, const QList<int>& choices)
+        : m_groups(groups)
+        , m_tail(tail)
+        , m_choices(choices)
+    {
+    }
+
+    qsizetype count() const override { return 2 * m_groups.size() + 1; }
+    ArticlePiece at(qsizetype index) const override
+    {
+        if (index == 2 * m_groups.size())
+            return {m_tail, m_tail, false};
+        const qsizetype g = index / 2;
+        const ArticleGenerator::Group& group = m_groups[g];
+        if (index % 2 == 0)
+            return {group.before, group.before, false};
+        // A later alternative is read as chosen, an earlier one for the word
+        // it replaced, which without a recorded word is the chosen one.
+        if (g != m_onlyGroup && (g > m_onlyGroup || group.word.isEmpty()))
+            m_readOtherChoices = true;
+        const ArticleGenerator::Alternative& alternative = group.alternatives[m_choices[g] - 1];
+        const QString& original = group.word.isEmpty() ? alternative.text : group.word;
+        return {alternative.text, original, !alternative.original};
+    }
+
+    // Notes whether what is read depends on other choices than group g's.
+    void watchChoicesOtherThan(qsizetype g)
+    {
+        m_onlyGroup = g;
+        m_readOtherChoices = false;
+    }
+    bool readOtherChoices() const { return m_readOtherChoices; }
+
+private:
+    const QList<ArticleGenerator::Group>& m_groups;
+    const QString& m_tail;
+    const QList<int>& m_choices;
+    qsizetype m_onlyGroup = -1;
+    mutable bool m_readOtherChoices = false;
+};
+
+} // namespace
+
+void ArticleGenerator::prepareArticlesBefore()
+{
+    // The article ending the text before a group mostly depends on the
+    // group's own choice alone (the word behind it is the alternative's
+    // first): its change for each alternative is worked out once.
+    QList<int> choices(m_groups.size(), 1);
+    ChosenPieces pieces(m_groups, m_tail, choices);
+    m_articleBefore.resize(m_groups.size());
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        if (!m_groups[g].beforeEndsInArticle)
+            continue;
+        for (qsizetype a = 0; a < m_groups[g].alternatives.size(); ++a) {
+            choices[g] = int(a + 1);
+            pieces.watchChoicesOtherThan(g);
+            ArticleChange change = ArticleChangeEndingPiece(pieces, 2 * g);
+            m_articleBefore[g].append(pieces.readOtherChoices() ? std::nullopt
+                                                                 : std::optional<ArticleChange>(std::move(change)));
+        }
+        choices[g] = 1;
+    }
+}
+
+QList<ArticleGenerator::PieceArticle> ArticleGenerator::articleChanges(const QList<int>& choices) const
+{
+    QList<PieceArticle> changes;
+    const ChosenPieces pieces(m_groups, m_tail, choices);
+    const auto note = [&](qsizetype piece, ArticleChange change) {
+        if (change.start >= 0)
+            changes.append({piece, std::move(change)});
+    };
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        const Group& group = m_groups[g];
+        if (group.beforeEndsInArticle) {
+            const std::optional<ArticleChange>& known = m_articleBefore[g][choices[g] - 1];
+            note(2 * g, known ? *known : ArticleChangeEndingPiece(pieces, 2 * g));
+        }
+        if (group.alternatives[choices[g] - 1].endsInArticle)
+            note(2 * g + 1, ArticleChangeEndingPiece(pieces, 2 * g + 1));
+    }
+    return changes;
+}
+
 ArticleGenerator::Article ArticleGenerator::assemble(const QList<int>& choices) const
 {
+    const QList<PieceArticle> changes = articleChanges(choices);
+    qsizetype nextChange = 0;
     Article article;
+    // A piece as it is, or with its article changed; the change stays
+    // outside the markers of the text between groups, so it is neither
+    // coloured nor counted.
+    const auto append = [&](qsizetype piece, const QString& text) {
+        if (nextChange < changes.size() && changes[nextChange].piece == piece) {
+            const ArticleChange& change = changes[nextChange++].change;
+            article.text += QStringView(text).first(change.start);
+            article.text += change.article;
+            article.text += QStringView(text).sliced(change.start + change.length);
+        } else {
+            article.text += text;
+        }
+    };
     for (qsizetype g = 0; g < m_groups.size(); ++g) {
         const Group& group = m_groups[g];
         const Alternative& alternative = group.alternatives[choices[g] - 1];
-        article.text += group.before;
+        append(2 * g, group.before);
         if (alternative.original) {
-            article.text += alternative.text;
+            append(2 * g + 1, alternative.text);
         } else {
-            // "a"/"an" just before the group follows the new word; it stays
-            // outside the markers, so it is neither coloured nor counted.
-            const ArticleChange change = ArticleChangeBefore(article.text, alternative.text);
-            if (change.start >= 0)
-                article.text.replace(change.start, change.length, change.article);
             article.text += m_markers.begin;
-            article.text += alternative.text;
+            append(2 * g + 1, alternative.text);
             article.text += m_markers.end;
         }
     }

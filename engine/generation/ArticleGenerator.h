@@ -2,6 +2,7 @@
 
 #include "engine/generation/ArticleGeneration.h"
 #include "engine/generation/ReachableArticles.h"
+#include "engine/wordforms/IndefiniteArticle.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,12 +13,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Generates the articles of one run from its spin text: one random
 // alternative per group, an alternative equal to the replaced word written
-// bare, any other kept between the group markers (for colouring) with an
-// "a"/"an" right before it agreeing with it, and no two articles with the
-// same choices.
+// bare, any other kept between the group markers (for colouring), and no
+// two articles with the same choices. An "a"/"an" that ends a piece of the
+// article (the text between groups or an alternative) agrees with the word
+// behind it where a replacement stands between them.
 class ArticleGenerator
 {
 public:
@@ -35,11 +38,23 @@ public:
     {
         QString text;
         bool original = false; // equals the word the group replaced
+        bool endsInArticle = false; // an "a"/"an" ends it
     };
     struct Group
     {
         QString before; // spin text between the previous group and this one
+        bool beforeEndsInArticle = false;
+        QString word; // the word the group replaced, as the record has it
         QList<Alternative> alternatives;
+    };
+
+    // An article of an article that changes to agree with the word behind
+    // it: in piece 2g the text before group g, in 2g + 1 the alternative
+    // chosen for it (the text behind the last group ends no article).
+    struct PieceArticle
+    {
+        qsizetype piece = 0;
+        ArticleChange change;
     };
 
     struct Article
@@ -65,6 +80,9 @@ public:
     Outcome draw(int article, int& seedCounter, const std::atomic<bool>& abort, QList<int>& choices);
     // The text of the article with these choices.
     Article assemble(const QList<int>& choices) const;
+    // The articles that change in the article with these choices, in the
+    // order of their pieces; what assemble() writes.
+    QList<PieceArticle> articleChanges(const QList<int>& choices) const;
 
     int groupCount() const { return static_cast<int>(m_groups.size()); }
     bool isMalformed() const { return m_malformed; }
@@ -75,6 +93,7 @@ public:
 
 private:
     QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
+    void prepareArticlesBefore();
     bool newArticleReachable();
 
     // The words the record gives for the groups, by their inner text.
@@ -85,6 +104,9 @@ private:
     QList<Group> m_groups;
     QString m_tail; // spin text behind the last group
     bool m_malformed = false;
+    // By group and alternative: the change of the article ending the text
+    // before the group when that alternative alone decides it.
+    QList<QList<std::optional<ArticleChange>>> m_articleBefore;
     QSet<QByteArray> m_accepted; // choice sequences, packed
     std::unique_ptr<ReachableArticles> m_reachable; // made at the first repeat
 };

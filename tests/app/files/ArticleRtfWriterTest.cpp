@@ -6,9 +6,11 @@
 
 #include "app/files/ArticleRtfWriter.h"
 #include "engine/generation/ArticleGenerator.h"
-#include "engine/wordforms/IndefiniteArticle.h"
 #include "platform/FileIo.h"
+#include "controls/richedit/RtfReader.h"
+#include "tests/engine/wordforms/ArticleCases.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <atomic>
@@ -68,13 +70,12 @@ protected:
     };
 
     // Up to `amount` articles of the spin text, each written both ways.
-    Compared compare(const QString& spinText, const QString& record, int amount, bool expectPrepared = true,
-                     ArticleRtfWriter::ArticleAgreement agree = {})
+    Compared compare(const QString& spinText, const QString& record, int amount, bool expectPrepared = true)
     {
         Compared compared;
         quint32 tick = 1000;
         ArticleGenerator generator(spinText, record, dialog->spinMarkers(), [&tick] { return tick += 7; });
-        const ArticleRtfWriter writer(generator, formats(), agree);
+        const ArticleRtfWriter writer(generator, formats());
         EXPECT_EQ(writer.isPrepared(), expectPrepared);
         int seedCounter = 0;
         const std::atomic<bool> abort{false};
@@ -135,7 +136,7 @@ TEST_F(ArticleRtfPaths, EveryRateOfARealRunWritesTheEditorsBytes)
         const auto [spinText, record] = runAndCapture(kArticle, rate);
         ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
         ASSERT_TRUE(spinText.contains(u'|')) << spinText.toStdString();
-        const Compared compared = compare(spinText, record, 40, true, AgreeIndefiniteArticle);
+        const Compared compared = compare(spinText, record, 40);
         EXPECT_GT(compared.articles, 1);
         if (rate == Topmost || rate == VeryHigh) {
             EXPECT_EQ(compared.replaced, compared.articles);
@@ -179,7 +180,7 @@ TEST_F(ArticleRtfPaths, AwkwardSpinTextsWriteTheEditorsBytes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Compared compared = compare(c.spinText, record, 30, c.prepared, AgreeIndefiniteArticle);
+        const Compared compared = compare(c.spinText, record, 30, c.prepared);
         EXPECT_GT(compared.articles, 0);
         if (HasFailure())
             break;
@@ -205,27 +206,46 @@ TEST_F(ArticleRtfPaths, OtherFormatsWriteTheEditorsBytes)
     EXPECT_GT(compare(spinText, record, 20).articles, 5);
 }
 
-TEST_F(ArticleRtfPaths, ArticleBeforeAGroupIsWrittenAsTheAgreementSays)
+TEST_F(ArticleRtfPaths, ArticlesAreWrittenAsTheGeneratorChangesThem)
 {
-    // An agreement that marks what it was asked, so that every article shows
-    // where its "a" or "an" went and before which alternative.
-    const auto agree = [](QStringView article, QStringView next) {
-        return article.toString() + u'<' + next.toString() + u'>';
-    };
-    const QString spinText = QStringLiteral("An {apple|pear} and a  {big|egg}, A\t{x|y} but banana {a|b} and Ba {c|d}.");
+    // Articles ending the text between groups and ending alternatives, before
+    // replacements and before words that stay, with and without blanks.
+    const QString spinText = QStringLiteral(
+        "An {apple|pear} and a  {big|egg}, A\t{x|y} but banana {a|b} and Ba {c|d}. It was {quite a|quite an} "
+        "{sight|event}, {many a|many an} {man|owl} and {quite an|such a}{ odd| big} one.");
+    const QString record = QStringLiteral("{apple|pear}=apple\r\n{big|egg}=big\r\n{quite a|quite an}=quite a\r\n"
+                                          "{sight|event}=sight\r\n{many a|many an}=many a\r\n{man|owl}=man\r\n");
     quint32 tick = 1;
-    ArticleGenerator generator(spinText, QString(), dialog->spinMarkers(), [&tick] { return tick += 3; });
-    const ArticleRtfWriter writer(generator, formats(), agree);
+    ArticleGenerator generator(spinText, record, dialog->spinMarkers(), [&tick] { return tick += 3; });
+    const ArticleRtfWriter writer(generator, formats());
     ASSERT_TRUE(writer.isPrepared());
     const std::atomic<bool> abort{false};
     int seedCounter = 0;
     QList<int> choices;
-    for (int i = 1; i <= 8 && generator.draw(i, seedCounter, abort, choices) == ArticleGenerator::Outcome::Accepted; ++i) {
-        const auto alternative = [&](int group) {
-            return generator.groups()[group].alternatives[choices[group] - 1].text;
-        };
-        QString expected = QStringLiteral("An<%1> {%1} and a<%2>  {%2}, A<%3>\t{%3} but banana {%4} and Ba {%5}.")
-                               .arg(alternative(0), alternative(1), alternative(2), alternative(3), alternative(4));
-        EXPECT_EQ(writer.write(choices), editorPath(expected)) << expected.toStdString();
+    int changedArticles = 0;
+    for (int i = 1; i <= 64 && generator.draw(i, seedCounter, abort, choices) == ArticleGenerator::Outcome::Accepted;
+         ++i) {
+        const QString text = generator.assemble(choices).text;
+        changedArticles += generator.articleChanges(choices).isEmpty() ? 0 : 1;
+        EXPECT_EQ(writer.write(choices).toStdString(), editorPath(text).toStdString()) << text.toStdString();
+    }
+    EXPECT_GT(changedArticles, 10);
+}
+
+TEST_F(ArticleRtfPaths, ArticlesAroundReplacementsAsTheCaseTableHasThem)
+{
+    for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
+        SCOPED_TRACE(c.what);
+        const article_cases::SpinCase spin = article_cases::SpinCaseOf(article_cases::PartsOf(c.text));
+        const ArticleGenerator generator(spin.spinText, spin.record, dialog->spinMarkers(), [] { return 1000u; });
+        const ArticleRtfWriter writer(generator, formats());
+        const QByteArray rtf = writer.write(spin.choices);
+        // The file holds the generator's article, as the editor writes it.
+        EXPECT_EQ(rtf.toStdString(), editorPath(generator.assemble(spin.choices).text).toStdString());
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        RtfReader::read(rtf, cursor);
+        EXPECT_EQ(document.toPlainText().toStdString(),
+                  QString::fromUtf8(c.expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
     }
 }

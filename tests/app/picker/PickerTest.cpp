@@ -3,6 +3,10 @@
 #include "../ManualRewriteFixture.h"
 
 #include "platform/db/DbError.h"
+#include "tests/engine/wordforms/ArticleCases.h"
+
+#include <map>
+#include <utility>
 
 using namespace manual_test;
 
@@ -297,7 +301,7 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
         {"apple", "pear", "An animal saw a pear, a dog and a\rday.", "pear", 2},
         {"pear", "orange", "An animal saw an orange, a dog and a\rday.", "orange", 3}, // a replaced word again
         {"dog", "old hound", "An animal saw an orange, an old hound and a\rday.", "old hound", 4}, // a phrase
-        {"day", "hour", "An animal saw an orange, an old hound and an\rhour.", "hour", 5}, // at a line's end
+        {"day", "hour", "An animal saw an orange, an old hound and a\rhour.", "hour", 5}, // not across a line end
         {"hour", "unit", "An animal saw an orange, an old hound and a\runit.", "unit", 6},
         {"animal", "beast", "A beast saw an orange, an old hound and a\runit.", "beast", 7},
     };
@@ -319,6 +323,83 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
     }
     EXPECT_EQ(replacedTempDat(), QStringLiteral("[animal]=fox\r\n[pear]=apple\r\n[orange]=apple\r\n"
                                                 "[old hound]=dog\r\n[hour]=day\r\n[unit]=day\r\n[beast]=fox\r\n"));
+}
+
+namespace {
+
+// A word as the library keeps it: a capital that only starts the word (as at
+// a sentence start) is the picker's to give.
+QString LibraryForm(const QString& word)
+{
+    if (word.size() > 1 && word[0].isUpper() && word[1].isLower())
+        return word[0].toLower() + word.mid(1);
+    return word;
+}
+
+// A library with every word of the article case table and its picks (and
+// another word for a word the table leaves as it is).
+class PickerArticleCases : public ManualRewriteFixture
+{
+protected:
+    QList<LibraryEntry> libraryEntries() const override
+    {
+        std::map<QString, QStringList> synonyms;
+        for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
+            for (const article_cases::Group& group : article_cases::PartsOf(c.text).groups) {
+                QStringList& list = synonyms[LibraryForm(group.word)];
+                const QString synonym = group.replaced && !group.pick.isEmpty() ? LibraryForm(group.pick)
+                                                                                 : QStringLiteral("other");
+                if (!list.contains(synonym))
+                    list.append(synonym);
+            }
+        }
+        QList<LibraryEntry> entries;
+        for (const auto& [word, list] : synonyms)
+            entries.append({word, QStringLiteral("noun"), list.join(u',')});
+        return entries;
+    }
+
+    QString text() const { return dialog->m_editArticle.GetRangeText(0, -1); }
+};
+
+} // namespace
+
+TEST_F(PickerArticleCases, ArticlesAroundReplacementsAsTheCaseTableHasThem)
+{
+    bool first = true;
+    for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
+        SCOPED_TRACE(c.what);
+        // Each case in a program of its own, as a user would try it.
+        if (!std::exchange(first, false)) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        if (picker().m_chkAutoJump.GetCheck() != 0)
+            picker().m_chkAutoJump.click();
+        const article_cases::Parts parts = article_cases::PartsOf(c.text);
+        search(parts.original());
+        ASSERT_TRUE(boxes.isEmpty());
+        // The picks in the article's order, each word found where the picks
+        // before it left it (the editor holds a paragraph end as one CR).
+        const auto length = [](QString piece) { return int(piece.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).size()); };
+        int at = length(parts.between.first());
+        for (qsizetype i = 0; i < parts.groups.size(); ++i) {
+            const article_cases::Group& group = parts.groups[i];
+            const int next = length(parts.between[i + 1]);
+            if (!group.replaced) {
+                at += int(group.word.size()) + next;
+                continue;
+            }
+            dialog->m_editArticle.SetSel(at + 1, at + 1);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialog->m_editArticle.GetSelText().toStdString(), group.word.toStdString());
+            pick(group.pick.isEmpty() ? QStringLiteral("(blank)") : group.pick);
+            at = int(dialog->m_editArticle.GetSel().cpMax) + next;
+        }
+        EXPECT_EQ(text().toStdString(),
+                  QString::fromUtf8(c.expected).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).toStdString());
+    }
 }
 
 // A library failure during one look-up: one message, an empty picker, and

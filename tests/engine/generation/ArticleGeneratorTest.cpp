@@ -3,10 +3,13 @@
 #include "engine/generation/ReplacedWordColours.h"
 
 #include "GeneratorRuns.h"
+#include "tests/engine/wordforms/ArticleCases.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -223,7 +226,7 @@ TEST(ArticleGenerator, ArticleBeforeAReplacementAgreesWithIt)
         {"An {European} city.", "A {European} city."},
         {"A {user} came.", "A {user} came."},
         {"a {even so best} seaward peep", "an {even so best} seaward peep"},  // a phrase
-        {"such a\r\n{odd} thing", "such an\r\n{odd} thing"},                    // the end of a line
+        {"such a\r\n{odd} thing", "such a\r\n{odd} thing"},                     // not across a line end
         {"an {8} hour day", "an {8} hour day"},                                  // not sure
         {"banana {apple}", "banana {apple}"},                                    // no article
         {"a big {apple}", "a big {apple}"},                                      // another word between
@@ -240,6 +243,67 @@ TEST(ArticleGenerator, ArticleBeforeAReplacementAgreesWithIt)
         EXPECT_EQ(article.text, QString::fromUtf8(c.generated)) << c.spin;
         EXPECT_EQ(article.changedGroups, 1) << c.spin;
     }
+}
+
+TEST(ArticleGenerator, ArticlesAroundReplacementsAsTheCaseTableHasThem)
+{
+    for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
+        SCOPED_TRACE(c.what);
+        const article_cases::Parts parts = article_cases::PartsOf(c.text);
+        const article_cases::SpinCase spin = article_cases::SpinCaseOf(parts);
+        const ArticleGenerator generator(spin.spinText, spin.record, kMarkers, fixedTick());
+        const ArticleGenerator::Article article = generator.assemble(spin.choices);
+        QString shown = article.text;
+        shown.remove(kMarkers.begin).remove(kMarkers.end);
+        EXPECT_EQ(shown.toStdString(), c.expected) << article.text.toStdString();
+        // Only the replacements are marked, an article outside them is not.
+        const qsizetype replaced = std::count_if(parts.groups.begin(), parts.groups.end(),
+                                                 [](const article_cases::Group& g) { return g.replaced; });
+        EXPECT_EQ(article.changedGroups, replaced);
+    }
+}
+
+TEST(ArticleGenerator, ArticleChangesAreThoseOfTheArticlesPieces)
+{
+    // Articles whose word lies in the next alternative, further on behind an
+    // empty or blank one, at a title's start with later groups on its line,
+    // and after a group whose word the record does not name.
+    const QString spin = QStringLiteral(
+        "A {Elite|Big| } {Team|Unit} Wins\r\nIt was a {|odd|big} {apple|pear} and an {x-ray|hour}. Vitamin a "
+        "{aids|helps}. {Plan|Design} a {acts|works} and {quite a|quite an} {sight|event}.");
+    const QString record = QStringLiteral("{Elite|Big| }=Elite\r\n{Team|Unit}=Team\r\n{|odd|big}=\r\n"
+                                          "{apple|pear}=apple\r\n{x-ray|hour}=x-ray\r\n{aids|helps}=helps\r\n"
+                                          "{acts|works}=works\r\n{quite a|quite an}=quite a\r\n");
+    ArticleGenerator generator(spin, record, kMarkers, fixedTick(5));
+    int counter = 0;
+    QList<int> choices;
+    int changed = 0;
+    for (int i = 1; i <= 300 && generator.draw(i, counter, kNoAbort, choices) == ArticleGenerator::Outcome::Accepted;
+         ++i) {
+        ArticlePieceList pieces;
+        for (qsizetype g = 0; g < generator.groups().size(); ++g) {
+            const ArticleGenerator::Group& group = generator.groups()[g];
+            const ArticleGenerator::Alternative& alternative = group.alternatives[choices[g] - 1];
+            pieces.pieces.append({group.before, group.before, false});
+            pieces.pieces.append({alternative.text, group.word.isEmpty() ? alternative.text : group.word,
+                                  !alternative.original});
+        }
+        pieces.pieces.append({generator.tail(), generator.tail(), false});
+        QList<ArticleGenerator::PieceArticle> expected;
+        for (qsizetype p = 0; p + 1 < pieces.count(); ++p) {
+            ArticleChange change = ArticleChangeEndingPiece(pieces, p);
+            if (change.start >= 0)
+                expected.append({p, change});
+        }
+        const QList<ArticleGenerator::PieceArticle> actual = generator.articleChanges(choices);
+        ASSERT_EQ(actual.size(), expected.size()) << generator.assemble(choices).text.toStdString();
+        for (qsizetype c = 0; c < actual.size(); ++c) {
+            EXPECT_EQ(actual[c].piece, expected[c].piece);
+            EXPECT_EQ(actual[c].change, expected[c].change) << generator.assemble(choices).text.toStdString();
+        }
+        changed += actual.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(changed, 50);
 }
 
 TEST(ArticleGenerator, ArticleAgreesOnlyWithAChangedWord)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(IndefiniteArticle, TrailingArticleIsAWholeWordFollowedByBlanks)
+TEST(IndefiniteArticle, ArticleEndingAPieceIsAWholeWordWithOnlyBlanksOfItsLineBehind)
 {
     const struct
     {
@@ -14,11 +14,13 @@ TEST(IndefiniteArticle, TrailingArticleIsAWholeWordFollowedByBlanks)
         {"A ", 0},
         {"An ", 0},
         {"AN  ", 0},
-        {"such a\r\n", 5},      // at the end of a line
+        {"such a\r\n", -1},     // at the end of a line: its word is on the next
+        {"such a \n", -1},
         {"such an\t", 5},
+        {"such a\u00a0", 5},
         {"(a ", 1},
-        {"a", -1},              // no blank behind it
-        {"It is a", -1},
+        {"a", 0},               // its blanks may stand in the next piece
+        {"It is a", 6},
         {"banana ", -1},        // part of a word
         {"Ana ", -1},
         {"the ", -1},
@@ -30,7 +32,7 @@ TEST(IndefiniteArticle, TrailingArticleIsAWholeWordFollowedByBlanks)
         {"   ", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TrailingIndefiniteArticle(QString::fromUtf8(c.text)), c.start) << '"' << c.text << '"';
+        EXPECT_EQ(IndefiniteArticleEndingPiece(QString::fromUtf8(c.text)), c.start) << '"' << c.text << '"';
 }
 
 TEST(IndefiniteArticle, AgreesWithTheFirstSoundOfTheNextWord)
@@ -108,11 +110,79 @@ TEST(IndefiniteArticle, AgreesWithTheFirstSoundOfTheNextWord)
             << c.article << " + " << c.next;
 }
 
-TEST(IndefiniteArticle, ChangeBeforeAReplacementNamesOnlyTheArticle)
+TEST(IndefiniteArticle, InPlaceOnlyWhereItIsAnArticle)
 {
-    EXPECT_EQ(ArticleChangeBefore(u"It was a ", u"odd idea"), (ArticleChange{7, 1, QStringLiteral("an")}));
-    EXPECT_EQ(ArticleChangeBefore(u"An\r\n", u"big one"), (ArticleChange{0, 2, QStringLiteral("A")}));
-    EXPECT_EQ(ArticleChangeBefore(u"It was an ", u"odd idea"), ArticleChange{});
-    EXPECT_EQ(ArticleChangeBefore(u"It was the ", u"odd idea"), ArticleChange{});
-    EXPECT_EQ(ArticleChangeBefore(u"It was a", u"odd idea"), ArticleChange{});
+    const QString longTitle = QStringLiteral(" Elite") + QString(40, u' ').replace(u' ', QStringLiteral(" Wins"));
+    const struct
+    {
+        const char* what;
+        QString before;
+        const char* article;
+        QString after;
+        const char* written;
+    } cases[] = {
+        {"the text's start", QString(), "A", QStringLiteral(" odd dog"), "An"},
+        {"a sentence end", QStringLiteral("It ends. "), "A", QStringLiteral(" odd dog"), "An"},
+        {"a quoted sentence end", QStringLiteral("\"It ends.\" "), "A", QStringLiteral(" odd dog"), "An"},
+        {"an opening quote at the start", QStringLiteral("\""), "A", QStringLiteral(" odd dog"), "An"},
+        {"an opening quote inside a sentence", QStringLiteral("He said, \""), "A", QStringLiteral(" odd dog"), "A"},
+        {"a colon", QStringLiteral("Note: "), "A", QStringLiteral(" odd dog"), "A"},
+        {"a capital inside a sentence", QStringLiteral("Vitamin "), "A", QStringLiteral(" aids"), "A"},
+        {"capitals throughout", QStringLiteral("VITAMIN "), "AN", QStringLiteral(" AID"), "AN"},
+        {"a title", QString(), "A", QStringLiteral(" Elite Wins\r\nThe story."), "A"},
+        {"a line of prose", QString(), "A", QStringLiteral(" Elite team wins."), "An"},
+        {"a line too long for a title", QString(), "A", longTitle, "An"},
+        {"after a word naming letters", QStringLiteral("the letter "), "a", QStringLiteral(" emerges"), "a"},
+        {"after any other word", QStringLiteral("the "), "a", QStringLiteral(" emerges"), "an"},
+        {"after a bracket", QStringLiteral("see ("), "a", QStringLiteral(" odd one)"), "an"},
+        {"a line end behind", QStringLiteral("It was "), "a", QStringLiteral("\r\nodd"), "a"},
+        {"a paragraph separator behind", QStringLiteral("It was "), "a", QStringLiteral(" \u2029odd"), "a"},
+        {"joined to what follows", QStringLiteral("It was "), "a", QStringLiteral("odd"), "a"},
+        {"a quoted letter", QStringLiteral("the "), "a", QStringLiteral("\" and"), "a"},
+        {"nothing behind", QStringLiteral("It was "), "a", QStringLiteral("  "), "a"},
+        {"the end of a word", QStringLiteral("Ban"), "a", QStringLiteral(" odd"), "a"},
+        {"more in front than is read", QString(100, u'x') + QStringLiteral(" the letter "), "a",
+         QStringLiteral(" emerges"), "a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IndefiniteArticleInPlace(c.before, QString::fromUtf8(c.article), c.after).toStdString(), c.written)
+            << c.what;
+    }
+}
+
+TEST(IndefiniteArticle, ChangesAroundAReplacementNameOnlyTheArticles)
+{
+    const auto same = [](const QString& word) { return word; };
+    const auto around = [&](const char16_t* before, const char16_t* replacement, const char16_t* after) {
+        return ArticleChangesAroundReplacement(before, replacement, after, same);
+    };
+    EXPECT_EQ(around(u"It was a ", u"odd idea", u".").before, (ArticleChange{7, 1, QStringLiteral("an")}));
+    EXPECT_EQ(around(u"An ", u"big one", u".").before, (ArticleChange{0, 2, QStringLiteral("A")}));
+    EXPECT_EQ(around(u"It was an ", u"odd idea", u".").before, ArticleChange{});
+    EXPECT_EQ(around(u"It was the ", u"odd idea", u".").before, ArticleChange{});
+    EXPECT_EQ(around(u"It was a", u"odd idea", u".").before, ArticleChange{});
+    // The replacement's own article follows the text behind it.
+    EXPECT_EQ(around(u"It was ", u"quite an", u" sight.").replacement, (ArticleChange{6, 2, QStringLiteral("a")}));
+    EXPECT_EQ(around(u"It was ", u"quite a", u" event.").replacement, (ArticleChange{6, 1, QStringLiteral("an")}));
+    EXPECT_EQ(around(u"It was ", u"quite a", u" sight.").replacement, ArticleChange{});
+    EXPECT_EQ(around(u"It was ", u"quite an", u"\r\nsight.").replacement, ArticleChange{});
+    // Both at once.
+    const ReplacementArticles both = around(u"It was a ", u"odd sort of a", u" event.");
+    EXPECT_EQ(both.before, (ArticleChange{7, 1, QStringLiteral("an")}));
+    EXPECT_EQ(both.replacement, (ArticleChange{12, 1, QStringLiteral("an")}));
+}
+
+TEST(IndefiniteArticle, AWordInFrontIsReadAsItWasBeforeItWasReplaced)
+{
+    // "the letter a" with "letter" replaced earlier: still a letter.
+    const auto original = [](const QString& word) {
+        return word == u"character" ? QStringLiteral("letter") : word;
+    };
+    EXPECT_EQ(ArticleChangesAroundReplacement(u"the character a ", u"emerges", u".", original).before, ArticleChange{});
+    EXPECT_EQ(ArticleChangesAroundReplacement(u"the letter a ", u"emerges", u".", [](const QString& w) { return w; })
+                  .before,
+              ArticleChange{});
+    EXPECT_EQ(ArticleChangesAroundReplacement(u"the character a ", u"emerges", u".", [](const QString& w) { return w; })
+                  .before,
+              (ArticleChange{14, 1, QStringLiteral("an")}));
 }
