@@ -1,7 +1,9 @@
 #include "engine/spintext/SpinText.h"
 
 #include "engine/text/TextNumbers.h"
+#include "engine/wordforms/IndefiniteArticle.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -151,12 +153,36 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
     return outcome;
 }
 
+namespace {
+
+// What an alternative reads as once it stands in the article: an "a" or
+// "an" ending a phrase ("quite a", "many an") follows the word behind it, so
+// the two spellings of that article read alike.
+QString AlternativeAsItReads(const QString& alternative)
+{
+    const qsizetype article = IndefiniteArticleEndingPiece(alternative);
+    if (article <= 0)
+        return alternative;
+    return alternative.left(article) + (alternative.at(article).isUpper() ? QLatin1Char('A') : QLatin1Char('a'));
+}
+
+} // namespace
+
 QString DistinctAlternatives(const QString& alternatives)
 {
     if (!alternatives.contains(QLatin1Char(',')))
         return alternatives;
-    QStringList items = alternatives.split(QLatin1Char(','));
-    return items.removeDuplicates() > 0 ? items.join(QLatin1Char(',')) : alternatives;
+    const QStringList items = alternatives.split(QLatin1Char(','));
+    QStringList distinct;
+    QSet<QString> seen;
+    for (const QString& item : items) {
+        const QString reads = AlternativeAsItReads(item);
+        if (seen.contains(reads))
+            continue;
+        seen.insert(reads);
+        distinct.append(item);
+    }
+    return distinct.size() < items.size() ? distinct.join(QLatin1Char(',')) : alternatives;
 }
 
 QString OriginalWordFrom(const QString& token, const QString& record, const SpinMarkers& markers)

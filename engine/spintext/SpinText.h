@@ -37,7 +37,9 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
 
 // A comma list of alternatives with every text once, the first of equal
 // ones kept: two alternatives that read alike would make two articles
-// that read alike.
+// that read alike. Phrases that differ only in the "a" or "an" that ends
+// them ("quite a", "quite an") read alike: that article follows the word
+// behind it.
 QString DistinctAlternatives(const QString& alternatives);
 
 // The word that a piece of the article replaced, looked up in the

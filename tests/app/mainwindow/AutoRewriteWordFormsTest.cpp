@@ -23,6 +23,9 @@ protected:
             {QStringLiteral("put"), QStringLiteral("verb"), QStringLiteral("place,set,lay")},
             {QStringLiteral("set"), QStringLiteral("verb"), QStringLiteral("put,fix")},
             {QStringLiteral("become"), QStringLiteral("verb"), QStringLiteral("get,turn")},
+            // phrases that end in an article: its spelling follows the word behind
+            {QStringLiteral("quite a"), QStringLiteral("adverb"), QStringLiteral("quite an,rather a")},
+            {QStringLiteral("quite an"), QStringLiteral("adverb"), QStringLiteral("quite a,rather an")},
         };
     }
     QList<IrregularEntry> irregularEntries() const override
@@ -82,6 +85,22 @@ TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
         EXPECT_EQ(dialog->m_nArticleCount, amount);
         EXPECT_EQ(articleTexts().size(), amount);
     }
+}
+
+TEST_F(AutoRewriteWordForms, PhrasesThatDifferInTheirClosingArticleGiveArticlesThatAllDiffer)
+{
+    // "quite an" before "sight" reads "quite a", before "event" "quite an"
+    // reads as it stands: each group offers two texts, not three.
+    run(QStringLiteral("It was quite a sight. It was quite an event."), QStringLiteral("100"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(dialog->m_nArticleCount, 4);
+    QSet<QString> expected;
+    for (const char* first : {"quite", "rather"}) {
+        for (const char* second : {"quite", "rather"})
+            expected.insert(QStringLiteral("It was %1 a sight. It was %2 an event.")
+                                .arg(QLatin1String(first), QLatin1String(second)));
+    }
+    EXPECT_EQ(Lines(articleTexts()), Lines(expected));
 }
 
 TEST_F(AutoRewriteWordForms, BaseFormAfterToAModalOrDoKeepsBaseForms)

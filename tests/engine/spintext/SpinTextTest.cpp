@@ -172,6 +172,11 @@ TEST(BuildSpinTextFrom, GroupHoldsEveryTextOnce)
         EXPECT_EQ(outcome.replaced, outcome.record.isEmpty() ? 0 : 1);
     }
     EXPECT_EQ(DistinctAlternatives(QStringLiteral("a,b,a,c,b")), QStringLiteral("a,b,c"));
+    // a phrase's closing article follows the word behind it: its two spellings read alike
+    EXPECT_EQ(DistinctAlternatives(QStringLiteral("quite a,quite an,quite,rather a")),
+              QStringLiteral("quite a,quite,rather a"));
+    EXPECT_EQ(DistinctAlternatives(QStringLiteral("Many an,many a,Many a")), QStringLiteral("Many an,many a"));
+    EXPECT_EQ(DistinctAlternatives(QStringLiteral("banana,bandana")), QStringLiteral("banana,bandana"));
     EXPECT_EQ(DistinctAlternatives(QStringLiteral("a")), QStringLiteral("a"));
     EXPECT_EQ(DistinctAlternatives(QString()), QString());
 }
