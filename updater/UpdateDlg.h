@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DialogFocusReturn.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -87,6 +89,8 @@ private:
     QString m_strCommandLine;
     bool m_bEnded = false;
     std::unique_ptr<QThread> m_thread;
+    // Its message boxes give the keyboard back to the dialog.
+    DialogFocusReturn m_focusReturn;
 };
 
 // The dialog of the running updater (set by its constructor), through which

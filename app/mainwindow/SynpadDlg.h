@@ -24,6 +24,7 @@
 #include "online/LocalTranslationService.h"
 #include "online/RenewickerThread.h"
 #include "online/TraslateDlg.h"
+#include "platform/DialogFocusReturn.h"
 #include "platform/WindowTimers.h"
 
 class DbError;
@@ -585,6 +586,9 @@ private:
     OnlineSettings m_updateSettings;   // the installation's, read when the check started
     int m_nUpdateCheckResult = -1;     // a finished check's result waiting to be shown; -1: none
     bool m_bReportUpdateCheck = false; // the Update command waits for the outcome
+
+    // Message boxes and dialogs give the keyboard back to the control that had it.
+    DialogFocusReturn m_focusReturn;
 };
 
 // The article list's sort: the list, the clicked column and the texts of that

@@ -10,6 +10,12 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class SynpadDlgMenusTest : public MenusFilesFixture
 {
@@ -243,6 +249,60 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkWithTheFocusAnywhere)
     dialog->m_editReserved.setFocus();
     QTest::keyClick(&dialog->m_editReserved, Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+}
+
+namespace {
+
+// Closes the box or dialog that opens next, as its Cancel or close button does.
+void CloseTheNextModal()
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            if (auto* box = qobject_cast<QDialog*>(modal))
+                box->reject();
+        }
+    });
+    poll->start();
+}
+
+// Presses the keys where the keyboard is: the window that has it now.
+void PressWhereTheKeyboardIs(Qt::Key key)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    ASSERT_NE(window, nullptr) << "no window has the keyboard";
+    QTest::keyClick(window, key, Qt::ControlModifier);
+}
+
+} // namespace
+
+TEST_F(SynpadDlgMenusTest, ShortcutsWorkAtOnceAfterAMessageBoxOrADialogCloses)
+{
+    MessageBox::setHandlerForTests(nullptr); // the real boxes
+    QDir(path("Language")).removeRecursively();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> opens{
+        {"message box", [this] { dialog->OnBnClickedMenuLanguage(); }},
+        {"settings dialog", [this] { dialog->OnBnClickedMenuSettings(); }},
+    };
+    for (QWidget* place : {static_cast<QWidget*>(&dialog->m_editArticle), static_cast<QWidget*>(&dialog->m_editReserved)}) {
+        for (const auto& [what, open] : opens) {
+            place->setFocus();
+            CloseTheNextModal();
+            open();
+            QTest::qWait(50); // the window system's answers to the closing
+            EXPECT_EQ(QApplication::focusWidget(), place) << what;
+            pickers.clear();
+            PressWhereTheKeyboardIs(Qt::Key_O);
+            EXPECT_EQ(pickers.size(), 1) << what << ": Ctrl+O did nothing";
+        }
+    }
 }
 
 TEST_F(SynpadDlgMenusTest, FindAndReplaceIsMadeOnceAtItsPlaceAndKeepsItsTexts)
