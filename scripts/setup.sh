@@ -14,6 +14,7 @@ debian_packages=(
   wordnet-base
   xvfb xauth fonts-dejavu-core
   imagemagick xdotool # screenshots and driving the program under Xvfb by hand
+  openbox fluxbox # the window managers the program is tried under by hand
   # The font tests' faces: an italic-only family (Z003) and a bitmap family (Terminus).
   fonts-urw-base35 xfonts-terminus
   # The dialogs' font (a Tahoma made to the metrics the dialog templates were laid

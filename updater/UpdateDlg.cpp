@@ -108,6 +108,10 @@ int CUpdateDlg::DoModal()
     OnInitDialog();
     if (m_bEnded)
         return result();
+    // Qt would centre the dialog only after making its native window at the
+    // screen's corner; some window managers then leave the program taking
+    // the window for standing there. Placed first, it is made where it stands.
+    adjustPosition(parentWidget());
     return exec();
 }
 

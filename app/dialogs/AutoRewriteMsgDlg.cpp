@@ -45,6 +45,7 @@ void CAutoRewriteMsgDlg::SetAbortTarget(std::atomic<bool>* abortFlag, std::funct
 int CAutoRewriteMsgDlg::DoModal()
 {
     OnInitDialog();
+    adjustPosition(parentWidget()); // made where it stands, as the main window
     return exec();
 }
 

@@ -102,6 +102,7 @@ void CConfigDlg::ConnectMessageMap()
 int CConfigDlg::DoModal()
 {
     OnInitDialog();
+    adjustPosition(parentWidget()); // made where it stands, as the main window
     return exec();
 }
 

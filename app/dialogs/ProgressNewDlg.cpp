@@ -102,6 +102,7 @@ int CProgressNewDlg::DoModal()
 {
     OnInitDialog();
     m_bHasWindow = true;
+    adjustPosition(parentWidget()); // made where it stands, as the main window
     const int result = exec();
     m_bHasWindow = false;
     return result;

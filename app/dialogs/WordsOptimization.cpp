@@ -148,6 +148,8 @@ void CWordsOptimization::ConnectMessageMap()
 
 void CWordsOptimization::OpenFor(const QString& pickerWord, bool scrambled)
 {
+    if (!isVisible())
+        adjustPosition(parentWidget()); // made where it stands, as the main window
     show();
     QString tempDat;
     if (ReadUtf16File(kTempDatFile, &tempDat))

@@ -40,6 +40,12 @@ int CSynpadDlg::DoModal()
 {
     if (!OnInitDialog())
         return QDialog::Rejected;
+    // Qt centres a dialog in its first show event, after its native window
+    // was made at the screen's corner. Under openbox that window then stands
+    // in the centre while the program may keep taking it for standing at the
+    // corner, and every popup opens offset by the window's place. Placed
+    // before it is shown, the window is made where it stands.
+    adjustPosition(parentWidget());
     return exec();
 }
 

@@ -11,9 +11,11 @@
 #include <QImageWriter>
 #include <QTest>
 #include <QTimer>
+#include <QPlatformSurfaceEvent>
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -254,13 +256,15 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkWithTheFocusAnywhere)
 namespace {
 
 // Closes the box or dialog that opens next, as its Cancel or close button does.
-void CloseTheNextModal()
+void CloseTheNextModal(const std::function<void(QWidget&)>& whileUp = {})
 {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, whileUp] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             poll->deleteLater();
+            if (whileUp)
+                whileUp(*modal);
             if (auto* box = qobject_cast<QDialog*>(modal))
                 box->reject();
         }
@@ -301,6 +305,79 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkAtOnceAfterAMessageBoxOrADialogCloses)
             pickers.clear();
             PressWhereTheKeyboardIs(Qt::Key_O);
             EXPECT_EQ(pickers.size(), 1) << what << ": Ctrl+O did nothing";
+        }
+    }
+}
+
+namespace {
+
+// Where a window of the given class stood when its native window was made.
+class MadeWhereProbe : public QObject
+{
+public:
+    explicit MadeWhereProbe(const char* className)
+        : m_className(className)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~MadeWhereProbe() override { qApp->removeEventFilter(this); }
+
+    std::optional<QPoint> made;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType() && watched->inherits(m_className)) {
+            const auto* window = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::PlatformSurface
+                && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                       == QPlatformSurfaceEvent::SurfaceCreated)
+                made = window->pos();
+        }
+        return false;
+    }
+
+private:
+    const char* m_className;
+};
+
+} // namespace
+
+TEST_F(SynpadDlgMenusTest, TheSettingsDialogIsMadeWhereItStands)
+{
+    // A window made at the screen's corner and moved before it shows is
+    // where some window managers leave the program's idea of its place.
+    dialog->show();
+    dialog->move(60, 40);
+    MadeWhereProbe probe("CConfigDlg");
+    std::optional<QPoint> standing;
+    CloseTheNextModal([&standing](QWidget& settings) { standing = settings.pos(); });
+    dialog->OnBnClickedMenuSettings();
+    ASSERT_TRUE(probe.made && standing);
+    EXPECT_NE(*standing, QPoint(0, 0)); // centred on the main window
+    EXPECT_EQ(*probe.made, *standing);
+}
+
+TEST_F(SynpadDlgMenusTest, MenusOpenUnderTheirButtonsWhereverTheWindowWasMoved)
+{
+    dialog->show();
+    const std::vector<std::pair<QPoint, bool>> places{
+        {QPoint(40, 30), false},  // the program's own move, as the drag makes it
+        {QPoint(250, 120), true}, // moved by the window system
+        {QPoint(120, 300), false},
+    };
+    for (const auto& [place, byTheWindowSystem] : places) {
+        if (byTheWindowSystem)
+            dialog->windowHandle()->setPosition(place);
+        else
+            dialog->move(place);
+        QCoreApplication::processEvents();
+        for (const int button : {0, 1, 3, 4}) {
+            const PopupSnapshot menu = openMenu(button);
+            ASSERT_TRUE(menu.opened) << button;
+            const CNButtonEx& under = dialog->m_btnMenuBar[button];
+            EXPECT_EQ(menu.topLeft, under.mapToGlobal(QPoint(-18, under.height())))
+                << "menu " << button << " with the window at " << place.x() << "," << place.y();
         }
     }
 }
