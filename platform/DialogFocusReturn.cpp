@@ -72,12 +72,16 @@ void DialogFocusReturn::GiveBack(QWidget* dialog)
     QWidget* window = holder.window;
     if (window == nullptr || !window->isVisible())
         return;
-    // Another window took the keyboard in the meantime (the user clicked
-    // it, or the closing dialog opened it): it keeps it.
+    // Another window took the keyboard in the meantime: it keeps it.
     QWidget* active = QApplication::activeWindow();
     if (active != nullptr && active != dialog && active != window)
         return;
-    if (QWidget* control = holder.control; control != nullptr && control->isVisible() && control->isEnabled())
+    // Where the window is still active, the control now focused in it is the
+    // user's choice (a click into the main window closes the picker). The
+    // window is asked for the keyboard either way: X may still take it away
+    // as the dialog goes.
+    QWidget* control = holder.control;
+    if (active != window && control != nullptr && control->isVisible() && control->isEnabled())
         control->setFocus(Qt::ActiveWindowFocusReason);
     window->activateWindow();
 }

@@ -309,6 +309,28 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkAtOnceAfterAMessageBoxOrADialogCloses)
     }
 }
 
+TEST_F(SynpadDlgMenusTest, AModelessDialogGivesTheKeyboardBackUnlessTheUserChoseAnotherControl)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->m_editArticle.setFocus();
+    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog->m_dlgFindReplace));
+    dialog->m_dlgFindReplace.m_btnCancel.click();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), &dialog->m_editArticle);
+
+    // A click into the main window while Find & Replace is up.
+    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog->m_dlgFindReplace));
+    QApplication::setActiveWindow(dialog.get());
+    dialog->m_editReserved.setFocus(Qt::MouseFocusReason);
+    dialog->m_dlgFindReplace.hide();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), &dialog->m_editReserved);
+}
+
 namespace {
 
 // Where a window of the given class stood when its native window was made.
