@@ -6,6 +6,9 @@
 #include "engine/wordforms/WordFormGeneration.h"
 
 #include <QSet>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,24 @@ QString joinWalked(const QString& walked, const QString& part, int direction)
     if (walked.isEmpty())
         return part;
     return direction == 0 ? walked + kBlank + part : part + kBlank + walked;
+}
+
+// The readings of an irregular form's answer without its brackets
+// ("sp|pp:read|read"): the tags and the bases they name, by index; none
+// without a ':'.
+struct IrregularReadings
+{
+    QStringList tags;
+    QStringList bases;
+    qsizetype count() const { return std::min(tags.size(), bases.size()); }
+};
+
+IrregularReadings readingsOf(const QString& inside)
+{
+    const qsizetype colon = inside.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {};
+    return {inside.left(colon).split(QLatin1Char('|')), inside.mid(colon + 1).split(QLatin1Char('|'))};
 }
 
 QString prefixed(const QString& tag, const QString& base, const QString& record)
@@ -308,13 +329,12 @@ bool ReadsAsVerbFormFrom(SynonymStore& store, const QString& text)
         return false;
     const QString irregular = QueryIrregularBaseFrom(store, word);
     if (!irregular.isEmpty()) {
-        const qsizetype colon = irregular.indexOf(QLatin1Char(':'));
-        const QStringList tags = irregular.mid(1, colon - 1).split(QLatin1Char('|'));
-        const QStringList bases = irregular.mid(colon + 1, irregular.size() - colon - 2).split(QLatin1Char('|'));
-        for (qsizetype i = 0; i < std::min(tags.size(), bases.size()); ++i) {
-            const bool verbForm = tags[i] == QLatin1String("sp") || tags[i] == QLatin1String("pp")
-                || tags[i] == QLatin1String("ip");
-            if (verbForm && bases[i] != word)
+        const IrregularReadings readings = readingsOf(irregular.mid(1, irregular.size() - 2));
+        for (qsizetype i = 0; i < readings.count(); ++i) {
+            const QString& tag = readings.tags[i];
+            const bool verbForm =
+                tag == QLatin1String("sp") || tag == QLatin1String("pp") || tag == QLatin1String("ip");
+            if (verbForm && readings.bases[i] != word)
                 return true;
         }
         return false;
@@ -435,18 +455,13 @@ QString GetSynonymsOfBasesFrom(SynonymStore& store, const QString& answer, bool 
     const qsizetype close = open < 0 ? -1 : answer.indexOf(QLatin1Char(')'), open + 1);
     if (close < 0)
         return {};
-    const QString inside = answer.mid(open + 1, close - open - 1);
-    const qsizetype colon = inside.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {};
-    const QStringList tags = inside.left(colon).split(QLatin1Char('|'));
-    const QStringList bases = inside.mid(colon + 1).split(QLatin1Char('|'));
+    const IrregularReadings readings = readingsOf(answer.mid(open + 1, close - open - 1));
     QString records;
-    for (qsizetype i = 0; i < std::min(tags.size(), bases.size()); ++i) {
-        const QString found = QuerySynonymsFrom(store, bases[i], {}, scramble);
+    for (qsizetype i = 0; i < readings.count(); ++i) {
+        const QString found = QuerySynonymsFrom(store, readings.bases[i], {}, scramble);
         if (found.isEmpty())
             continue;
-        QString record = prefixed(tags[i], bases[i], found);
+        QString record = prefixed(readings.tags[i], readings.bases[i], found);
         InflectSynonymsFrom(store, record);
         if (!records.isEmpty())
             records += kComma;

@@ -95,22 +95,22 @@ struct Parts
 
 inline Parts PartsOf(const char* text)
 {
-    const QString spec = QString::fromUtf8(text);
+    const QString marked = QString::fromUtf8(text);
     Parts parts;
     qsizetype pos = 0;
     for (;;) {
-        const qsizetype open = spec.indexOf(u'[', pos);
+        const qsizetype open = marked.indexOf(u'[', pos);
         if (open < 0)
             break;
-        const qsizetype close = spec.indexOf(u']', open);
-        parts.between.append(spec.mid(pos, open - pos));
-        const QString inner = spec.mid(open + 1, close - open - 1);
+        const qsizetype close = marked.indexOf(u']', open);
+        parts.between.append(marked.mid(pos, open - pos));
+        const QString inner = marked.mid(open + 1, close - open - 1);
         const qsizetype arrow = inner.indexOf(u'>');
         parts.groups.append(arrow < 0 ? Group{inner, QString(), false}
                                       : Group{inner.left(arrow), inner.mid(arrow + 1), true});
         pos = close + 1;
     }
-    parts.between.append(spec.mid(pos));
+    parts.between.append(marked.mid(pos));
     return parts;
 }
 
