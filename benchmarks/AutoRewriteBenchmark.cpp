@@ -5,10 +5,10 @@
 // autorewrite_benchmark [program folder]
 // The peer is installed into benchmarks/peer by its set-up.sh (run here when
 // node_modules is missing); without node it is left out.
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/SynpadDlg.h"
 #include "benchmarks/SampleProse.h"
 #include "benchmarks/WorkingFolder.h"
 
@@ -64,8 +64,8 @@ struct PeerResult
 std::optional<PeerResult> RunPeer(const QString& spinText, int count)
 {
     const QString peer = QStringLiteral(QUILLORA_PEER_DIR);
-    if (!QFileInfo::exists(peer + QStringLiteral("/node_modules/node-spintax/package.json"))
-        && QProcess::execute(QStringLiteral("bash"), {peer + QStringLiteral("/setup.sh")}) != 0)
+    if (!QFileInfo::exists(peer + QStringLiteral("/node_modules/node-spintax/package.json")) &&
+        QProcess::execute(QStringLiteral("bash"), {peer + QStringLiteral("/setup.sh")}) != 0)
         return std::nullopt;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("spin.txt"));

@@ -4,10 +4,10 @@
 // text, phrase merging, the picker record's repeat removal and RTF reading. Run by hand; prints milliseconds.
 #include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleGenerator.h"
+#include "engine/library/SynonymRecordMerge.h"
 #include "engine/spintext/PhraseMerge.h"
 #include "engine/spintext/ReservedWords.h"
 #include "engine/spintext/SpinText.h"
-#include "engine/library/SynonymRecordMerge.h"
 #include "engine/spintext/WordList.h"
 
 #include <QApplication>
@@ -39,8 +39,8 @@ void report(const char* what, double base, double fourTimes)
 
 QString article(int words)
 {
-    static const char* const vocabulary[] = {"the", "quick", "brown", "fox", "jumps", "over", "a",
-                                             "lazy", "dog", "in", "spite", "of", "everything"};
+    static const char* const vocabulary[] = {"the",  "quick", "brown", "fox",   "jumps", "over",      "a",
+                                             "lazy", "dog",   "in",    "spite", "of",    "everything"};
     QString text;
     for (int i = 0; i < words; ++i)
         text += QLatin1String(vocabulary[i % 13]) + (i % 17 == 16 ? QStringLiteral(".\r\n") : QStringLiteral(" "));
@@ -145,7 +145,9 @@ double phraseMerge(int words)
     const QSet<QString> entries = {QStringLiteral("in spite of"), QStringLiteral("lazy dog"),
                                    QStringLiteral("quick brown fox")};
     PhraseScanHooks hooks;
-    hooks.articleText = [&](int from, int to) { return from < 0 || to <= from ? QString() : text.mid(from, to - from); };
+    hooks.articleText = [&](int from, int to) {
+        return from < 0 || to <= from ? QString() : text.mid(from, to - from);
+    };
     hooks.testPhrase = [&](const QString& phrase) {
         int match = 0;
         for (const QString& entry : entries) {
@@ -194,7 +196,10 @@ double ignoreWords(int words, int items)
         list << QStringLiteral("ignored%1").arg(i);
     const QString text = article(words);
     const QString ignore = list.join(u',');
-    return milliseconds([&] { BuildWordListText(text, ignore, [](const QString&) { return QString(); }, kNoAbort); });
+    return milliseconds([&] {
+        BuildWordListText(
+            text, ignore, [](const QString&) { return QString(); }, kNoAbort);
+    });
 }
 
 // MB per second of RTF whose every line ends with \par (every fifth line

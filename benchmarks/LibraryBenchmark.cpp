@@ -45,7 +45,8 @@ void report(const char* name, const QStringList& inputs, const std::function<voi
         for (const QString& input : inputs) {
             const auto start = std::chrono::steady_clock::now();
             call(input);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(micros.begin(), micros.end());
@@ -73,10 +74,8 @@ int main(int argc, char** argv)
     std::printf("%lld sample entries, %lld phrase prefixes\n", static_cast<long long>(words.size()),
                 static_cast<long long>(prefixes.size()));
 
-    report("CSynpadDlg::WordExists", words,
-           [&](const QString& w) { dialog.WordExists(w, TableNameFor(w)); });
-    report("CSynpadDlg::QuerySynonyms", words,
-           [&](const QString& w) { dialog.QuerySynonyms(w, QString()); });
+    report("CSynpadDlg::WordExists", words, [&](const QString& w) { dialog.WordExists(w, TableNameFor(w)); });
+    report("CSynpadDlg::QuerySynonyms", words, [&](const QString& w) { dialog.QuerySynonyms(w, QString()); });
     report("CSynpadDlg::QueryWordList (phrase%)", prefixes,
            [&](const QString& p) { dialog.QueryWordList(TableNameFor(p), p); });
     return 0;

@@ -8,8 +8,8 @@
 // magicrewrite_benchmark [--article FILE] [program folder]
 // The article is our own (public-domain prose) unless FILE names another
 // (UTF-8 text).
-#include "app/settings/ConfigIni.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/settings/ConfigIni.h"
 #include "benchmarks/MagicRewriteArticle.h"
 #include "benchmarks/WorkingFolder.h"
 
@@ -23,8 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -111,8 +111,8 @@ void RunOnce(CSynpadDlg& dialog, const QString& article, const char* label)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         listed << (it.value() > 1 ? QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value()) : it.key());
     const qsizetype back = Words(result).size();
-    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back, %.2f %% foreign: %s\n", label,
-                seconds, 100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
+    std::printf("%-34s %6.2f s, %5.1f %% of %lld words changed, %lld words back, %.2f %% foreign: %s\n", label, seconds,
+                100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
                 static_cast<long long>(back), back == 0 ? 0.0 : 100.0 * double(foreign.size()) / double(back),
                 qPrintable(listed.join(QStringLiteral(", "))));
 }
@@ -135,7 +135,9 @@ int main(int argc, char** argv)
                 return 2;
             }
             // The editor's paragraphs end in CR LF.
-            article = QString::fromUtf8(file.readAll()).trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            article = QString::fromUtf8(file.readAll())
+                          .trimmed()
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                           .replace(u'\n', QStringLiteral("\r\n"));
         } else {
             programFolder = argument;

@@ -8,14 +8,14 @@
 // "--max-mb N" stops at files of N MB, "--line-bytes N" makes lines of
 // about N bytes (one long paragraph each), "--rtf" opens RTF files of the
 // same prose.
+#include "WorkingFolder.h"
 #include "app/files/ArticleFileFormat.h"
 #include "app/mainwindow/SynpadDlg.h"
-#include "platform/FileDialog.h"
 #include "platform/AnsiCodePage.h"
+#include "platform/FileDialog.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
-#include "WorkingFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -150,8 +150,8 @@ void MeasureShown(const QTemporaryDir& folder, qsizetype bytes, qsizetype lineBy
             loaded = clock.elapsed();
             break;
         }
-        if (returned && (rtf || dialog.m_editArticle.document()->characterCount() >= wanted)
-            && !QApplication::activeModalWidget()) {
+        if (returned && (rtf || dialog.m_editArticle.document()->characterCount() >= wanted) &&
+            !QApplication::activeModalWidget()) {
             loaded = clock.elapsed();
             break;
         }
@@ -164,10 +164,11 @@ void MeasureShown(const QTemporaryDir& folder, qsizetype bytes, qsizetype lineBy
     FileDialog::setHandlerForTests(nullptr);
     SetProgramFolderForTests(QString());
     QDir::setCurrent(before);
-    std::printf("shown editor, %s %.1f MB, lines of %lld bytes: %s after %.2f s; longest freeze %.2f s; %d characters\n",
-                rtf ? "RTF" : "text", bytes / (1024.0 * 1024), static_cast<long long>(std::max<qsizetype>(lineBytes, 150)),
-                g_messageShown ? "refused" : "loaded", loaded / 1000.0, longestGap / 1000.0,
-                dialog.m_editArticle.document()->characterCount());
+    std::printf(
+        "shown editor, %s %.1f MB, lines of %lld bytes: %s after %.2f s; longest freeze %.2f s; %d characters\n",
+        rtf ? "RTF" : "text", bytes / (1024.0 * 1024), static_cast<long long>(std::max<qsizetype>(lineBytes, 150)),
+        g_messageShown ? "refused" : "loaded", loaded / 1000.0, longestGap / 1000.0,
+        dialog.m_editArticle.document()->characterCount());
     std::fflush(stdout);
 }
 

@@ -36,8 +36,8 @@ double medianMs(const std::function<void()>& work)
 
 void buildArticle(CMyRichEditCtrl& edit)
 {
-    static const char* const words[] = {"rewrite", "article", "synonym", "quick", "library",
-                                        "caf\xC3\xA9", "phrase", "reserved", "word", "text"};
+    static const char* const words[] = {"rewrite",     "article", "synonym",  "quick", "library",
+                                        "caf\xC3\xA9", "phrase",  "reserved", "word",  "text"};
     QString text;
     std::vector<std::pair<int, int>> coloured;
     for (int i = 0; i < kWords; ++i) {

@@ -119,9 +119,9 @@ int main(int argc, char** argv)
     }
     if (cached.empty() || fresh.empty())
         return 1;
-    std::printf("Picker look-up, word with its line in temp.dat: median %.2f ms of %zu (target 5 ms)\n",
-                median(cached), cached.size());
-    std::printf("Picker look-up, word without a line:           median %.2f ms of %zu (target 10 ms)\n",
-                median(fresh), fresh.size());
+    std::printf("Picker look-up, word with its line in temp.dat: median %.2f ms of %zu (target 5 ms)\n", median(cached),
+                cached.size());
+    std::printf("Picker look-up, word without a line:           median %.2f ms of %zu (target 10 ms)\n", median(fresh),
+                fresh.size());
     return 0;
 }

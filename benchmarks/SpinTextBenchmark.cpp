@@ -5,8 +5,8 @@
 // serves their control calls. Each step's time per word is also given as a
 // multiple of the median QuerySynonyms time of the same run (target: at most
 // 20 times).
-#include "app/runs/AutoRewriteState.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/runs/AutoRewriteState.h"
 
 #include "benchmarks/LibraryWords.h"
 #include "platform/UiThread.h"
@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr const char* kStepNames[] = {"word list", "statistics", "phrase merge", "synonym fill", "spin text",
-                                      "statistics box"};
+constexpr const char* kStepNames[] = {"word list",    "statistics", "phrase merge",
+                                      "synonym fill", "spin text",  "statistics box"};
 constexpr int kSteps = 6;
 constexpr int kTimedSteps = 5; // the statistics box is shown apart
 
@@ -34,10 +34,10 @@ constexpr int kTimedSteps = 5; // the statistics box is shown apart
 // library words, some of them inflected, some capitalised.
 QString makeArticle(const QStringList& content, int wordCount, unsigned variant)
 {
-    static const QStringList common = QStringLiteral(
-        "the a of to and in is was he it for on with as that by at from his they were be this have "
-        "are not but had which one all their there been when who will more would can so if out about")
-        .split(QLatin1Char(' '));
+    static const QStringList common =
+        QStringLiteral("the a of to and in is was he it for on with as that by at from his they were be this have "
+                       "are not but had which one all their there been when who will more would can so if out about")
+            .split(QLatin1Char(' '));
     static const QStringList endings = {QStringLiteral("s"), QStringLiteral("ed"), QStringLiteral("ing")};
     std::mt19937 random(variant);
     const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };

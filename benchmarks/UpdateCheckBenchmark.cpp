@@ -13,11 +13,11 @@
 // schedstat), the window's own share. A last case gives the same figures
 // for a check that ends at once: what the machine leaves a shown window
 // anyway.
+#include "WorkingFolder.h"
 #include "app/ResourceIds.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
-#include "WorkingFolder.h"
 
 #include "TestHttpServer.h"
 
@@ -74,7 +74,7 @@ struct Case
     const char* name;
     bool fromHelp;
     QByteArray answer;
-    bool silent; // no box is shown at the end of the check
+    bool silent;                          // no box is shown at the end of the check
     int bytesPerSecond = kBytesPerSecond; // 0: the answer comes at once
 };
 
@@ -116,8 +116,8 @@ void RunCase(const Case& c)
         waits.push_back(RunQueueWaitMs());
         if (shownAt < 0 && dialog.windowHandle() && dialog.windowHandle()->isExposed())
             shownAt = now;
-        if (c.fromHelp && commandAt < 0 && shownAt >= 0 && server.requestCount(kUpdateFilePath) == 1
-            && now > shownAt + 2000) {
+        if (c.fromHelp && commandAt < 0 && shownAt >= 0 && server.requestCount(kUpdateFilePath) == 1 &&
+            now > shownAt + 2000) {
             // The start-up check has ended long since: Help's Update, as its
             // menu item raises it.
             server.serve(kUpdateFilePath, c.answer);

@@ -10,8 +10,7 @@
 // the main window (show, enable, move, focus). Each may be called from any
 // thread: off the UI thread it runs there and the caller waits, as a
 // SendMessage does.
-template <typename Widget>
-class ThreadSafeWindow : public Widget
+template <typename Widget> class ThreadSafeWindow : public Widget
 {
 public:
     using Widget::Widget;
@@ -47,9 +46,7 @@ public:
     }
     QRect GetWindowRect() const // screen coordinates
     {
-        return UiThread::call([&] {
-            return QRect(this->mapToGlobal(QPoint(0, 0)), this->size());
-        });
+        return UiThread::call([&] { return QRect(this->mapToGlobal(QPoint(0, 0)), this->size()); });
     }
     QRect GetClientRect() const
     {

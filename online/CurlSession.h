@@ -64,7 +64,7 @@ private:
     CURL* m_handle = nullptr;
     const Receiver* m_receiver = nullptr;
     qint64 m_bodyLimit = -1;
-    qint64 m_received = 0;   // body bytes of the current request
+    qint64 m_received = 0; // body bytes of the current request
     bool m_bOverLimit = false;
     char m_errorText[CURL_ERROR_SIZE] = {};
 };

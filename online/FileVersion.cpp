@@ -11,17 +11,16 @@
 
 namespace {
 
-template <typename T>
-bool ReadAt(QFile& file, quint64 offset, T* value)
+template <typename T> bool ReadAt(QFile& file, quint64 offset, T* value)
 {
-    return file.seek(static_cast<qint64>(offset))
-           && file.read(reinterpret_cast<char*>(value), sizeof(T)) == static_cast<qint64>(sizeof(T));
+    return file.seek(static_cast<qint64>(offset)) &&
+        file.read(reinterpret_cast<char*>(value), sizeof(T)) == static_cast<qint64>(sizeof(T));
 }
 
 bool IsElf64LittleEndian(const Elf64_Ehdr& header)
 {
-    return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == ELFCLASS64
-           && header.e_ident[EI_DATA] == ELFDATA2LSB && header.e_shentsize == sizeof(Elf64_Shdr);
+    return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == ELFCLASS64 &&
+        header.e_ident[EI_DATA] == ELFDATA2LSB && header.e_shentsize == sizeof(Elf64_Shdr);
 }
 
 std::optional<std::vector<Elf64_Shdr>> ReadSectionHeaders(QFile& file, const Elf64_Ehdr& header)
@@ -65,8 +64,8 @@ std::optional<FileVersion> ReadFileVersion(const QString& path)
         return std::nullopt;
     const Elf64_Shdr& names = (*sections)[header.e_shstrndx];
     for (const Elf64_Shdr& section : *sections) {
-        if (section.sh_type == SHT_NOBITS || section.sh_size < 2 * sizeof(std::uint32_t)
-            || SectionName(file, names, section.sh_name) != kFileVersionSection)
+        if (section.sh_type == SHT_NOBITS || section.sh_size < 2 * sizeof(std::uint32_t) ||
+            SectionName(file, names, section.sh_name) != kFileVersionSection)
             continue;
         std::uint32_t halves[2];
         if (!ReadAt(file, section.sh_offset, &halves))
@@ -81,8 +80,8 @@ QString FormatFileVersion(const FileVersion& version)
     const auto highField = [](std::uint32_t half) { return QString::number(half >> 16); };
     const auto lowField = [](std::uint32_t half) { return QString::number(half & 0xFFFF); };
     if (version.low != 0)
-        return highField(version.high) + u'.' + lowField(version.high) + u'.' + highField(version.low) + u'.'
-               + lowField(version.low);
+        return highField(version.high) + u'.' + lowField(version.high) + u'.' + highField(version.low) + u'.' +
+            lowField(version.low);
     if (version.high != 0)
         return highField(version.high) + u'.' + lowField(version.high);
     return QString();

@@ -71,8 +71,7 @@ QString LocalTranslationService::ServiceName()
 
 LocalTranslationService::LocalTranslationService(QObject* parent)
     : LocalTranslationService(DefaultLauncher(), parent)
-{
-}
+{}
 
 LocalTranslationService::LocalTranslationService(Launcher launcher, QObject* parent)
     : QObject(parent)
@@ -90,9 +89,8 @@ LocalTranslationService::LocalTranslationService(Launcher launcher, QObject* par
     m_process.setStandardOutputFile(QProcess::nullDevice());
     connect(&m_process, &QProcess::finished, this, &LocalTranslationService::OnFinished);
     // The service logs as it works; keep only the end, for a failure's reason.
-    connect(&m_process, &QProcess::readyReadStandardError, this, [this] {
-        m_errorTail = (m_errorTail + m_process.readAllStandardError()).right(kErrorTailBytes);
-    });
+    connect(&m_process, &QProcess::readyReadStandardError, this,
+            [this] { m_errorTail = (m_errorTail + m_process.readAllStandardError()).right(kErrorTailBytes); });
 }
 
 LocalTranslationService::~LocalTranslationService()
@@ -128,8 +126,7 @@ bool LocalTranslationService::StartOnce(quint16 port, int timeoutMs, QString* er
 {
     m_bStopping = false;
     m_errorTail.clear();
-    m_process.start(m_launcher.interpreter,
-                    {m_launcher.script, QString::number(port), m_launcher.modesFolder});
+    m_process.start(m_launcher.interpreter, {m_launcher.script, QString::number(port), m_launcher.modesFolder});
     if (!m_process.waitForStarted(timeoutMs)) {
         *error = m_process.errorString();
         return false;

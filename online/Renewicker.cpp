@@ -20,8 +20,7 @@ CRenewicker::CRenewicker(OnlineSettings settings, QString programPath)
     : m_settings(std::move(settings))
     , m_programPath(std::move(programPath))
     , m_updateFile(JoinPath(GetProgramFolder(), QStringLiteral("update.ini")))
-{
-}
+{}
 
 CRenewicker::~CRenewicker() = default;
 
@@ -52,8 +51,9 @@ int CRenewicker::CheckForUpdate()
     const QString ownVersion = GetFileVersionString(m_programPath);
     if (ownVersion.isEmpty())
         return kOwnVersionUnavailable;
-    const QString published = ProfileFile::load(updateFile)
-                                  .value(QStringLiteral("Program"), QStringLiteral("Version"), QStringLiteral("1.0.0.0"));
+    const QString published =
+        ProfileFile::load(updateFile)
+            .value(QStringLiteral("Program"), QStringLiteral("Version"), QStringLiteral("1.0.0.0"));
     return CompareVersions(published, ownVersion) == 1 ? kUpdateAvailable : kNoNewerVersion;
 }
 
@@ -64,8 +64,8 @@ std::optional<UrlRequest> CRenewicker::OpenUrl(QString& address)
     const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     const QByteArray canonical = url.toEncoded();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()
-        || canonical.size() > kMaxAddressLength)
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty() ||
+        canonical.size() > kMaxAddressLength)
         return std::nullopt;
     address = QString::fromLatin1(canonical);
     return UrlRequest{m_hSession.get(), canonical, m_pStop};

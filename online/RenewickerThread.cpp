@@ -9,8 +9,7 @@
 
 CRenewickerThread::CRenewickerThread()
     : m_receiver(std::make_unique<QObject>())
-{
-}
+{}
 
 CRenewickerThread::~CRenewickerThread()
 {

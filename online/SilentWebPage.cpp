@@ -2,12 +2,10 @@
 
 SilentWebPage::SilentWebPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent)
-{
-}
+{}
 
 void SilentWebPage::javaScriptAlert(const QUrl&, const QString&)
-{
-}
+{}
 
 bool SilentWebPage::javaScriptConfirm(const QUrl&, const QString&)
 {
@@ -20,5 +18,4 @@ bool SilentWebPage::javaScriptPrompt(const QUrl&, const QString&, const QString&
 }
 
 void SilentWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&)
-{
-}
+{}

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <utility>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <utility>
 
 namespace {
 
@@ -185,8 +185,9 @@ namespace {
 // An address with every part decoded (a whole QUrl cannot be written so).
 QString DecodedAddress(const QUrl& url)
 {
-    QString text = url.scheme() + QStringLiteral("://") + url.userName(QUrl::FullyDecoded) + u':' + url.password(QUrl::FullyDecoded) + u'@'
-                   + url.host(QUrl::FullyDecoded) + u':' + QString::number(url.port()) + url.path(QUrl::FullyDecoded);
+    QString text = url.scheme() + QStringLiteral("://") + url.userName(QUrl::FullyDecoded) + u':' +
+        url.password(QUrl::FullyDecoded) + u'@' + url.host(QUrl::FullyDecoded) + u':' + QString::number(url.port()) +
+        url.path(QUrl::FullyDecoded);
     if (url.hasQuery())
         text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
     if (url.hasFragment())
@@ -242,8 +243,8 @@ QString CTraslateDlg::GetElementAttribute(const QString& id, const QString& attr
 
 void CTraslateDlg::ClickSubmit()
 {
-    RunScript(QStringLiteral("(function(e){ if (e) e.click(); })(%1);")
-                  .arg(ElementExpression(QStringLiteral("gt-submit"))));
+    RunScript(
+        QStringLiteral("(function(e){ if (e) e.click(); })(%1);").arg(ElementExpression(QStringLiteral("gt-submit"))));
 }
 
 void CTraslateDlg::RunScript(const QString& script)

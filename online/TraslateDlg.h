@@ -108,9 +108,9 @@ private:
     std::unique_ptr<QWebEngineView> m_view;
     QString m_strCurrentUrl;
     bool m_bLoading = false;
-    bool m_bBlankPending = false; // "about:blank" is on its way
-    QString m_strAfterBlank;      // the address asked for while it was
-    quint64 m_nBlankSerial = 0;   // counts the blank pages asked for
+    bool m_bBlankPending = false;       // "about:blank" is on its way
+    QString m_strAfterBlank;            // the address asked for while it was
+    quint64 m_nBlankSerial = 0;         // counts the blank pages asked for
     QHash<QString, QString> m_readings; // element id (and attribute) -> value read since the last command
     quint64 m_nCommand = 0;             // counts the commands; a reading belongs to one
 };

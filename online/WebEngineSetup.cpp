@@ -19,8 +19,8 @@ void AddChromiumFlag(QByteArray& flags, const QByteArray& flag)
 bool IsHeadless()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    return platform == "offscreen" || platform == "minimal"
-           || (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    return platform == "offscreen" || platform == "minimal" ||
+        (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
 } // namespace

@@ -40,8 +40,8 @@ bool DialogFocusReturn::eventFilter(QObject* watched, QEvent* event)
 {
     // A window hidden by the window system (minimised with the program)
     // comes back by itself; only the program's own showing and closing count.
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous()
-        && watched->isWidgetType()) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous() &&
+        watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (TakesTheKeyboard(*widget)) {
             if (event->type() == QEvent::Show)

@@ -3,8 +3,8 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QFileInfo>
+#include <QFontDatabase>
 
 namespace DialogFont {
 namespace {
@@ -46,8 +46,8 @@ bool LoadFaces()
     static const bool loaded = [] {
         if (QFontDatabase::hasFamily(QLatin1String(kShellDlgFace)))
             return true;
-        return LoadFrom(JoinPath(GetProgramFolder(), QStringLiteral("Fonts")))
-               || LoadFrom(QLatin1String(kSystemFolder));
+        return LoadFrom(JoinPath(GetProgramFolder(), QStringLiteral("Fonts"))) ||
+            LoadFrom(QLatin1String(kSystemFolder));
     }();
     return loaded;
 }

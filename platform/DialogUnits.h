@@ -11,7 +11,10 @@
 // rounds.
 namespace DialogUnits {
 
-enum class TemplateFace { ShellDlg, Verdana };
+enum class TemplateFace {
+    ShellDlg,
+    Verdana
+};
 
 struct BaseUnits
 {

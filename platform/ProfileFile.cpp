@@ -28,8 +28,7 @@ QString Unquoted(const QString& value)
 
 ProfileFile::ProfileFile(const QByteArray& bytes)
     : m_text(DecodeProfileText(bytes))
-{
-}
+{}
 
 ProfileFile ProfileFile::load(const QString& path)
 {

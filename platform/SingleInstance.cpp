@@ -21,8 +21,7 @@ SingleInstance::SingleInstance(const QString& mutexName, QObject* parent)
     : QObject(parent)
     , m_name(mutexName)
     , m_socketPath(QDir(runtimeFolder()).filePath(mutexName + QStringLiteral(".socket")))
-{
-}
+{}
 
 SingleInstance::~SingleInstance() = default;
 

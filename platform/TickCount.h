@@ -9,6 +9,5 @@
 inline quint32 TickCount()
 {
     const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<quint32>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+    return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
 }

@@ -19,30 +19,25 @@ inline bool isUiThread()
     return app == nullptr || QThread::currentThread() == app->thread();
 }
 
-template <typename Fn>
-auto call(Fn&& fn) -> std::invoke_result_t<Fn>
+template <typename Fn> auto call(Fn&& fn) -> std::invoke_result_t<Fn>
 {
     using Result = std::invoke_result_t<Fn>;
     if (isUiThread())
         return std::forward<Fn>(fn)();
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<Fn>(fn),
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<Fn>(fn), Qt::BlockingQueuedConnection);
     } else {
         Result result{};
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [&result, &fn] { result = fn(); }, Qt::BlockingQueuedConnection);
+            QCoreApplication::instance(), [&result, &fn] { result = fn(); }, Qt::BlockingQueuedConnection);
         return result;
     }
 }
 
 // Queues fn for the UI thread and returns at once (also on the UI thread).
-template <typename Fn>
-void post(Fn&& fn)
+template <typename Fn> void post(Fn&& fn)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<Fn>(fn),
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<Fn>(fn), Qt::QueuedConnection);
 }
 
 } // namespace UiThread

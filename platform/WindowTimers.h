@@ -12,7 +12,9 @@
 class WindowTimers
 {
 public:
-    explicit WindowTimers(QObject* receiver) : m_receiver(receiver) {}
+    explicit WindowTimers(QObject* receiver)
+        : m_receiver(receiver)
+    {}
 
     void SetTimer(int id, int periodMs);
     void KillTimer(int id);

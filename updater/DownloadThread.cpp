@@ -28,7 +28,11 @@ namespace {
 constexpr qsizetype kReadSize = 512;
 constexpr qsizetype kMaxErrorText = 255;
 
-enum class PackOutcome { Done, Failed, Cancelled };
+enum class PackOutcome {
+    Done,
+    Failed,
+    Cancelled
+};
 
 struct Pack
 {
@@ -110,8 +114,9 @@ PackOutcome DownloadPack(CUpdateDlg& dialog, CurlSession& session, const Pack& p
     }
     if (pack.digest.trimmed().isEmpty() || !DigestMatches(pack, hash.result())) {
         file.cancelWriting();
-        *failure = StatusText(Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest))
-                       .arg(pack.fileName);
+        *failure =
+            StatusText(Text(pack.digest.trimmed().isEmpty() ? UpdateTexts::kNoDigest : UpdateTexts::kWrongDigest))
+                .arg(pack.fileName);
         return PackOutcome::Failed;
     }
     return PackOutcome::Done;
@@ -167,9 +172,8 @@ bool ApplyPack(const CUpdateApp& app, const Pack& pack, QSaveFile& file, StatusT
         else if (!whole) // no main program that runs: nothing was unpacked
             *failure = notRunnable;
         else if (unpacked.failed > 0)
-            *failure = StatusText(Text(UpdateTexts::kEntriesFailed))
-                           .arg(pack.fileName)
-                           .arg(QString::number(unpacked.failed));
+            *failure =
+                StatusText(Text(UpdateTexts::kEntriesFailed)).arg(pack.fileName).arg(QString::number(unpacked.failed));
         else if (isMain && !IsRunnableProgram(programPath))
             *failure = notRunnable;
         if (!failure->isEmpty()) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned kUnixHost = 3;    // "version made by" of archives made on Unix
+constexpr unsigned kUnixHost = 3; // "version made by" of archives made on Unix
 constexpr uLong kUtf8NameFlag = 1u << 11;
 constexpr int kReadSize = 64 * 1024;
 
@@ -42,8 +42,10 @@ QFileDevice::Permissions PermissionsFromMode(unsigned mode)
         {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
         {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
         {S_IXUSR, QFileDevice::ExeOwner | QFileDevice::ExeUser},
-        {S_IRGRP, QFileDevice::ReadGroup}, {S_IXGRP, QFileDevice::ExeGroup},
-        {S_IROTH, QFileDevice::ReadOther}, {S_IXOTH, QFileDevice::ExeOther},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IXGRP, QFileDevice::ExeGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IXOTH, QFileDevice::ExeOther},
     };
     for (const auto& bit : bits) {
         if (mode & bit.bit)
@@ -56,8 +58,8 @@ bool ReadEntry(unzFile archive, Entry* entry)
 {
     unz_file_info64 info;
     char name[4096];
-    if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
-        || info.size_filename >= sizeof name)
+    if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.size_filename >= sizeof name)
         return false;
     const QByteArray bytes(name, static_cast<qsizetype>(info.size_filename));
     entry->name = (info.flag & kUtf8NameFlag) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
@@ -153,7 +155,11 @@ bool CurrentLooksRunnable(unzFile archive)
     return read > 0 && LooksRunnable(head.first(read));
 }
 
-enum class EntryOutcome { Written, Failed, Refused };
+enum class EntryOutcome {
+    Written,
+    Failed,
+    Refused
+};
 
 // Where the current entry goes; empty (and refused) when it may not be written.
 QString TargetOf(const Entry& entry, const QString& folder)
@@ -175,9 +181,8 @@ EntryOutcome UnpackCurrent(unzFile archive, const QString& folder, const QString
     if (entry.name.endsWith(u'/') || entry.name.endsWith(u'\\'))
         return QDir().mkpath(target) ? EntryOutcome::Written : EntryOutcome::Failed;
     const QString relative = QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(target);
-    return ExtractCurrent(archive, target, entry.permissions, programNames.contains(relative))
-               ? EntryOutcome::Written
-               : EntryOutcome::Failed;
+    return ExtractCurrent(archive, target, entry.permissions, programNames.contains(relative)) ? EntryOutcome::Written
+                                                                                               : EntryOutcome::Failed;
 }
 
 } // namespace
@@ -209,8 +214,8 @@ UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
     for (int i = 0; i < outcome.entries; ++i) {
         const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
         QString name;
-        const EntryOutcome entry
-            = positioned == UNZ_OK ? UnpackCurrent(archive.get(), folder, programNames, &name) : EntryOutcome::Failed;
+        const EntryOutcome entry =
+            positioned == UNZ_OK ? UnpackCurrent(archive.get(), folder, programNames, &name) : EntryOutcome::Failed;
         if (entry == EntryOutcome::Written)
             continue;
         ++outcome.failed;

@@ -69,8 +69,8 @@ QString PackBackupName(const QString& address)
 
 bool IsUsablePackFileName(const QString& fileName)
 {
-    return !fileName.isEmpty() && fileName != u"." && fileName != u".." && !fileName.contains(u'/')
-           && !fileName.contains(u'\\') && !fileName.contains(QChar(0));
+    return !fileName.isEmpty() && fileName != u"." && fileName != u".." && !fileName.contains(u'/') &&
+        !fileName.contains(u'\\') && !fileName.contains(QChar(0));
 }
 
 bool BackupProgram(const QString& folder, const QString& address)

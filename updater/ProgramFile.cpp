@@ -5,7 +5,9 @@
 
 bool LooksRunnable(const QByteArray& head)
 {
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+    return head.startsWith("\x7f"
+                           "ELF") ||
+        head.startsWith("#!");
 }
 
 bool IsRunnableProgram(const QString& path)

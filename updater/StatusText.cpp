@@ -2,7 +2,6 @@
 
 #include "controls/skin/CaptionFit.h"
 
-
 #include <algorithm>
 
 namespace {
@@ -49,7 +48,8 @@ struct Piece
 class Shortening
 {
 public:
-    explicit Shortening(const StatusText& status) : m_status(status)
+    explicit Shortening(const StatusText& status)
+        : m_status(status)
     {
         for (const StatusPart& part : status.parts)
             m_shown.append(part.names.size());
@@ -185,6 +185,6 @@ bool StatusLineFits(const QFont& font, const QSize& room, const QString& text)
     QStringList lines;
     for (int i = 0; i < kMaxStatusLines; ++i)
         lines.append(QStringLiteral("X"));
-    return CaptionSize(fitted.font, text, room.width(), true).height()
-           <= CaptionSize(fitted.font, lines.join(u'\n'), room.width(), false).height();
+    return CaptionSize(fitted.font, text, room.width(), true).height() <=
+        CaptionSize(fitted.font, lines.join(u'\n'), room.width(), false).height();
 }

@@ -24,7 +24,9 @@ struct StatusText
 
     StatusText() = default;
     // A fixed text, to which arg and argNames add the parts.
-    explicit StatusText(QString fixed) : pattern(std::move(fixed)) {}
+    explicit StatusText(QString fixed)
+        : pattern(std::move(fixed))
+    {}
 
     StatusText& arg(const QString& text);
     StatusText& argNames(const QStringList& names);

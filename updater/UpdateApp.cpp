@@ -64,9 +64,8 @@ void CUpdateApp::LoadUpdateInfo()
     m_strIniError.clear();
     m_strProgramPath = m_strAppDir + QLatin1String(kMainProgramName);
     if (m_nPackNumber < 0 || m_nPackNumber > kMaxPackNumber) {
-        m_strIniError = QString::fromLatin1(UpdateTexts::kBadPackNumber)
-                            .arg(packNumber->trimmed().left(20))
-                            .arg(kMaxPackNumber);
+        m_strIniError =
+            QString::fromLatin1(UpdateTexts::kBadPackNumber).arg(packNumber->trimmed().left(20)).arg(kMaxPackNumber);
     } else if (const QString installed = InstalledVersion();
                !IsUpdateVersion(ini.value(program, QStringLiteral("Version")), installed)) {
         m_strIniError = installed.isEmpty() ? QString::fromLatin1(UpdateTexts::kNoValidVersion)

@@ -36,8 +36,7 @@ QRect Place(int x, int y, int width, int height)
     return DialogUnits::toPixels(x, y, width, height, DialogUnits::kVerdana9);
 }
 
-template <typename Control>
-Control* MakeControl(QWidget* parent, const QRect& rect)
+template <typename Control> Control* MakeControl(QWidget* parent, const QRect& rect)
 {
     auto* control = new Control(parent);
     control->setGeometry(rect);
@@ -264,9 +263,7 @@ void CUpdateDlg::ShowProgress(qint64 done, qint64 length, const QString& status,
         if (g_bCancelDownload)
             return; // Cancel has reset the bar already
         // The bar counts in steps small enough for its int range.
-        const qint64 step = length > std::numeric_limits<int>::max()
-                                ? length / std::numeric_limits<int>::max() + 1
-                                : 1;
+        const qint64 step = length > std::numeric_limits<int>::max() ? length / std::numeric_limits<int>::max() + 1 : 1;
         m_prgDownload->setRange(0, length < 0 ? 0 : static_cast<int>(length / step));
         m_prgDownload->setValue(length < 0 ? 0 : static_cast<int>(std::min(done, length) / step));
         m_stcStatus->setText(status);

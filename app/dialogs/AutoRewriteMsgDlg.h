@@ -49,7 +49,7 @@ private:
     void OnBnClickedCancel();
 
     CNStaticEx* m_stcMessage; // 1171
-    QPushButton* m_btnAbort; // IDCANCEL
+    QPushButton* m_btnAbort;  // IDCANCEL
     std::atomic<bool>* m_pAbortFlag = nullptr;
     std::function<void()> m_onAbort;
 };

@@ -1,8 +1,8 @@
 #include "app/dialogs/ConfigDlg.h"
 
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/SynpadDlg.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
@@ -235,8 +235,8 @@ void CConfigDlg::SaveSettings()
         main->m_chkShowSource.EnableWindow(!alwaysShown);
         main->ShowSourceArticle(alwaysShown);
     }
-    WriteConfigValue(QStringLiteral("Always Display Source Article="), alwaysShown ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0"));
+    WriteConfigValue(QStringLiteral("Always Display Source Article="),
+                     alwaysShown ? QStringLiteral("1") : QStringLiteral("0"));
 
     WriteConfigValue(QStringLiteral("Default Articles Number="), m_strArticleAmount);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/skin/BackGround.h"
 #include "controls/fonts/ComboBoxCtrl.h"
+#include "controls/skin/BackGround.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NCheckEx.h"
 #include "controls/skin/NEditEx.h"
@@ -44,20 +44,20 @@ public:
     CComboBoxCtrl m_cmbLanguage{nullptr, CComboBoxCtrl::DropDownList};    // 1088
     CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1096
     QString m_strReservedWords;
-    CNStaticEx m_stcLanguage;       // 1090
-    CNStaticEx m_stcArticleAmount;  // 1092
-    CNStaticEx m_stcReplaceRate;    // 1097
-    CNStaticEx m_stcIgnoreWords;    // 1094
-    CNStaticEx m_stcReservedWords;  // 1095
-    CNCheckEx m_chkShowSource;      // 1087
-    CNButtonEx m_btnOK;             // IDOK
-    CNButtonEx m_btnCancel;         // IDCANCEL
-    CNEditEx m_editIgnoreWords;   // 1055
-    CNEditEx m_editReservedWords; // 1056
-    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown};   // 1012
-    CNButtonEx m_btnClose;          // 1109
-    CNStaticEx m_stcTitle;          // 1137
-    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
+    CNStaticEx m_stcLanguage;                                           // 1090
+    CNStaticEx m_stcArticleAmount;                                      // 1092
+    CNStaticEx m_stcReplaceRate;                                        // 1097
+    CNStaticEx m_stcIgnoreWords;                                        // 1094
+    CNStaticEx m_stcReservedWords;                                      // 1095
+    CNCheckEx m_chkShowSource;                                          // 1087
+    CNButtonEx m_btnOK;                                                 // IDOK
+    CNButtonEx m_btnCancel;                                             // IDCANCEL
+    CNEditEx m_editIgnoreWords;                                         // 1055
+    CNEditEx m_editReservedWords;                                       // 1056
+    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012
+    CNButtonEx m_btnClose;                                              // 1109
+    CNStaticEx m_stcTitle;                                              // 1137
+    std::unique_ptr<CBackGround> m_pBackGround;                         // skin painting and window drag
 
 protected:
     // Esc never closes the dialog; Enter makes a new line in the two word

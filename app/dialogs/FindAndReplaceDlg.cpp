@@ -1,8 +1,8 @@
 #include "app/dialogs/FindAndReplaceDlg.h"
 
 #include "app/settings/LanguageText.h"
-#include "engine/text/WordNavigation.h"
 #include "controls/richedit/MyRichEditCtrl.h"
+#include "engine/text/WordNavigation.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogUnits.h"
 
@@ -54,8 +54,7 @@ QString StaticText(QString text)
 CFindAndReplaceDlg::CFindAndReplaceDlg()
     : QDialog(nullptr)
     , m_pBackGround(std::make_unique<CBackGround>())
-{
-}
+{}
 
 CFindAndReplaceDlg::~CFindAndReplaceDlg() = default;
 
@@ -86,9 +85,8 @@ void CFindAndReplaceDlg::CreateControls()
     Place(m_stcReplaceLabel, this, IDC_REPLACE_LABEL, 91, 88, 60, 8, QStringLiteral("Replaced by:"));
     Place(m_btnClose, this, IDC_CLOSE, 349, 2, 14, 13, QString(QChar(0x00D7)));
     Place(m_stcTitle, this, IDC_TITLE, 6, 3, 104, 10);
-    for (QWidget* child : std::initializer_list<QWidget*>{&m_editFind, &m_editReplace, &m_btnReplace,
-                                                          &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel,
-                                                          &m_btnClose})
+    for (QWidget* child : std::initializer_list<QWidget*>{&m_editFind, &m_editReplace, &m_btnReplace, &m_btnReplaceAll,
+                                                          &m_btnFindNext, &m_btnCancel, &m_btnClose})
         child->installEventFilter(this);
     // Enter belongs to the dialog (Find Next), never to a focused button.
     for (CNButtonEx* button : {&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel, &m_btnClose})

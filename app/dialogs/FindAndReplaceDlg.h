@@ -44,18 +44,18 @@ public:
     void OnBnClickedReplace();
     void OnBnClickedReplaceAll();
 
-    QString m_strFind;    // edit 1041
-    QString m_strReplace; // edit 1042
-    CNStaticEx m_stcFindLabel;    // 1084
-    CNStaticEx m_stcReplaceLabel; // 1085
-    CNButtonEx m_btnClose;        // 1102
-    CNButtonEx m_btnReplace;      // 1046
-    CNButtonEx m_btnReplaceAll;   // 1047
-    CNButtonEx m_btnFindNext;     // 1011
-    CNButtonEx m_btnCancel;       // 2
-    CNStaticEx m_stcTitle;        // 1136
-    QLineEdit m_editFind;         // 1041
-    QLineEdit m_editReplace;      // 1042
+    QString m_strFind;                          // edit 1041
+    QString m_strReplace;                       // edit 1042
+    CNStaticEx m_stcFindLabel;                  // 1084
+    CNStaticEx m_stcReplaceLabel;               // 1085
+    CNButtonEx m_btnClose;                      // 1102
+    CNButtonEx m_btnReplace;                    // 1046
+    CNButtonEx m_btnReplaceAll;                 // 1047
+    CNButtonEx m_btnFindNext;                   // 1011
+    CNButtonEx m_btnCancel;                     // 2
+    CNStaticEx m_stcTitle;                      // 1136
+    QLineEdit m_editFind;                       // 1041
+    QLineEdit m_editReplace;                    // 1042
     std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
 
 protected:

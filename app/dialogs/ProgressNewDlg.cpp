@@ -25,8 +25,7 @@ QString ProgressText(const char* key)
 {
     // The first occurrence in the whole file: the "[Progress Dialog]" section
     // comes before every other section holding a "Cancel".
-    return GetLanguageValue(LoadLanguageText(g_strLanguage),
-                            QStringLiteral("\r\n") + QLatin1String(key) + u'=');
+    return GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\n") + QLatin1String(key) + u'=');
 }
 
 // A key missing from the language file gives the English text.
@@ -49,7 +48,10 @@ constexpr COLORREF kStateTextColour = RGB(0xB8, 0xC2, 0xCC);
 class CProgressNewDlg::StepEvent : public QEvent
 {
 public:
-    explicit StepEvent(int step) : QEvent(stepEventType()), m_nStep(step) {}
+    explicit StepEvent(int step)
+        : QEvent(stepEventType())
+        , m_nStep(step)
+    {}
     int step() const { return m_nStep; }
 
 private:
@@ -189,8 +191,7 @@ void CProgressNewDlg::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
-            button == m_btnPause || button == m_btnCancel) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button == m_btnPause || button == m_btnCancel) {
             button->click();
         }
         event->accept(); // never the box's OK

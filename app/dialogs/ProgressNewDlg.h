@@ -59,11 +59,11 @@ public:
     // has ended. Nothing happens while the box has no window.
     void CloseFromJob();
 
-    QRect m_rcProgress;                 // the bar in client pixels: ten 24 x 11 cells
-    std::atomic<int> m_nProgress{0};    // lit cells, 0 to 10
-    std::atomic<int> m_bPaused{0};      // the job should wait
-    std::atomic<int> m_bCancel{0};      // the user asked to cancel
-    std::atomic<int> m_bCancelOnly{0};  // 1: only the Cancel button
+    QRect m_rcProgress;                // the bar in client pixels: ten 24 x 11 cells
+    std::atomic<int> m_nProgress{0};   // lit cells, 0 to 10
+    std::atomic<int> m_bPaused{0};     // the job should wait
+    std::atomic<int> m_bCancel{0};     // the user asked to cancel
+    std::atomic<int> m_bCancelOnly{0}; // 1: only the Cancel button
 
     QPushButton* pauseButton() const { return m_btnPause; }
     QPushButton* cancelButton() const { return m_btnCancel; }

@@ -2,9 +2,9 @@
 
 #include "app/picker/DlgReplace.h"
 #include "app/runs/RunSteps.h"
-#include "engine/spintext/WordList.h"
 #include "engine/library/SynonymLibraryEdit.h"
 #include "engine/library/SynonymLibraryRows.h"
+#include "engine/spintext/WordList.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -32,11 +32,9 @@ enum : int {
 // A failed insert, update or delete: reported with the fixed text, whatever
 // the provider said.
 struct WriteFailure
-{
-};
+{};
 
-template <typename Fn>
-void Write(Fn&& write)
+template <typename Fn> void Write(Fn&& write)
 {
     try {
         write();
@@ -55,17 +53,16 @@ void Place(QWidget& control, int x, int y, int width, int height)
 const QStringList& CWordsOptimization::PartsOfSpeech()
 {
     static const QStringList types{
-        QStringLiteral("noun"),        QStringLiteral("verb"),    QStringLiteral("adjective"),
-        QStringLiteral("adverb"),      QStringLiteral("preposition"), QStringLiteral("conjunction"),
-        QStringLiteral("pronoun"),     QStringLiteral("numeral"), QStringLiteral("article"),
+        QStringLiteral("noun"),         QStringLiteral("verb"),        QStringLiteral("adjective"),
+        QStringLiteral("adverb"),       QStringLiteral("preposition"), QStringLiteral("conjunction"),
+        QStringLiteral("pronoun"),      QStringLiteral("numeral"),     QStringLiteral("article"),
         QStringLiteral("interjection"), QStringLiteral("abbreviation")};
     return types;
 }
 
 CWordsOptimization::CWordsOptimization()
     : QDialog(nullptr)
-{
-}
+{}
 
 CWordsOptimization::~CWordsOptimization() = default;
 
@@ -87,10 +84,9 @@ void CWordsOptimization::Create(QWidget* picker)
 
 void CWordsOptimization::CreateControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{&m_editWord, &m_cmbTypes, &m_btnDeleteType,
-                                                             &m_listWordSynonyms, &m_btnUp, &m_btnDown,
-                                                             &m_stcSynonym, &m_editSynonym, &m_btnAddSynonym,
-                                                             &m_stcNewType, &m_cmbNewType, &m_btnAddType})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &m_editWord, &m_cmbTypes, &m_btnDeleteType, &m_listWordSynonyms, &m_btnUp, &m_btnDown, &m_stcSynonym,
+             &m_editSynonym, &m_btnAddSynonym, &m_stcNewType, &m_cmbNewType, &m_btnAddType})
         control->setParent(this);
     Place(m_editWord, 2, 3, 77, 13);
     Place(m_cmbTypes, 82, 3, 67, 13);
@@ -445,7 +441,7 @@ void CWordsOptimization::ClearCachedRecords()
         return;
     QString tempDat;
     QString error;
-    if (!ReadUtf16File(kTempDatFile, &tempDat, &error) || !WriteUtf16File(kTempDatFile, WithoutCachedRecords(tempDat),
-                                                                       Utf16Bom::AsInText, &error))
+    if (!ReadUtf16File(kTempDatFile, &tempDat, &error) ||
+        !WriteUtf16File(kTempDatFile, WithoutCachedRecords(tempDat), Utf16Bom::AsInText, &error))
         ShowMessage(error);
 }

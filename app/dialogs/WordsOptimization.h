@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/fonts/ComboBoxCtrl.h"
-#include "controls/skin/NButtonEx.h"
 #include "controls/list/ReportListCtrl.h"
+#include "controls/skin/NButtonEx.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -59,14 +59,14 @@ public:
     bool AddReverseSynonyms(const QString& word, const QString& type, const QString& synonyms);
     void ClearCachedRecords();
 
-    QLineEdit m_editWord;                                                // 1159
-    CComboBoxCtrl m_cmbTypes{nullptr, CComboBoxCtrl::DropDownList};      // 1156
-    CComboBoxCtrl m_cmbNewType{nullptr, CComboBoxCtrl::DropDownList};    // 1160
-    QLineEdit m_editSynonym;                                             // 1161
-    CNButtonEx m_btnDeleteType;                                          // 1166 "X"
-    CNButtonEx m_btnAddType;                                             // 1162 "+"
-    CNButtonEx m_btnAddSynonym;                                          // 1164 "+"
-    CReportListCtrl m_listWordSynonyms;                                  // 1158
+    QLineEdit m_editWord;                                             // 1159
+    CComboBoxCtrl m_cmbTypes{nullptr, CComboBoxCtrl::DropDownList};   // 1156
+    CComboBoxCtrl m_cmbNewType{nullptr, CComboBoxCtrl::DropDownList}; // 1160
+    QLineEdit m_editSynonym;                                          // 1161
+    CNButtonEx m_btnDeleteType;                                       // 1166 "X"
+    CNButtonEx m_btnAddType;                                          // 1162 "+"
+    CNButtonEx m_btnAddSynonym;                                       // 1164 "+"
+    CReportListCtrl m_listWordSynonyms;                               // 1158
 
     // The parts of speech a new row may take, in the order offered.
     static const QStringList& PartsOfSpeech();
@@ -90,8 +90,8 @@ private:
                                      const QString& synonyms);
     void ShowMessage(const QString& text);
 
-    QPushButton m_btnUp;     // 1167
-    QPushButton m_btnDown;   // 1172
+    QPushButton m_btnUp;   // 1167
+    QPushButton m_btnDown; // 1172
     QLabel m_stcSynonym;
     QLabel m_stcNewType;
     QMenu* m_pMenu = nullptr; // menu 193, owned by the dialog

@@ -30,8 +30,7 @@ bool IsUndefinedAnsiByte(char byte)
 }
 
 // Cuts text at its first NUL; binary when anything but NULs follows it.
-template <typename Text, typename Unit>
-bool CutAtFirstNul(Text& text, Unit nul)
+template <typename Text, typename Unit> bool CutAtFirstNul(Text& text, Unit nul)
 {
     const qsizetype first = text.indexOf(nul);
     if (first < 0)
@@ -113,8 +112,8 @@ DecodedText DecodeText(const QByteArray& bytes)
 
 QByteArray EncodeText(const QString& text)
 {
-    const bool marked = !text.isEmpty() && std::find(std::begin(kMarks), std::end(kMarks),
-                                                     text.front().unicode()) != std::end(kMarks);
+    const bool marked =
+        !text.isEmpty() && std::find(std::begin(kMarks), std::end(kMarks), text.front().unicode()) != std::end(kMarks);
     QByteArray bytes = marked ? QByteArray() : QByteArray("\xFF\xFE", 2);
     bytes += StringToUtf16Le(text);
     return bytes;

@@ -99,9 +99,12 @@ ArticleRtfWriter::Piece ArticleRtfWriter::prepare(QStringView text)
 const QTextCharFormat& ArticleRtfWriter::formatOf(Style style) const
 {
     switch (style) {
-    case Word: return m_formats.word;
-    case Phrase: return m_formats.phrase;
-    default: return m_formats.plain;
+    case Word:
+        return m_formats.word;
+    case Phrase:
+        return m_formats.phrase;
+    default:
+        return m_formats.plain;
     }
 }
 

@@ -46,7 +46,12 @@ public:
     bool isPrepared() const { return m_prepared; }
 
 private:
-    enum Style : quint8 { Plain, Word, Phrase, StyleCount };
+    enum Style : quint8 {
+        Plain,
+        Word,
+        Phrase,
+        StyleCount
+    };
 
     // A piece of text as RTF: the paragraph ends it opens with, then the rest.
     // A piece without any character but paragraph ends sets no style.

@@ -47,13 +47,12 @@ bool AddEntry(zipFile archive, const QString& name, const QByteArray& content, c
     const QByteArray encodedName = name.toUtf8();
     const bool ascii = encodedName.size() == name.size();
     const zip_fileinfo info = FileInfoAt(modified);
-    if (zipOpenNewFileInZip4_64(archive, encodedName.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                Z_DEFLATED, kDeflateLevel, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                nullptr, 0, 0, ascii ? 0 : kUtf8NamesFlag, 0)
-        != ZIP_OK)
+    if (zipOpenNewFileInZip4_64(archive, encodedName.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                kDeflateLevel, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                                ascii ? 0 : kUtf8NamesFlag, 0) != ZIP_OK)
         return false;
-    const bool written = content.isEmpty()
-                         || zipWriteInFileInZip(archive, content.constData(), unsigned(content.size())) == ZIP_OK;
+    const bool written =
+        content.isEmpty() || zipWriteInFileInZip(archive, content.constData(), unsigned(content.size())) == ZIP_OK;
     return zipCloseFileInZip(archive) == ZIP_OK && written;
 }
 
@@ -65,8 +64,7 @@ QString Failure(const QString& path, const QString& reason)
 
 } // namespace
 
-bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, QStringList* skipped,
-                     QString* error)
+bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, QStringList* skipped, QString* error)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -99,8 +97,8 @@ bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, 
         *error = Failure(path, MessageText(Message::ZipNotFinished));
         return false;
     }
-    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
+    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         *error = Failure(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;

@@ -22,5 +22,4 @@ struct ZipEntrySource
 // A source that cannot be read is left out and named in skipped. False
 // with a message naming the archive in error (in the current language) when the archive cannot be
 // written; true when it was written (possibly without the skipped entries).
-bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, QStringList* skipped,
-                     QString* error);
+bool WriteZipArchive(const QString& path, const QList<ZipEntrySource>& entries, QStringList* skipped, QString* error);

@@ -62,40 +62,46 @@ using Painter = std::function<void(QPainter&)>;
 const std::map<int, Painter>& Painters()
 {
     static const std::map<int, Painter> painters = {
-        {194, [](QPainter& p) { // English: a blue field with a red cross on white
+        {194,
+         [](QPainter& p) { // English: a blue field with a red cross on white
              Flag(p, QColor(20, 50, 140));
              p.fillRect(QRectF(6.5, 4, 3, 8), Qt::white);
              p.fillRect(QRectF(2, 6.5, 12, 3), Qt::white);
              p.fillRect(QRectF(7.25, 4, 1.5, 8), QColor(200, 20, 30));
              p.fillRect(QRectF(2, 7.25, 12, 1.5), QColor(200, 20, 30));
          }},
-        {195, [](QPainter& p) { // Chinese: red with a yellow star
+        {195,
+         [](QPainter& p) { // Chinese: red with a yellow star
              Flag(p, QColor(222, 41, 16));
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(255, 222, 0));
-             const QPointF star[] = {{5, 4.5}, {5.8, 6.6}, {8, 6.6}, {6.2, 7.9}, {6.9, 10},
-                                     {5, 8.7}, {3.1, 10}, {3.8, 7.9}, {2, 6.6}, {4.2, 6.6}};
+             const QPointF star[] = {{5, 4.5}, {5.8, 6.6}, {8, 6.6},   {6.2, 7.9}, {6.9, 10},
+                                     {5, 8.7}, {3.1, 10},  {3.8, 7.9}, {2, 6.6},   {4.2, 6.6}};
              p.drawPolygon(star, 10);
          }},
-        {280, [](QPainter& p) { // German: black, red, gold
+        {280,
+         [](QPainter& p) { // German: black, red, gold
              Flag(p, Qt::black);
              p.fillRect(QRectF(2, 7, 12, 3), QColor(221, 0, 0));
              p.fillRect(QRectF(2, 10, 12, 2), QColor(255, 206, 0));
          }},
-        {281, [](QPainter& p) { // Japanese: a red disc on white
+        {281,
+         [](QPainter& p) { // Japanese: a red disc on white
              Flag(p, Qt::white);
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(188, 0, 45));
              p.drawEllipse(QRectF(5.5, 5, 5, 5));
          }},
         {225, [](QPainter& p) { Circle(p, QColor(40, 110, 210), QStringLiteral("?")); }},
-        {226, [](QPainter& p) { // Handbook: a closed book
+        {226,
+         [](QPainter& p) { // Handbook: a closed book
              p.setPen(QColor(30, 60, 30));
              p.setBrush(QColor(40, 140, 60));
              p.drawRect(QRectF(3.5, 1.5, 9, 13));
              p.fillRect(QRectF(5, 3, 6, 2), Qt::white);
          }},
-        {227, [](QPainter& p) { // Homepage: a house
+        {227,
+         [](QPainter& p) { // Homepage: a house
              p.setPen(kOutline);
              p.setBrush(QColor(200, 60, 40));
              const QPointF roof[] = {{1.5, 8}, {8, 1.5}, {14.5, 8}};
@@ -105,7 +111,8 @@ const std::map<int, Painter>& Painters()
              p.fillRect(QRectF(7, 10, 2.5, 4.5), QColor(120, 70, 30));
          }},
         {228, [](QPainter& p) { Circle(p, QColor(230, 130, 20), QStringLiteral("i")); }},
-        {229, [](QPainter& p) { // Update: a green circular arrow
+        {229,
+         [](QPainter& p) { // Update: a green circular arrow
              p.setPen(QPen(QColor(30, 150, 50), 2.2));
              p.setBrush(Qt::NoBrush);
              p.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 280 * 16);
@@ -114,30 +121,35 @@ const std::map<int, Painter>& Painters()
              const QPointF head[] = {{9, 0.5}, {13.5, 3.5}, {9, 6.5}};
              p.drawPolygon(head, 3);
          }},
-        {230, [](QPainter& p) { // Open: a folder
+        {230,
+         [](QPainter& p) { // Open: a folder
              p.setPen(QColor(140, 100, 20));
              p.setBrush(QColor(250, 200, 70));
              p.drawRect(QRectF(1.5, 4.5, 13, 9));
              p.drawRect(QRectF(1.5, 2.5, 5, 2));
          }},
         {231, [](QPainter& p) { Page(p, QRectF(3.5, 1.5, 9, 13)); }},
-        {232, [](QPainter& p) { // Save all: two disks
+        {232,
+         [](QPainter& p) { // Save all: two disks
              Disk(p, QRectF(4.5, 0.5, 11, 11));
              Disk(p, QRectF(0.5, 4.5, 11, 11));
          }},
         {233, [](QPainter& p) { Disk(p, QRectF(1.5, 1.5, 13, 13)); }},
-        {234, [](QPainter& p) { // Find & Replace: a magnifier
+        {234,
+         [](QPainter& p) { // Find & Replace: a magnifier
              p.setPen(QPen(kOutline, 1.5));
              p.setBrush(QColor(200, 230, 255));
              p.drawEllipse(QRectF(1.5, 1.5, 8, 8));
              p.setPen(QPen(QColor(120, 80, 30), 3, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(9, 9), QPointF(14, 14));
          }},
-        {235, [](QPainter& p) { // Copy: two pages
+        {235,
+         [](QPainter& p) { // Copy: two pages
              Page(p, QRectF(1.5, 1.5, 8, 10));
              Page(p, QRectF(6.5, 4.5, 8, 10));
          }},
-        {236, [](QPainter& p) { // Cut: scissors
+        {236,
+         [](QPainter& p) { // Cut: scissors
              p.setPen(QPen(kOutline, 1.3));
              p.drawLine(QPointF(4, 1), QPointF(10, 11));
              p.drawLine(QPointF(12, 1), QPointF(6, 11));
@@ -146,7 +158,8 @@ const std::map<int, Painter>& Painters()
              p.drawEllipse(QRectF(2, 10, 4, 4));
              p.drawEllipse(QRectF(10, 10, 4, 4));
          }},
-        {237, [](QPainter& p) { // Paste: a clipboard with a page
+        {237,
+         [](QPainter& p) { // Paste: a clipboard with a page
              p.setPen(QColor(100, 60, 20));
              p.setBrush(QColor(180, 120, 50));
              p.drawRect(QRectF(2.5, 2.5, 10, 12));

@@ -1,9 +1,9 @@
 #include "app/mainwindow/SynpadApp.h"
 
-#include "app/settings/ConfigIni.h"
 #include "app/dialogs/DlgWelcome.h"
-#include "app/settings/LanguageText.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>

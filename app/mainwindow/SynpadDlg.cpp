@@ -41,9 +41,7 @@ CSynpadDlg::~CSynpadDlg()
 // items and shortcuts do, so that a button and its menu item are one.
 void CSynpadDlg::ConnectMessageMap()
 {
-    const auto command = [this](int id, void (CSynpadDlg::*handler)()) {
-        m_commandMap.push_back({id, handler});
-    };
+    const auto command = [this](int id, void (CSynpadDlg::*handler)()) { m_commandMap.push_back({id, handler}); };
     const auto button = [this, &command](QAbstractButton& control, int id, void (CSynpadDlg::*handler)()) {
         command(id, handler);
         connect(&control, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
@@ -120,9 +118,8 @@ void CSynpadDlg::ConnectMessageMap()
     }
 
     // Abort gives the article editor its selection notifications back at once.
-    m_dlgAutoRewriteMsg.SetAbortTarget(&m_bAbortAutoRewrite, [this] {
-        m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
-    });
+    m_dlgAutoRewriteMsg.SetAbortTarget(
+        &m_bAbortAutoRewrite, [this] { m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE); });
 }
 
 bool CSynpadDlg::RunIsUnderWay() const
@@ -132,8 +129,8 @@ bool CSynpadDlg::RunIsUnderWay() const
 
 bool CSynpadDlg::OnCommand(int id)
 {
-    const auto entry = std::find_if(m_commandMap.begin(), m_commandMap.end(),
-                                    [id](const CommandEntry& e) { return e.id == id; });
+    const auto entry =
+        std::find_if(m_commandMap.begin(), m_commandMap.end(), [id](const CommandEntry& e) { return e.id == id; });
     if (entry == m_commandMap.end())
         return false;
     (this->*(entry->handler))();

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "app/dialogs/AutoRewriteMsgDlg.h"
-#include "app/picker/DlgReplace.h"
 #include "app/dialogs/FindAndReplaceDlg.h"
 #include "app/dialogs/ProgressNewDlg.h"
 #include "app/files/ArticleRtfWriter.h"
+#include "app/picker/DlgReplace.h"
 #include "app/runs/RunThread.h"
-#include "controls/skin/BackGround.h"
-#include "controls/skin/CheckButton.h"
 #include "controls/fonts/ColorButton.h"
 #include "controls/fonts/ComboBoxCtrl.h"
+#include "controls/fonts/WizFontsEnumerator.h"
+#include "controls/list/ReportListCtrl.h"
 #include "controls/menu/MenuXP.h"
 #include "controls/richedit/MyRichEditCtrl.h"
+#include "controls/skin/BackGround.h"
+#include "controls/skin/CheckButton.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NButtonExTran.h"
 #include "controls/skin/NCheckEx.h"
 #include "controls/skin/NStaticEx.h"
-#include "controls/list/ReportListCtrl.h"
 #include "controls/skin/SkinTab.h"
-#include "controls/fonts/WizFontsEnumerator.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/text/WordToken.h"
 #include "online/LocalTranslationService.h"
@@ -65,88 +65,88 @@ public:
     ~CSynpadDlg() override;
 
     // ---- Data members, in declaration order ------------------------------------
-    std::unique_ptr<CBackGround> m_pBackGround; // skin painter and window drag
-    QIcon m_hIcon;                 // window icon (resource 104), also drawn when minimised
-    CMyRichEditCtrl m_editArticle; // 1002: the working article
-    CMyRichEditCtrl m_editSource;  // 1003: original article, generator's scratch editor
+    std::unique_ptr<CBackGround> m_pBackGround;      // skin painter and window drag
+    QIcon m_hIcon;                                   // window icon (resource 104), also drawn when minimised
+    CMyRichEditCtrl m_editArticle;                   // 1002: the working article
+    CMyRichEditCtrl m_editSource;                    // 1003: original article, generator's scratch editor
     CMyRichEditCtrl* m_pActiveEdit = &m_editArticle; // editor the Edit commands act on
-    QString m_strSource;     // data exchange of 1003
-    QString m_strArticle;    // data exchange of 1002; the run's working text
-    QString m_strOpenBuffer; // scratch of the Open command
-    CDlgReplace m_dlgReplace; // the synonym picker; owns the connection
-    CFindAndReplaceDlg m_dlgFindReplace; // find and replace; its window is made on first use
-    bool m_bBrowserChecked = false; // the browser was checked for the magic rewrite
-    CNButtonEx m_btnSearchPhrase;   // 1006
+    QString m_strSource;                             // data exchange of 1003
+    QString m_strArticle;                            // data exchange of 1002; the run's working text
+    QString m_strOpenBuffer;                         // scratch of the Open command
+    CDlgReplace m_dlgReplace;                        // the synonym picker; owns the connection
+    CFindAndReplaceDlg m_dlgFindReplace;             // find and replace; its window is made on first use
+    bool m_bBrowserChecked = false;                  // the browser was checked for the magic rewrite
+    CNButtonEx m_btnSearchPhrase;                    // 1006
     CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
-    CHARFORMATW m_cfDefault;  // format of the article text
-    CHARFORMATW m_cfReplaced; // format of replaced words
+    CHARFORMATW m_cfDefault;                                                   // format of the article text
+    CHARFORMATW m_cfReplaced;                                                  // format of replaced words
     CHARFORMATW m_cfPhrase;   // underline: phrases found by Search phrase
     CHARFORMATW m_cfReserved; // format of reserved words
     int m_nSeedCounter = 0;   // mixed into every start value of the generator; grows for the program's life
     COLORREF m_crBackground = RGB(239, 239, 239); // fill colour of the painted background
-    QString m_strReservedWords; // data exchange of 1040: comma list of reserved words
-    QString m_strArticleAmount; // data exchange of 1012
-    QChar m_chGroupBegin = QLatin1Char('{'); // the spin-group markers
+    QString m_strReservedWords;                   // data exchange of 1040: comma list of reserved words
+    QString m_strArticleAmount;                   // data exchange of 1012
+    QChar m_chGroupBegin = QLatin1Char('{');      // the spin-group markers
     QChar m_chGroupSep = QLatin1Char('|');
     QChar m_chGroupEnd = QLatin1Char('}');
-    QString m_strIgnoreWords; // comma list of ignore words, items verbatim
-    int m_nTotalWords = 0;    // words of the last run's article
-    CReportListCtrl m_listArticles; // 1068: the article list
-    int m_nArticleCount = 0;  // articles of the current run
+    QString m_strIgnoreWords;                                  // comma list of ignore words, items verbatim
+    int m_nTotalWords = 0;                                     // words of the last run's article
+    CReportListCtrl m_listArticles;                            // 1068: the article list
+    int m_nArticleCount = 0;                                   // articles of the current run
     QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
     // Read and written by the run's thread and the UI thread.
-    std::atomic<bool> m_bListReady{true};  // the list's handlers act on changes
-    std::atomic<bool> m_bGenerated{false}; // edits go back to the shown article's file
+    std::atomic<bool> m_bListReady{true};                                 // the list's handlers act on changes
+    std::atomic<bool> m_bGenerated{false};                                // edits go back to the shown article's file
     CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
     CProgressNewDlg m_dlgProgress;          // progress box of Search phrase and Magic Rewrite
     std::atomic<bool> m_bGenerating{false}; // a run's thread works
-    CTraslateDlg m_dlgTranslate1; // translation page 1
-    CTraslateDlg m_dlgTranslate2; // translation page 2
-    QString m_strMagicText1; // state of the magic rewrite
+    CTraslateDlg m_dlgTranslate1;           // translation page 1
+    CTraslateDlg m_dlgTranslate2;           // translation page 2
+    QString m_strMagicText1;                // state of the magic rewrite
     QString m_strLang1;
     QString m_strLang2;
     QString m_strLang3;
     QString m_strMagicSource;
     QString m_strMagicText2;
-    bool m_bMagicRunning = false;   // a magic rewrite is under way
-    CNButtonExTran m_btnMenuBar[5]; // 1108-1112: File, Edit, Settings, Help, Language
+    bool m_bMagicRunning = false;          // a magic rewrite is under way
+    CNButtonExTran m_btnMenuBar[5];        // 1108-1112: File, Edit, Settings, Help, Language
     std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
     std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
-    CNButtonEx m_btnClose;            // 1102
-    CNButtonEx m_btnMinimize;         // 1101
-    CNStaticEx m_stcReservedWords;    // 1078
-    CNStaticEx m_stcOperatingArticle; // 1073: file name of the shown article
-    CNStaticEx m_stcArticleAmount;    // 1044
-    CNStaticEx m_stcReplaceRate;      // 1082
-    CNStaticEx m_stcArticleList;      // 1079
-    CNStaticEx m_stcSourceArticle;    // 1069
-    CNStaticEx m_stcWordAmount;       // 1034: "Word Amount:" and the total
-    CNStaticEx m_stcReplaced;         // 1043: "Replaced:" counter and rate
-    CNStaticEx m_stcStatistics;       // 1083
-    CNButtonEx m_btnAutoRewrite;      // 1005
-    CNButtonEx m_btnMagicRewrite;     // 1100
-    CNButtonEx m_btnSave;             // 1057
-    CNButtonEx m_btnSaveAll;          // 1004
-    int m_nMagicTicks = 0;            // timer ticks of a magic-rewrite stage
-    CNCheckEx m_chkShowSource;        // 1074
-    CSkinTab m_tabReplaceWay;         // 1113: Manual and Auto
+    CNButtonEx m_btnClose;                 // 1102
+    CNButtonEx m_btnMinimize;              // 1101
+    CNStaticEx m_stcReservedWords;         // 1078
+    CNStaticEx m_stcOperatingArticle;      // 1073: file name of the shown article
+    CNStaticEx m_stcArticleAmount;         // 1044
+    CNStaticEx m_stcReplaceRate;           // 1082
+    CNStaticEx m_stcArticleList;           // 1079
+    CNStaticEx m_stcSourceArticle;         // 1069
+    CNStaticEx m_stcWordAmount;            // 1034: "Word Amount:" and the total
+    CNStaticEx m_stcReplaced;              // 1043: "Replaced:" counter and rate
+    CNStaticEx m_stcStatistics;            // 1083
+    CNButtonEx m_btnAutoRewrite;           // 1005
+    CNButtonEx m_btnMagicRewrite;          // 1100
+    CNButtonEx m_btnSave;                  // 1057
+    CNButtonEx m_btnSaveAll;               // 1004
+    int m_nMagicTicks = 0;                 // timer ticks of a magic-rewrite stage
+    CNCheckEx m_chkShowSource;             // 1074
+    CSkinTab m_tabReplaceWay;              // 1113: Manual and Auto
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
-    ThreadSafeWindow<QPlainTextEdit> m_editReserved; // 1040: comma list of reserved words
-    int m_nSaveAllFormat = 0;         // 0: Save all writes .txt files, 1: a .zip archive
-    CCheckButton m_btnFont;           // 1133: font bar toggle
-    CCheckButton m_btnBold;           // 1131
-    CCheckButton m_btnItalic;         // 1132
+    ThreadSafeWindow<QPlainTextEdit> m_editReserved;                    // 1040: comma list of reserved words
+    int m_nSaveAllFormat = 0; // 0: Save all writes .txt files, 1: a .zip archive
+    CCheckButton m_btnFont;   // 1133: font bar toggle
+    CCheckButton m_btnBold;   // 1131
+    CCheckButton m_btnItalic; // 1132
     CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
     CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
-    CWizFontsEnumerator m_fontEnumerator; // the installed faces and their sizes
-    bool m_bFontPanelOpen = false;    // the font panel is open
-    CColorButton m_btnDefaultColor;   // 1025: colour of the article text
-    CColorButton m_btnReplacedColor;  // 1026: colour of replaced words
-    CColorButton m_btnReservedColor;  // 1028: colour of reserved words
-    CNButtonEx m_btnWordsInfo;        // 1142: library word count; a click does nothing
-    int m_nCurrentPanel = 0;          // left panel last laid out: 0 Manual, 1 Auto
+    CWizFontsEnumerator m_fontEnumerator;                                    // the installed faces and their sizes
+    bool m_bFontPanelOpen = false;                                           // the font panel is open
+    CColorButton m_btnDefaultColor;                                          // 1025: colour of the article text
+    CColorButton m_btnReplacedColor;                                         // 1026: colour of replaced words
+    CColorButton m_btnReservedColor;                                         // 1028: colour of reserved words
+    CNButtonEx m_btnWordsInfo;                                        // 1142: library word count; a click does nothing
+    int m_nCurrentPanel = 0;                                          // left panel last laid out: 0 Manual, 1 Auto
     std::unique_ptr<CMenuXP> m_pMenuXP = std::make_unique<CMenuXP>(); // the menu bar's popup menus
-    CNStaticEx m_stcSaveArticle;      // 1167
+    CNStaticEx m_stcSaveArticle;                                      // 1167
     bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
     bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
     bool m_bScrambleData = true;       // working text and synonyms are scrambled
@@ -377,8 +377,7 @@ public:
     void InflectSynonyms(QString& record);
     void ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag);
     QString AgreePhrase(const QString& phrase, const QString& tag);
-    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag,
-                              const QString& partOfSpeech);
+    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag, const QString& partOfSpeech);
     QString GetSynonymsOfForm(const QString& word);
     QString GetSynonymsOfBases(const QString& answer);
 
@@ -538,10 +537,11 @@ private:
     void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
     void CloseSearchProgressBox();
     void PlacePicker(int start);
+
 public:
     void FocusArticle();
-private:
 
+private:
     RunThread m_autoRewriteThread;
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already

@@ -2,9 +2,9 @@
 // file in "temp"; viewing, write-back of edits, delete, sort and check marks.
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "app/ResourceIds.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
-#include "app/ResourceIds.h"
 #include "controls/richedit/RtfFile.h"
 #include "engine/generation/ArticleFiles.h"
 #include "engine/generation/ArticleList.h"
@@ -137,8 +137,7 @@ int CompareArticleItems(quintptr a, quintptr b, const ArticleSortInfo* info)
 {
     if (info == nullptr || a >= quintptr(info->texts.size()) || b >= quintptr(info->texts.size()))
         return 0;
-    return CompareArticleTexts(info->texts[qsizetype(a)], info->texts[qsizetype(b)], info->nColumn,
-                               g_bSortAscending);
+    return CompareArticleTexts(info->texts[qsizetype(a)], info->texts[qsizetype(b)], info->nColumn, g_bSortAscending);
 }
 
 void CSynpadDlg::OnLvnColumnclickArticles(int column)

@@ -258,8 +258,8 @@ CSynpadDlg::RunEnding CSynpadDlg::BuildRunSpinText()
     FillStatistics(*statistics);
     if (aborted())
         return RunEnding::Aborted;
-    m_stcReplaced.SetText(UpToFirstColon(m_stcReplaced.GetWindowText()) + QStringLiteral("0/") + total
-                          + QStringLiteral("=0.0%"));
+    m_stcReplaced.SetText(UpToFirstColon(m_stcReplaced.GetWindowText()) + QStringLiteral("0/") + total +
+                          QStringLiteral("=0.0%"));
     m_stcWordAmount.SetText(wordAmount);
     m_editSource.SetSel(0, 0);
     m_editArticle.SetFocus();

@@ -12,8 +12,7 @@ constexpr int kComboHeight = 12;
 constexpr int kStaticHeight = 8;
 
 template <typename Control>
-void place(Control& control, QWidget* parent, int id, int x, int y, int width, int height,
-           const QString& text = {})
+void place(Control& control, QWidget* parent, int id, int x, int y, int width, int height, const QString& text = {})
 {
     control.setParent(parent);
     control.SetDlgCtrlID(id);
@@ -62,8 +61,8 @@ void CSynpadDlg::CreateControls()
         int x;
         const char* caption;
     } menuBar[] = {
-        {IDC_MENU_FILE, 28, "File"},     {IDC_MENU_EDIT, 89, "Edit"},  {IDC_MENU_SETTINGS, 150, "Config"},
-        {IDC_MENU_HELP, 211, "Help"},    {IDC_MENU_LANGUAGE, 272, "Language"},
+        {IDC_MENU_FILE, 28, "File"},  {IDC_MENU_EDIT, 89, "Edit"},          {IDC_MENU_SETTINGS, 150, "Config"},
+        {IDC_MENU_HELP, 211, "Help"}, {IDC_MENU_LANGUAGE, 272, "Language"},
     };
     for (int i = 0; i < 5; ++i)
         place(m_btnMenuBar[i], this, menuBar[i].id, menuBar[i].x, 3, 39, 16, QLatin1String(menuBar[i].caption));

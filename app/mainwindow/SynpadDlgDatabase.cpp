@@ -23,7 +23,8 @@ const QString kLibraryFile = QStringLiteral("SysFuns.dll");
 // The connection-string form of a value: quoted when it would end the piece.
 QString pieceValue(const QString& value)
 {
-    if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) && !value.startsWith(QLatin1Char('\'')))
+    if (!value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) &&
+        !value.startsWith(QLatin1Char('\'')))
         return value;
     const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
     return quote + value + quote;
@@ -68,9 +69,9 @@ QString CSynpadDlg::DatabasePathFor(bool maintenanceMode, const QString& sourceD
 
 QString CSynpadDlg::BuildConnectionString(const QString& path, const QString& password)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + pieceValue(path)
-           + QStringLiteral(";Jet OLEDB:DataBase Password=") + pieceValue(password)
-           + QStringLiteral(";Mode=Share Deny None");
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + pieceValue(path) +
+        QStringLiteral(";Jet OLEDB:DataBase Password=") + pieceValue(password) +
+        QStringLiteral(";Mode=Share Deny None");
 }
 
 QString CSynpadDlg::LibraryConnectionString(const QString& programFolder)
@@ -82,9 +83,9 @@ QString CSynpadDlg::LibraryConnectionString(const QString& programFolder)
 bool CSynpadDlg::OpenDatabaseConnection()
 {
     const bool maintenanceMode = IsMaintenanceMode();
-    const QString sourceDb = maintenanceMode ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"),
-                                                             QStringLiteral("SourceDB"))
-                                             : QString();
+    const QString sourceDb = maintenanceMode
+        ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB"))
+        : QString();
     return OpenDatabaseConnection(maintenanceMode, sourceDb);
 }
 
@@ -102,8 +103,8 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
         return ConnectDatabase(LibraryConnectionString(GetProgramFolder()));
     // A copy of the shipped library keeps its key; a plain copy has none.
     const QString password = IsPlainDatabaseFile(m_strDatabasePath) || QFileInfo(m_strDatabasePath).size() == 0
-                                 ? QString()
-                                 : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
+        ? QString()
+        : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
     return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
 }
 
@@ -138,8 +139,8 @@ void CSynpadDlg::ReportDatabaseError(const DbError& error)
 
 QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
 {
-    return GuardedLookUp(*this, 
-        [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
+    return GuardedLookUp(*this,
+                         [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
 }
 
 QString CSynpadDlg::GetSynonyms(QString word)

@@ -1,12 +1,12 @@
 // Open, new and save of the article, dropped files and Save all.
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "app/ResourceIds.h"
 #include "app/files/ArticleFileFormat.h"
+#include "app/files/ZipExport.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
-#include "app/ResourceIds.h"
-#include "app/files/ZipExport.h"
 #include "controls/richedit/RtfFile.h"
 #include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleFiles.h"
@@ -216,15 +216,14 @@ void CSynpadDlg::OnSaveArticle()
         return;
     const QString language = LoadLanguageText(g_strLanguage);
     const ArticleFile::SaveTarget target = ArticleFile::SaveTargetFor(chosen);
-    if (QFileInfo::exists(target.path)
-        && LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question,
-                              QMessageBox::Yes | QMessageBox::No, QString(), this)
-               != QMessageBox::Yes)
+    if (QFileInfo::exists(target.path) &&
+        LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                           QString(), this) != QMessageBox::Yes)
         return;
     QString error;
     const bool saved = target.format == ArticleFile::Format::Rtf
-                           ? RtfFile::write(target.path, m_editArticle.GetRTF(), &error)
-                           : ArticleFile::WriteText(target.path, m_editArticle.GetWindowText(), &error);
+        ? RtfFile::write(target.path, m_editArticle.GetRTF(), &error)
+        : ArticleFile::WriteText(target.path, m_editArticle.GetWindowText(), &error);
     if (!saved) {
         Report(this, QMessageBox::Critical, Message::SaveFailed, {Shown(target.path), error});
         return;
@@ -333,7 +332,8 @@ int ShowSaveAllFormatMenu(CSynpadDlg& dialog, const QRect& button, const QString
         int id;
         const char* key;
         const char* text; // the menu template's
-    } items[] = {{ID_SAVEAS_TXT, "\r\nID_SAVEAS_TXT=", "Save as .txt"}, {ID_SAVEAS_ZIP, "\r\nID_SAVEAS_ZIP=", "Save as .zip"}};
+    } items[] = {{ID_SAVEAS_TXT, "\r\nID_SAVEAS_TXT=", "Save as .txt"},
+                 {ID_SAVEAS_ZIP, "\r\nID_SAVEAS_ZIP=", "Save as .zip"}};
     for (const auto& item : items) {
         const QString value = GetLanguageValue(language, QLatin1String(item.key));
         QAction* action = menu.addAction(value.isEmpty() ? QLatin1String(item.text) : value);
@@ -362,10 +362,9 @@ void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
     // completed name stands for is never replaced unasked.
     if (!path.contains(u'.'))
         path += QStringLiteral(".zip");
-    if (QFileInfo::exists(path)
-        && LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                              QString(), &dialog)
-               != QMessageBox::Yes)
+    if (QFileInfo::exists(path) &&
+        LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                           QString(), &dialog) != QMessageBox::Yes)
         return;
     if (dialog.ExportArticlesToZip(path, notCopied))
         LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);

@@ -15,7 +15,7 @@ const QString kConfigIni = QStringLiteral("Config.ini");
 // The controls of the panel that the font bar button opens.
 std::array<QWidget*, 7> FontPanel(CSynpadDlg& dialog)
 {
-    return {&dialog.m_cmbFontName, &dialog.m_btnItalic, &dialog.m_btnBold, &dialog.m_cmbFontSize,
+    return {&dialog.m_cmbFontName,     &dialog.m_btnItalic,        &dialog.m_btnBold,         &dialog.m_cmbFontSize,
             &dialog.m_btnDefaultColor, &dialog.m_btnReplacedColor, &dialog.m_btnReservedColor};
 }
 
@@ -66,8 +66,7 @@ void StoreToggle(const CCheckButton& button, const char* key)
 void ChooseWordColour(CSynpadDlg& dialog, COLORREF inUse, CColorButton& button, const char* key)
 {
     dialog.m_dlgReplace.hide();
-    const std::optional<QColor> chosen =
-        ColorDialog::choose(ToQColor(inUse), &dialog);
+    const std::optional<QColor> chosen = ColorDialog::choose(ToQColor(inUse), &dialog);
     if (!chosen)
         return;
     const COLORREF colour = ToColorRef(*chosen);

@@ -116,8 +116,8 @@ void CSynpadDlg::InitControls()
 
         // The Manual view of the left panel.
         for (QWidget* control : std::initializer_list<QWidget*>{
-                 &m_stcArticleAmount, &m_stcReplaceRate, &m_cmbArticleAmount, &m_cmbReplaceRate,
-                 &m_btnAutoRewrite, &m_btnMagicRewrite, &m_stcArticleList, &m_listArticles, &m_btnSaveAll})
+                 &m_stcArticleAmount, &m_stcReplaceRate, &m_cmbArticleAmount, &m_cmbReplaceRate, &m_btnAutoRewrite,
+                 &m_btnMagicRewrite, &m_stcArticleList, &m_listArticles, &m_btnSaveAll})
             control->hide();
         m_chkShowSource.show();
         m_btnSearchPhrase.show();

@@ -1,11 +1,11 @@
 // The magic rewrite: its button and its timer stages. The article goes
 // through five machine translations on two hidden translation pages and
 // back into English; every stage runs on its own timer on the UI thread.
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
-#include "app/mainwindow/SynpadDlg.h"
 
 #include "engine/text/MagicRewriteText.h"
 #include "online/ConnectivityProbe.h"
@@ -46,8 +46,8 @@ std::optional<MissingLanguagePair> MissingPairOfPages(CTraslateDlg& first, CTras
     for (CTraslateDlg* page : {&first, &second}) {
         if (!page->HasWindow())
             continue;
-        const std::optional<MissingLanguagePair> missing
-            = MissingPairOfPageFailure(page->GetElementAttribute(QStringLiteral("result_box"), QStringLiteral("data-error")));
+        const std::optional<MissingLanguagePair> missing = MissingPairOfPageFailure(
+            page->GetElementAttribute(QStringLiteral("result_box"), QStringLiteral("data-error")));
         if (missing)
             return missing;
     }
@@ -142,8 +142,8 @@ bool CSynpadDlg::PrepareTranslationService(QString* page)
         }
         service = m_translationService.Address();
     }
-    const TranslationPageAddress address =
-        ResolveTranslationPage(pageSetting, service, MagicSetting(QStringLiteral("Connection Probe")), GetProgramFolder());
+    const TranslationPageAddress address = ResolveTranslationPage(
+        pageSetting, service, MagicSetting(QStringLiteral("Connection Probe")), GetProgramFolder());
     QString error;
     if (!address.probe.isEmpty() && !ProbeConnection(address.probe, &error)) {
         m_translationService.Stop();
@@ -209,12 +209,24 @@ void CSynpadDlg::OnTimer(int timerId)
         return;
     }
     switch (id) {
-    case IDT_MAGIC_STAGE1: MagicStage1(); break;
-    case IDT_MAGIC_STAGE2: MagicStage2(); break;
-    case IDT_MAGIC_STAGE3: MagicStage3(); break;
-    case IDT_MAGIC_STAGE4: MagicStage4(); break;
-    case IDT_MAGIC_STAGE5: MagicStage5(); break;
-    default: MagicStage6(); break;
+    case IDT_MAGIC_STAGE1:
+        MagicStage1();
+        break;
+    case IDT_MAGIC_STAGE2:
+        MagicStage2();
+        break;
+    case IDT_MAGIC_STAGE3:
+        MagicStage3();
+        break;
+    case IDT_MAGIC_STAGE4:
+        MagicStage4();
+        break;
+    case IDT_MAGIC_STAGE5:
+        MagicStage5();
+        break;
+    default:
+        MagicStage6();
+        break;
     }
 }
 

@@ -92,9 +92,9 @@ void CSynpadDlg::OnStnClickedReplaceWay()
     m_pBackGround->SetSkinBitmap(autoView ? kAutoPanelBitmap : kManualPanelBitmap, CBackGround::KindPanel);
     update(area);
 
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &m_stcArticleAmount, &m_stcReplaceRate, &m_stcArticleList, &m_cmbArticleAmount, &m_cmbReplaceRate,
-             &m_btnAutoRewrite, &m_listArticles, &m_btnSaveAll, &m_btnMagicRewrite})
+    for (QWidget* control : std::initializer_list<QWidget*>{&m_stcArticleAmount, &m_stcReplaceRate, &m_stcArticleList,
+                                                            &m_cmbArticleAmount, &m_cmbReplaceRate, &m_btnAutoRewrite,
+                                                            &m_listArticles, &m_btnSaveAll, &m_btnMagicRewrite})
         control->setVisible(autoView);
     m_chkSelectAll.setVisible(autoView && m_listArticles.GetItemCount() > 5);
     for (QWidget* control : std::initializer_list<QWidget*>{&m_chkShowSource, &m_btnSearchPhrase, &m_btnWordsInfo})
@@ -124,8 +124,9 @@ QString CSynpadDlg::CountLibraryWords()
             ReportDatabaseError(error);
         }
     }
-    const QString header = GetLanguageValue(SectionText(LoadLanguageText(g_strLanguage), QStringLiteral("[Main Dialog]")),
-                                            QStringLiteral("\r\nBtn WordsInfo Header="));
+    const QString header =
+        GetLanguageValue(SectionText(LoadLanguageText(g_strLanguage), QStringLiteral("[Main Dialog]")),
+                         QStringLiteral("\r\nBtn WordsInfo Header="));
     m_btnWordsInfo.SetCaption(header + count);
     return count;
 }

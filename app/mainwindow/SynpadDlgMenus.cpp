@@ -2,11 +2,11 @@
 // and the window's own title bar (minimise, close, dragging, system menu).
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "app/ResourceIds.h"
 #include "app/dialogs/ConfigDlg.h"
+#include "app/mainwindow/MenuIcons.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/MenuIcons.h"
-#include "app/ResourceIds.h"
 #include "controls/menu/MenuXPSeparator.h"
 #include "controls/menu/MenuXPText.h"
 #include "platform/FileIo.h"
@@ -42,26 +42,17 @@ struct MenuLine
 };
 
 constexpr MenuLine kFileMenu[] = {
-    {ID_FILE_NEW, "ID_FILE_NEW", 231},
-    {ID_FILE_OPEN, "ID_FILE_OPEN", 230},
-    {kSeparator, nullptr, kNoIcon},
-    {IDC_SAVE, "ID_FILE_SAVE", 233},
-    {IDC_SAVE_ALL, "ID_FILE_SAVEALL", 232},
-    {kSeparator, nullptr, kNoIcon},
+    {ID_FILE_NEW, "ID_FILE_NEW", 231},    {ID_FILE_OPEN, "ID_FILE_OPEN", 230},    {kSeparator, nullptr, kNoIcon},
+    {IDC_SAVE, "ID_FILE_SAVE", 233},      {IDC_SAVE_ALL, "ID_FILE_SAVEALL", 232}, {kSeparator, nullptr, kNoIcon},
     {IDC_CLOSE, "ID_FILE_EXIT", kNoIcon},
 };
 
 constexpr MenuLine kEditMenu[] = {
-    {ID_EDIT_UNDO, "ID_EDIT_UNDO", kNoIcon},
-    {kSeparator, nullptr, kNoIcon},
-    {ID_EDIT_CUT, "ID_EDIT_CUT", 236},
-    {ID_EDIT_COPY, "ID_EDIT_COPY", 235},
-    {ID_EDIT_PASTE, "ID_EDIT_PASTE", 237},
-    {ID_EDIT_CLEAR, "ID_EDIT_DELETE", kNoIcon},
-    {kSeparator, nullptr, kNoIcon},
-    {ID_EDIT_SELECT_ALL, "ID_EDIT_SELECTALL", kNoIcon},
-    {kSeparator, nullptr, kNoIcon},
-    {ID_EDIT_FIND_REPLACE, "ID_EDIT_FINDANDREPLACE", 234},
+    {ID_EDIT_UNDO, "ID_EDIT_UNDO", kNoIcon}, {kSeparator, nullptr, kNoIcon},
+    {ID_EDIT_CUT, "ID_EDIT_CUT", 236},       {ID_EDIT_COPY, "ID_EDIT_COPY", 235},
+    {ID_EDIT_PASTE, "ID_EDIT_PASTE", 237},   {ID_EDIT_CLEAR, "ID_EDIT_DELETE", kNoIcon},
+    {kSeparator, nullptr, kNoIcon},          {ID_EDIT_SELECT_ALL, "ID_EDIT_SELECTALL", kNoIcon},
+    {kSeparator, nullptr, kNoIcon},          {ID_EDIT_FIND_REPLACE, "ID_EDIT_FINDANDREPLACE", 234},
 };
 
 constexpr MenuLine kHelpMenu[] = {
@@ -168,8 +159,8 @@ void CSynpadDlg::OnEditUndo()
     // start of that, without a selection notification. Qt's undo selects
     // nothing, so the start is where the undo changed the text first.
     long start = -1;
-    const QMetaObject::Connection watch = connect(
-        m_pActiveEdit->document(), &QTextDocument::contentsChange, this, [&start](int position, int, int) {
+    const QMetaObject::Connection watch =
+        connect(m_pActiveEdit->document(), &QTextDocument::contentsChange, this, [&start](int position, int, int) {
             if (start < 0 || position < start)
                 start = position;
         });
@@ -196,7 +187,8 @@ void CSynpadDlg::OnEditSelectAll()
 void CSynpadDlg::OnEditFindReplace()
 {
     if (!m_dlgFindReplace.HasWindow()) {
-        m_dlgFindReplace.Create(this, [this] { return m_pActiveEdit; }, &m_editArticle);
+        m_dlgFindReplace.Create(
+            this, [this] { return m_pActiveEdit; }, &m_editArticle);
         m_dlgFindReplace.move(400, 300);
         ApplyFindReplaceTexts();
     }
@@ -294,14 +286,12 @@ void CSynpadDlg::OnBnClickedMenuLanguage()
     m_pMenuXP->CreatePopupMenu();
     const QString english = JoinPath(folder, QStringLiteral("English.ini"));
     if (QFileInfo::exists(english)) {
-        m_pMenuXP->AppendODMenu(std::make_unique<CMenuXPText>(
-            kFirstLanguageCommand, LanguageNameOfFile(english),
-            LoadIconResource(IDI_ENGLISH)));
+        m_pMenuXP->AppendODMenu(std::make_unique<CMenuXPText>(kFirstLanguageCommand, LanguageNameOfFile(english),
+                                                              LoadIconResource(IDI_ENGLISH)));
     }
     for (const LanguageFile& file : OtherLanguageFiles(folder)) {
-        m_pMenuXP->AppendODMenu(std::make_unique<CMenuXPText>(
-            unsigned(file.id), LanguageNameOfFile(file.path),
-            LanguageIcon(file.path)));
+        m_pMenuXP->AppendODMenu(
+            std::make_unique<CMenuXPText>(unsigned(file.id), LanguageNameOfFile(file.path), LanguageIcon(file.path)));
     }
     OnMenuCommand(int(TrackUnder(*m_pMenuXP, m_btnMenuBar[4])));
 }

@@ -127,8 +127,7 @@ void CSynpadDlg::OnEnSelchangeArticle()
 
     CHARFORMATW format;
     m_editArticle.GetSelectionCharFormat(format);
-    const bool replacedBefore =
-        !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == m_cfReplaced.crTextColor;
+    const bool replacedBefore = !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == m_cfReplaced.crTextColor;
     m_dlgReplace.m_strWord = replacedBefore ? GetOriginalWord(word.strWord) : word.strWord;
 
     PlacePicker(word.nStart);
@@ -210,8 +209,8 @@ void CSynpadDlg::OnBnClickedShowSource()
 bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-        && type != QEvent::Wheel)
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::Wheel)
         return false;
     auto* widget = qobject_cast<QWidget*>(target);
     if (widget == nullptr || (widget->window() != this && widget->window() != &m_dlgReplace))

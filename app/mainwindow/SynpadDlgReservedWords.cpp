@@ -38,8 +38,8 @@ void CSynpadDlg::HighlightReservedItem(const QString& item)
     while (m_editArticle.FindText(FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE, find) >= 0) {
         const long min = find.chrgText.cpMin;
         const long max = find.chrgText.cpMax;
-        const bool insideWord = (min > 0 && IsWordChar(QChar(char16_t(m_editArticle.GetCharAt(min - 1)))))
-                                || IsWordChar(QChar(char16_t(m_editArticle.GetCharAt(max))));
+        const bool insideWord = (min > 0 && IsWordChar(QChar(char16_t(m_editArticle.GetCharAt(min - 1))))) ||
+            IsWordChar(QChar(char16_t(m_editArticle.GetCharAt(max))));
         if (!insideWord) {
             m_editArticle.SetSel(min, max);
             m_editArticle.SetSelectionCharFormat(m_cfReserved);

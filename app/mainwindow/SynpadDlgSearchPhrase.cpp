@@ -4,15 +4,15 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/runs/AutoRewriteState.h"
-#include "app/settings/LanguageText.h"
 #include "app/runs/RunSteps.h"
+#include "app/settings/LanguageText.h"
 #include "engine/spintext/PhraseMerge.h"
 #include "engine/spintext/SearchWordList.h"
-#include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/spintext/WordList.h"
 #include "engine/spintext/WordStatistics.h"
 #include "engine/text/TextNumbers.h"
 #include "engine/text/WordTokenizer.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/Clipboard.h"
 #include "platform/db/DbError.h"
 
@@ -30,7 +30,11 @@ constexpr std::uint32_t kListQuietBits = 0x702;
 // How long the last step waits for a box that has not shown yet.
 constexpr std::chrono::seconds kBoxShowWait{10};
 
-enum BoxState { BoxNotShown = 0, BoxShown = 1, BoxEnded = 2 };
+enum BoxState {
+    BoxNotShown = 0,
+    BoxShown = 1,
+    BoxEnded = 2
+};
 
 } // namespace
 
@@ -209,8 +213,7 @@ QString CSynpadDlg::BuildSearchWordList()
     hooks.analyzeBaseForm = [&store](const QString& word) { return AnalyzeBaseFormFrom(store, word); };
     std::optional<QString> list;
     try {
-        list = BuildSearchWordListText(m_editArticle.GetRangeText(0, -1), m_strReservedWords, m_strIgnoreWords,
-                                       hooks);
+        list = BuildSearchWordListText(m_editArticle.GetRangeText(0, -1), m_strReservedWords, m_strIgnoreWords, hooks);
     } catch (...) {
         m_editArticle.SetEventMask(mask);
         throw;

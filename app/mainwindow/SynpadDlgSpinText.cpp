@@ -2,13 +2,13 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/runs/RunSteps.h"
-#include "engine/spintext/SpinText.h"
-#include "engine/wordforms/SynonymConversion.h"
-#include "engine/wordforms/WordFormAnalysis.h"
-#include "engine/spintext/SynonymFill.h"
 #include "engine/library/SynonymQueries.h"
 #include "engine/library/SynonymRecordMerge.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/spintext/SynonymFill.h"
 #include "engine/spintext/WordList.h"
+#include "engine/wordforms/SynonymConversion.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/FileIo.h"
 
 #include <QDir>

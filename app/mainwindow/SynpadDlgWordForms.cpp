@@ -11,8 +11,7 @@ namespace {
 
 // An in-place conversion works on a copy, so that a failure half-way leaves
 // no half-converted record: the record is emptied instead.
-template <typename Conversion>
-void convertInPlace(CSynpadDlg& dialog, QString& record, Conversion conversion)
+template <typename Conversion> void convertInPlace(CSynpadDlg& dialog, QString& record, Conversion conversion)
 {
     record = GuardedLookUp(dialog, [&record, &conversion](SynonymStore& store) {
         QString converted = record;
@@ -65,9 +64,8 @@ void CSynpadDlg::InflectSynonyms(QString& record)
 
 void CSynpadDlg::ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag)
 {
-    convertInPlace(*this, record, [&](SynonymStore& store, QString& text) {
-        ConvertSynonymsToFormFrom(store, text, marker, tag);
-    });
+    convertInPlace(*this, record,
+                   [&](SynonymStore& store, QString& text) { ConvertSynonymsToFormFrom(store, text, marker, tag); });
 }
 
 QString CSynpadDlg::AgreePhrase(const QString& phrase, const QString& tag)
@@ -78,18 +76,18 @@ QString CSynpadDlg::AgreePhrase(const QString& phrase, const QString& tag)
 QString CSynpadDlg::InflectPhraseWord(int direction, const QString& phrase, const QString& tag,
                                       const QString& partOfSpeech)
 {
-    return GuardedLookUp(*this, [&](SynonymStore& store) {
-        return InflectPhraseWordFrom(store, direction, phrase, tag, partOfSpeech);
-    });
+    return GuardedLookUp(
+        *this, [&](SynonymStore& store) { return InflectPhraseWordFrom(store, direction, phrase, tag, partOfSpeech); });
 }
 
 QString CSynpadDlg::GetSynonymsOfForm(const QString& word)
 {
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return GetSynonymsOfFormFrom(store, word, m_bScrambleData); });
+    return GuardedLookUp(*this,
+                         [&](SynonymStore& store) { return GetSynonymsOfFormFrom(store, word, m_bScrambleData); });
 }
 
 QString CSynpadDlg::GetSynonymsOfBases(const QString& answer)
 {
     return GuardedLookUp(*this,
-                      [&](SynonymStore& store) { return GetSynonymsOfBasesFrom(store, answer, m_bScrambleData); });
+                         [&](SynonymStore& store) { return GetSynonymsOfBasesFrom(store, answer, m_bScrambleData); });
 }

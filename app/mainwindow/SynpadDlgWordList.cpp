@@ -4,9 +4,9 @@
 
 #include "app/runs/RunSteps.h"
 #include "engine/spintext/PhraseMerge.h"
-#include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/spintext/WordList.h"
 #include "engine/spintext/WordStatistics.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/UiThread.h"
 
 #include <algorithm>
@@ -45,9 +45,8 @@ void CSynpadDlg::FillStatistics(const QString& statistics)
     // sort behind it, scanning from the top. Adding from the end of the
     // alphabet makes every scan stop at once and gives the same order as
     // adding in statistics order (equal items keep their order of adding).
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) > 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
     UiThread::call([&] {
         for (const QString& entry : std::as_const(entries))
             m_cmbStatistics.AddString(entry);

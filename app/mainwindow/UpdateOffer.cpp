@@ -46,8 +46,7 @@ int OfferUpdate(int checkResult, const OnlineSettings& settings, QWidget* owner)
     // the next start, whatever the answer.
     WriteConfigValue(QStringLiteral("\r\nWords Number="), QString());
     if (LanguageMessageBox(kNewVersionQuestion, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QString(),
-                           owner)
-        != QMessageBox::Yes)
+                           owner) != QMessageBox::Yes)
         return kUpdateDeclined;
     StartUpdater(settings);
     // Queued, so that the program ends once the current command has returned.

@@ -5,10 +5,10 @@ struct OnlineSettings;
 
 // What the main window's update check did.
 enum UpdateOfferResult {
-    kNothingOffered = 0,   // no newer version, or the own version is unknown
-    kUpdaterStarted = 1,   // the user agreed; the updater (or update page) is started, the program ends
+    kNothingOffered = 0,    // no newer version, or the own version is unknown
+    kUpdaterStarted = 1,    // the user agreed; the updater (or update page) is started, the program ends
     kUpdateCheckFailed = 2, // no session, or update.ini could not be fetched
-    kUpdateDeclined = 3,   // a newer version is published and the user said no
+    kUpdateDeclined = 3,    // a newer version is published and the user said no
 };
 
 // The offer that follows a finished check (checkResult: its

@@ -1,18 +1,18 @@
 #include "app/picker/DlgReplace.h"
 
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
-#include "app/mainwindow/SynpadDlg.h"
 #include "controls/skin/BackGround.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/PickerRecords.h"
 #include "engine/library/SynonymQueries.h"
+#include "engine/spintext/SpinText.h"
+#include "engine/spintext/WordList.h"
 #include "engine/wordforms/IndefiniteArticle.h"
+#include "engine/wordforms/SynonymCapitalization.h"
 #include "engine/wordforms/SynonymConversion.h"
 #include "engine/wordforms/WordFormAnalysis.h"
-#include "engine/spintext/SpinText.h"
-#include "engine/wordforms/SynonymCapitalization.h"
-#include "engine/spintext/WordList.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
 #include "platform/db/Connection.h"
@@ -33,8 +33,7 @@ namespace {
 const QString kBlankItem = QStringLiteral("(blank)");
 constexpr DialogUnits::BaseUnits kFont = DialogUnits::kShellDlg8;
 
-template <typename Control>
-void place(Control& control, QWidget* parent, int id, int x, int y, int width, int height)
+template <typename Control> void place(Control& control, QWidget* parent, int id, int x, int y, int width, int height)
 {
     control.setParent(parent);
     control.setObjectName(QString::number(id));
@@ -249,8 +248,7 @@ void CDlgReplace::OnEnChangeWord()
     case PickerAnswer::Show:
         break;
     }
-    if (answer.list
-        && !WriteWorkingFile(kTempDatFile, TempDatFileText(*answer.list, dialog->m_bScrambleData), dialog))
+    if (answer.list && !WriteWorkingFile(kTempDatFile, TempDatFileText(*answer.list, dialog->m_bScrambleData), dialog))
         return;
     QString record = answer.record;
     if (WantsCapitalizedSynonyms(m_strWord))
@@ -276,8 +274,7 @@ void CDlgReplace::FillFromRecord(QString record)
     const QSignalBlocker block(m_tabTypes);
     for (const QString& name : names)
         m_tabTypes.addTab(name);
-    const std::optional<int> group =
-        m_strWord != selected ? GroupIndexOfItem(record, selected) : std::optional<int>();
+    const std::optional<int> group = m_strWord != selected ? GroupIndexOfItem(record, selected) : std::optional<int>();
     if (group && *group < names.size()) {
         SelectTabByName(names[*group]);
         ListItems(GroupItems(record, *group));
@@ -334,11 +331,11 @@ void CDlgReplace::OnTcnSelchangeTypes()
         return;
     UpdateData(true);
     m_bNotify = 0;
-    const std::optional<QString> record = CachedRecordOf(WordListFromTempDat(*fileText, dialog->m_bScrambleData),
-                                                         m_strWord, PlaceOfSelectedWord());
+    const std::optional<QString> record =
+        CachedRecordOf(WordListFromTempDat(*fileText, dialog->m_bScrambleData), m_strWord, PlaceOfSelectedWord());
     if (record) {
-        const bool capitalise = m_strWord.size() >= 2 && m_strWord[0] >= u'A' && m_strWord[0] <= u'Z'
-                                && m_strWord[1] >= u'a' && m_strWord[1] <= u'z';
+        const bool capitalise = m_strWord.size() >= 2 && m_strWord[0] >= u'A' && m_strWord[0] <= u'Z' &&
+            m_strWord[1] >= u'a' && m_strWord[1] <= u'z';
         QStringList items = GroupItems(*record, n - 1);
         if (capitalise) {
             for (QString& item : items)
@@ -573,8 +570,8 @@ bool CDlgReplace::PreTranslateMessage(QObject* target, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         const QRect list(m_listSynonyms.mapToGlobal(QPoint(0, 0)), m_listSynonyms.size());
         const QPoint at = press->globalPosition().toPoint();
-        const bool inside = at.x() > list.left() && at.x() < list.right() + 1 && at.y() > list.top()
-                            && at.y() < list.bottom() + 1;
+        const bool inside =
+            at.x() > list.left() && at.x() < list.right() + 1 && at.y() > list.top() && at.y() < list.bottom() + 1;
         if (press->button() == Qt::LeftButton && m_listSynonyms.hasFocus() && inside) {
             // A click into the focused list goes on as a right click: it
             // selects the row without toggling its box.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/dialogs/WordsOptimization.h"
-#include "controls/skin/BackGround.h"
 #include "controls/list/ListCtrlEx.h"
+#include "controls/skin/BackGround.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NCheckEx.h"
 #include "engine/library/PickerRecords.h"
@@ -48,22 +48,22 @@ public:
     // opens it) and the store that reads through it. Closed by the destructor.
     std::unique_ptr<Connection> m_pConnection;
     std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
-    int m_bNotify = 0;            // item changes of the list count as picks while set
-    CListCtrlEx m_listSynonyms;   // 1018: the synonyms of one group
-    QString m_strWord;            // 1020: the word looked up (a replaced word's original)
-    QTabBar m_tabTypes;           // 1098: one tab per group (the skinned strip comes with the skins)
+    int m_bNotify = 0;                          // item changes of the list count as picks while set
+    CListCtrlEx m_listSynonyms;                 // 1018: the synonyms of one group
+    QString m_strWord;                          // 1020: the word looked up (a replaced word's original)
+    QTabBar m_tabTypes;                         // 1098: one tab per group (the skinned strip comes with the skins)
     std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
-    int m_bEnableOptimization = 0; // "Enable Optimization=1" in Config.ini: the Opt button acts
-    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
-    CNCheckEx m_chkAutoJump;      // 1019 "Auto Jump"
-    int m_bAutoJump = 0;          // after a pick the caret moves to the next word
-    int m_nLastItemCount = 0;     // non-zero arms the skip of words without synonyms
-    int m_nSkipDirection = 1;     // the way the last move went: 1 forward, -1 backward; the skip follows it
+    int m_bEnableOptimization = 0;              // "Enable Optimization=1" in Config.ini: the Opt button acts
+    CWordsOptimization m_dlgWordsOpt;           // the library editor, its window made on first use
+    CNCheckEx m_chkAutoJump;                    // 1019 "Auto Jump"
+    int m_bAutoJump = 0;                        // after a pick the caret moves to the next word
+    int m_nLastItemCount = 0;                   // non-zero arms the skip of words without synonyms
+    int m_nSkipDirection = 1; // the way the last move went: 1 forward, -1 backward; the skip follows it
 
-    QLineEdit m_editWord;         // 1020
-    CNButtonEx m_btnOpt;          // 1163 "Opt"
-    CNButtonEx m_btnPrev;         // 1135 "<"
-    CNButtonEx m_btnNext;         // 1134 ">"
+    QLineEdit m_editWord; // 1020
+    CNButtonEx m_btnOpt;  // 1163 "Opt"
+    CNButtonEx m_btnPrev; // 1135 "<"
+    CNButtonEx m_btnNext; // 1134 ">"
 
     // Base set-up of the window: the maintenance mode from Config.ini (the
     // Opt button hidden otherwise) and the list's styles and column.

@@ -93,8 +93,8 @@ bool WriteConfigValue(const QString& key, const QString& value)
 
 QString ReadIniString(const QString& fileName, const QString& section, const QString& key)
 {
-    const QString path = QDir::isAbsolutePath(NativePath(fileName)) ? NativePath(fileName)
-                                                                    : JoinPath(GetProgramFolder(), fileName);
+    const QString path =
+        QDir::isAbsolutePath(NativePath(fileName)) ? NativePath(fileName) : JoinPath(GetProgramFolder(), fileName);
     return ProfileFile::load(path).value(section, key);
 }
 

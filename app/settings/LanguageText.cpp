@@ -122,9 +122,8 @@ QMessageBox::StandardButton LanguageMessageBox(const QString& languageText, int 
     return MessageBox::show(request);
 }
 
-QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon icon,
-                                               QMessageBox::StandardButtons buttons, const QString& fill,
-                                               QWidget* owner)
+QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                               const QString& fill, QWidget* owner)
 {
     return LanguageMessageBox(CurrentLanguageText(), number, icon, buttons, fill, owner);
 }

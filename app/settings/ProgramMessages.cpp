@@ -7,13 +7,13 @@
 namespace {
 
 const ProgramMessage kMessages[] = {
-    Message::FileNotOpened,   Message::NotRtf,          Message::RtfTruncated,      Message::NotText,
-    Message::UndefinedBytes,  Message::SaveFailed,      Message::EditNotSaved,      Message::CopiesNotSaved,
-    Message::FolderNotCreated, Message::FilesNotMoved,  Message::NotInArchive,      Message::ZipFailed,
-    Message::ZipNoFolder,     Message::ZipNotCreated,   Message::ZipEntryFailed,    Message::ZipNotFinished,
-    Message::SettingNotRead,  Message::SettingNotSaved, Message::WorkingFileNotRead, Message::WorkingFileNotWritten,
-    Message::AutoRewriteStopped, Message::LibraryNotOpen, Message::ServiceNotStarted, Message::ServiceStopped,
-    Message::MissingPair,     Message::OpenTooLarge,
+    Message::FileNotOpened,      Message::NotRtf,          Message::RtfTruncated,       Message::NotText,
+    Message::UndefinedBytes,     Message::SaveFailed,      Message::EditNotSaved,       Message::CopiesNotSaved,
+    Message::FolderNotCreated,   Message::FilesNotMoved,   Message::NotInArchive,       Message::ZipFailed,
+    Message::ZipNoFolder,        Message::ZipNotCreated,   Message::ZipEntryFailed,     Message::ZipNotFinished,
+    Message::SettingNotRead,     Message::SettingNotSaved, Message::WorkingFileNotRead, Message::WorkingFileNotWritten,
+    Message::AutoRewriteStopped, Message::LibraryNotOpen,  Message::ServiceNotStarted,  Message::ServiceStopped,
+    Message::MissingPair,        Message::OpenTooLarge,
 };
 
 } // namespace

@@ -52,7 +52,8 @@ inline constexpr ProgramMessage NotInArchive{"MessageBox_Not_In_Archive", u"Thes
 inline constexpr ProgramMessage ZipFailed{"MessageBox_Zip_Failed", u"The archive %s could not be written: %s"};
 inline constexpr ProgramMessage ZipNoFolder{"MessageBox_Zip_No_Folder", u"its folder cannot be created."};
 inline constexpr ProgramMessage ZipNotCreated{"MessageBox_Zip_Not_Created", u"it cannot be created."};
-inline constexpr ProgramMessage ZipEntryFailed{"MessageBox_Zip_Entry_Failed", u"writing %s failed (is the disk full?)."};
+inline constexpr ProgramMessage ZipEntryFailed{"MessageBox_Zip_Entry_Failed",
+                                               u"writing %s failed (is the disk full?)."};
 inline constexpr ProgramMessage ZipNotFinished{"MessageBox_Zip_Not_Finished",
                                                u"finishing it failed (is the disk full?)."};
 

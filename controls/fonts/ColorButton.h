@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/richedit/RichEditTypes.h"
 #include "controls/ThreadSafeWindow.h"
+#include "controls/richedit/RichEditTypes.h"
 
 #include <QPushButton>
 

@@ -17,13 +17,16 @@ class CComboBoxCtrl : public ThreadSafeWindow<QComboBox>
     Q_OBJECT
 
 public:
-    enum Style { DropDownList, DropDown };
+    enum Style {
+        DropDownList,
+        DropDown
+    };
     explicit CComboBoxCtrl(QWidget* parent = nullptr, Style style = DropDownList, bool sorted = false);
 
     int GetCount() const;
-    int AddString(const QString& text); // returns the item's index
+    int AddString(const QString& text);               // returns the item's index
     int InsertString(int index, const QString& text); // -1 appends; ignores sorting
-    int DeleteString(int index); // returns the count left, -1 for a bad index
+    int DeleteString(int index);                      // returns the count left, -1 for a bad index
     void ResetContent();
     int SetCurSel(int index); // -1 clears the selection; returns index or -1
     int GetCurSel() const;

@@ -31,7 +31,7 @@ public:
         bool m_bItalic = false;
         bool m_bBold = false;
         int m_nFontType = 0;
-        QList<int> m_arrSizes;    // the point sizes of a raster family
+        QList<int> m_arrSizes; // the point sizes of a raster family
         bool m_bStylesKnown = false;
     };
 

@@ -14,8 +14,7 @@ const QColor kDivider(207, 209, 213);
 
 CHeaderCtrlEx::CHeaderCtrlEx(QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent)
-{
-}
+{}
 
 CHeaderCtrlEx::~CHeaderCtrlEx() = default;
 

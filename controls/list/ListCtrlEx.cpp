@@ -212,13 +212,13 @@ void CListCtrlEx::drawCell(QPainter& painter, const QRect& cell, int row, int co
     const QRect second(first.left(), first.bottom() + 1, first.width(), h);
     painter.setFont(m_fontFirstLine);
     painter.setPen(ToQColor(m_crFirstLine));
-    painter.drawText(first, flags, painter.fontMetrics().elidedText(text.left(lineBreak).left(255), Qt::ElideRight,
-                                                                    first.width()));
+    painter.drawText(first, flags,
+                     painter.fontMetrics().elidedText(text.left(lineBreak).left(255), Qt::ElideRight, first.width()));
     painter.setFont(font());
     painter.setPen(colour);
-    painter.drawText(second, flags,
-                     painter.fontMetrics().elidedText(text.mid(lineBreak + 2).left(255), Qt::ElideRight,
-                                                      second.width()));
+    painter.drawText(
+        second, flags,
+        painter.fontMetrics().elidedText(text.mid(lineBreak + 2).left(255), Qt::ElideRight, second.width()));
 }
 
 // ---- Mouse and keys ---------------------------------------------------------
@@ -231,9 +231,8 @@ void CListCtrlEx::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && index.isValid() && (m_dwExStyle & LVS_EX_CHECKBOXES)) {
         const QRect rowRect = visualRect(model()->index(index.row(), 0));
         const QRect box = checkBoxRect(rowRect.adjusted(m_nMargin, 0, 0, 0));
-        if (pos.x() - rowRect.left() > 3 && pos.x() - rowRect.left() <= m_sizeCheck.width() + 4
-            && pos.y() >= box.top() && pos.y() <= box.bottom())
-        {
+        if (pos.x() - rowRect.left() > 3 && pos.x() - rowRect.left() <= m_sizeCheck.width() + 4 &&
+            pos.y() >= box.top() && pos.y() <= box.bottom()) {
             // Part of the click: notified with its selection, once.
             QTreeWidgetItem* item = topLevelItem(index.row());
             item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);

@@ -15,8 +15,8 @@ class CHeaderCtrlEx;
 // The record a row of CListCtrlEx carries as its item data.
 struct RowRecord
 {
-    int m_nValue = 0;                     // a user value
-    std::map<int, COLORREF> m_mapColors;  // text colour of single cells; missing or -1: the row's
+    int m_nValue = 0;                    // a user value
+    std::map<int, COLORREF> m_mapColors; // text colour of single cells; missing or -1: the row's
 };
 
 // The owner-drawn report list of the synonym picker: flat row colours, its
@@ -56,14 +56,14 @@ public:
     // the box width + 4, or 0 when the list has no check boxes.
     int DrawCheckBox(QPainter& painter, const QRect& rect, int row) const;
 
-    COLORREF m_crSelText = 0;              // text of a selected row
-    COLORREF m_crText;                     // text of other rows: the window-text colour
-    COLORREF m_crSelBack = 0xFEF8EB;       // background of a selected row
-    COLORREF m_crBack = 0xFFFFFF;          // background of other rows
-    QSize m_sizeCheck{12, 12};             // the drawn check box
-    int m_nMargin = 2;                     // left margin
-    QFont m_fontFirstLine;                 // Arial, 12 pixels, bold
-    COLORREF m_crFirstLine = 0xD07415;     // first line of a two-line first column
+    COLORREF m_crSelText = 0;          // text of a selected row
+    COLORREF m_crText;                 // text of other rows: the window-text colour
+    COLORREF m_crSelBack = 0xFEF8EB;   // background of a selected row
+    COLORREF m_crBack = 0xFFFFFF;      // background of other rows
+    QSize m_sizeCheck{12, 12};         // the drawn check box
+    int m_nMargin = 2;                 // left margin
+    QFont m_fontFirstLine;             // Arial, 12 pixels, bold
+    COLORREF m_crFirstLine = 0xD07415; // first line of a two-line first column
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -52,8 +52,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) { emit columnClick(column); });
     connect(this, &QTreeWidget::itemChanged, this, &CReportListCtrl::onItemChanged);
     connect(this, &QTreeWidget::currentItemChanged, this, &CReportListCtrl::onCurrentChanged);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CReportListCtrl::onSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CReportListCtrl::onSelectionChanged);
 }
 
 void CReportListCtrl::SetExtendedStyle(std::uint32_t styles)
@@ -114,9 +113,9 @@ int CReportListCtrl::InsertColumn(int column, const QString& heading, int format
         labels.insert(at, heading);
         setColumnCount(int(labels.size()));
         setHeaderLabels(labels);
-        const Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
-                                    : format == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                              : Qt::AlignLeft;
+        const Qt::Alignment align = format == LVCFMT_RIGHT ? Qt::AlignRight
+            : format == LVCFMT_CENTER                      ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
         headerItem()->setTextAlignment(at, align | Qt::AlignVCenter);
         if (width >= 0)
             setColumnWidth(at, width);
@@ -233,8 +232,8 @@ bool CReportListCtrl::SetItemState(int index, std::uint32_t state, std::uint32_t
                 selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         }
         if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED)) // a single-selection list
-            selectionModel()->select(indexFromItem(item), QItemSelectionModel::ClearAndSelect
-                                                              | QItemSelectionModel::Rows);
+            selectionModel()->select(indexFromItem(item),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         else if (mask & LVIS_SELECTED)
             item->setSelected(false);
         return true;
@@ -420,8 +419,8 @@ bool CReportListCtrl::onCheckBox(const QTreeWidgetItem* item, const QPoint& pos)
 {
     const QRect cell = visualItemRect(item);
     // The indicator sits at the left of the first column.
-    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
-                          + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) +
+        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
     return pos.x() >= cell.left() && pos.x() < cell.left() + indicator + 4;
 }
 
@@ -467,7 +466,6 @@ void CReportListCtrl::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) {
         QTreeWidgetItem* item = itemAt(pos);
-        emit click(item ? indexOfTopLevelItem(item) : -1,
-                   item != nullptr && hasCheckBoxes() && onCheckBox(item, pos));
+        emit click(item ? indexOfTopLevelItem(item) : -1, item != nullptr && hasCheckBoxes() && onCheckBox(item, pos));
     }
 }

@@ -111,8 +111,8 @@ QSize CMenuXP::MeasureItem(const CMenuXPItem& item) const
     return size;
 }
 
-void CMenuXP::DrawItem(QPainter& painter, const QRect& rect, const CMenuXPItem& item, bool selected,
-                       bool grayed, bool checked, bool isDefault) const
+void CMenuXP::DrawItem(QPainter& painter, const QRect& rect, const CMenuXPItem& item, bool selected, bool grayed,
+                       bool checked, bool isDefault) const
 {
     if (item.m_bSeparator) {
         DrawSeparator(painter, rect);

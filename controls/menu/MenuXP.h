@@ -48,8 +48,8 @@ public:
     // Measuring and drawing, as the style asks for them. The width is the
     // item's own; the menu adds the width of a check mark as Windows does.
     virtual QSize MeasureItem(const CMenuXPItem& item) const;
-    virtual void DrawItem(QPainter& painter, const QRect& rect, const CMenuXPItem& item, bool selected,
-                          bool grayed, bool checked, bool isDefault) const;
+    virtual void DrawItem(QPainter& painter, const QRect& rect, const CMenuXPItem& item, bool selected, bool grayed,
+                          bool checked, bool isDefault) const;
 
     // The width of a menu check mark, which the menu adds to every owner
     // drawn item, and its height.
@@ -58,15 +58,13 @@ public:
 
 protected:
     virtual void DrawBackground(QPainter& painter, const QRect& rect, bool selected, bool grayed) const;
-    virtual void DrawButton(QPainter& painter, const QRect& square, bool selected, bool grayed,
-                            bool checked) const;
+    virtual void DrawButton(QPainter& painter, const QRect& square, bool selected, bool grayed, bool checked) const;
     virtual void DrawIcon(QPainter& painter, const QRect& rect, const QIcon& icon, bool selected, bool grayed,
                           bool checked) const;
-    virtual void DrawText(QPainter& painter, const QRect& rect, const QString& text, bool selected,
-                          bool grayed, bool isDefault) const;
+    virtual void DrawText(QPainter& painter, const QRect& rect, const QString& text, bool selected, bool grayed,
+                          bool isDefault) const;
     virtual void DrawCheckMark(QPainter& painter, const QRect& rect) const;
-    virtual void DrawMenuText(QPainter& painter, const QRect& rect, const QString& text,
-                              const QColor& colour) const;
+    virtual void DrawMenuText(QPainter& painter, const QRect& rect, const QString& text, const QColor& colour) const;
 
 private:
     static void FillRectColor(QPainter& painter, const QRect& rect, const QColor& colour);

@@ -8,6 +8,5 @@ class CMenuXPSeparator : public CMenuXPItem
 public:
     CMenuXPSeparator()
         : CMenuXPItem(0, QString(), QIcon(), true)
-    {
-    }
+    {}
 };

@@ -8,6 +8,5 @@ class CMenuXPText : public CMenuXPItem
 public:
     CMenuXPText(unsigned id, QString text, QIcon icon = QIcon())
         : CMenuXPItem(id, std::move(text), std::move(icon), false)
-    {
-    }
+    {}
 };

@@ -1,9 +1,9 @@
 #include "controls/richedit/MyRichEditCtrl.h"
 
-#include "platform/AnsiCodePage.h"
 #include "controls/richedit/RtfFormat.h"
 #include "controls/richedit/RtfReader.h"
 #include "controls/richedit/RtfWriter.h"
+#include "platform/AnsiCodePage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -174,9 +174,7 @@ CMyRichEditCtrl::~CMyRichEditCtrl() = default;
 
 QString CMyRichEditCtrl::GetRTF() const
 {
-    return UiThread::call([this] {
-        return QString::fromLatin1(RtfWriter(resolved({})).write(*document()));
-    });
+    return UiThread::call([this] { return QString::fromLatin1(RtfWriter(resolved({})).write(*document())); });
 }
 
 void CMyRichEditCtrl::SetRTF(QString rtf)
@@ -541,8 +539,8 @@ long CMyRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEXW& ft) const
         const Qt::CaseSensitivity cs = flags & FR_MATCHCASE ? Qt::CaseSensitive : Qt::CaseInsensitive;
         const auto wholeWord = [&](long at) {
             const long after = at + long(needle.size());
-            return (at == 0 || !isFindWordChar(text.at(at - 1)))
-                   && (after >= length || !isFindWordChar(text.at(after)));
+            return (at == 0 || !isFindWordChar(text.at(at - 1))) &&
+                (after >= length || !isFindWordChar(text.at(after)));
         };
         const long n = long(needle.size());
         if (n == 0)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/richedit/RichEditTypes.h"
 #include "controls/ThreadSafeWindow.h"
+#include "controls/richedit/RichEditTypes.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -55,7 +55,7 @@ public:
     // Text that begins as RTF ("{\rtf") is read as RTF. Without canUndo the
     // edit is not undoable and the undo history is emptied.
     void ReplaceSel(const QString& text, bool canUndo = false);
-    QString GetSelText() const; // paragraph ends as CR
+    QString GetSelText() const;   // paragraph ends as CR
     int GetSelectionType() const; // SEL_EMPTY or SEL_TEXT
     // Hides or shows the selection highlight (the selection stays).
     void HideSelection(bool hide, bool permanent = false);

@@ -22,12 +22,18 @@ QString familyOf(const QTextCharFormat& format)
 QByteArray familyKeyword(int pitchAndFamily)
 {
     switch (pitchAndFamily & 0xF0) {
-    case 0x10: return "\\froman";
-    case 0x20: return "\\fswiss";
-    case 0x30: return "\\fmodern";
-    case 0x40: return "\\fscript";
-    case 0x50: return "\\fdecor";
-    default: return "\\fnil";
+    case 0x10:
+        return "\\froman";
+    case 0x20:
+        return "\\fswiss";
+    case 0x30:
+        return "\\fmodern";
+    case 0x40:
+        return "\\fscript";
+    case 0x50:
+        return "\\fdecor";
+    default:
+        return "\\fnil";
     }
 }
 
@@ -114,8 +120,8 @@ int Tables::colour(QRgb rgb)
     if (it != m_colourIndex.end())
         return it.value();
     const int index = int(m_colours.size()) + 1;
-    m_colours.push_back("\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb))
-                        + "\\blue" + QByteArray::number(qBlue(rgb)) + ';');
+    m_colours.push_back("\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) +
+                        "\\blue" + QByteArray::number(qBlue(rgb)) + ';');
     m_colourIndex.insert(rgb, index);
     return index;
 }
@@ -137,8 +143,8 @@ QByteArray Tables::header() const
 RunStyle StyleOf(const QTextCharFormat& format, Tables& tables)
 {
     RunStyle style;
-    style.font = tables.font(familyOf(format), format.intProperty(CharSetProperty),
-                             format.intProperty(PitchFamilyProperty));
+    style.font =
+        tables.font(familyOf(format), format.intProperty(CharSetProperty), format.intProperty(PitchFamilyProperty));
     const double points = format.fontPointSize();
     style.halfPoints = points > 0 ? int(std::lround(points * 2)) : 24;
     style.bold = format.fontWeight() >= QFont::DemiBold;

@@ -27,8 +27,8 @@ QString fromFileBytes(const QByteArray& bytes)
     QString text;
     if (looksLikeUtf16Rtf(bytes)) {
         const int skip = bytes.startsWith("\xFF\xFE") ? 2 : 0;
-        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + skip),
-                                  (bytes.size() - skip) / 2);
+        text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + skip), (bytes.size() - skip) / 2);
     } else {
         text = AnsiBytesToWide(bytes);
     }
@@ -52,8 +52,7 @@ bool write(const QString& path, const QString& rtf, QString* error)
 bool writeScratch(const QString& path, const QByteArray& bytes, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -1,7 +1,7 @@
 #include "controls/richedit/RtfReader.h"
 
-#include "platform/AnsiCodePage.h"
 #include "controls/richedit/RtfFormat.h"
+#include "platform/AnsiCodePage.h"
 
 #include <QColor>
 #include <QHash>
@@ -21,7 +21,12 @@ constexpr int kMaxDepth = 512;
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxDigits = 10;
 
-enum class Destination { Text, Skip, FontTable, ColourTable };
+enum class Destination {
+    Text,
+    Skip,
+    FontTable,
+    ColourTable
+};
 
 struct CharState
 {
@@ -39,7 +44,7 @@ struct GroupState
 {
     CharState chars;
     Destination destination = Destination::Text;
-    int unicodeSkip = 1; // \ucN: fallback characters after each \uN
+    int unicodeSkip = 1;    // \ucN: fallback characters after each \uN
     bool firstToken = true; // a destination word counts only at group start
 };
 
@@ -53,53 +58,119 @@ struct FontEntry
 int codePageOfCharSet(int charSet, int ansiCodePage)
 {
     switch (charSet) {
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return ansiCodePage;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    default:
+        return ansiCodePage;
     }
 }
 
 const char* decoderName(int codePage)
 {
     switch (codePage) {
-    case 874: return "windows-874";
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "EUC-KR";
-    case 950: return "Big5";
-    case 1250: return "windows-1250";
-    case 1251: return "windows-1251";
-    case 1253: return "windows-1253";
-    case 1254: return "windows-1254";
-    case 1255: return "windows-1255";
-    case 1256: return "windows-1256";
-    case 1257: return "windows-1257";
-    case 1258: return "windows-1258";
-    default: return nullptr; // 1252 and anything we do not know
+    case 874:
+        return "windows-874";
+    case 932:
+        return "Shift_JIS";
+    case 936:
+        return "GBK";
+    case 949:
+        return "EUC-KR";
+    case 950:
+        return "Big5";
+    case 1250:
+        return "windows-1250";
+    case 1251:
+        return "windows-1251";
+    case 1253:
+        return "windows-1253";
+    case 1254:
+        return "windows-1254";
+    case 1255:
+        return "windows-1255";
+    case 1256:
+        return "windows-1256";
+    case 1257:
+        return "windows-1257";
+    case 1258:
+        return "windows-1258";
+    default:
+        return nullptr; // 1252 and anything we do not know
     }
 }
 
 bool isIgnoredDestination(const QByteArray& word)
 {
     static const QList<QByteArray> words = {
-        "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-        "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst",
-        "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
-        "listtable", "listoverridetable", "rsidtbl", "generator", "pntext", "pntxta",
-        "pntxtb", "listtext", "filetbl", "revtbl", "userprops", "xe", "tc", "txe",
-        "bkmkstart", "bkmkend", "nonshppict", "shp", "template", "falt", "panose",
-        "atnid", "atnauthor", "comment", "private",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "annotation",
+        "fldinst",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "xmlnstbl",
+        "listtable",
+        "listoverridetable",
+        "rsidtbl",
+        "generator",
+        "pntext",
+        "pntxta",
+        "pntxtb",
+        "listtext",
+        "filetbl",
+        "revtbl",
+        "userprops",
+        "xe",
+        "tc",
+        "txe",
+        "bkmkstart",
+        "bkmkend",
+        "nonshppict",
+        "shp",
+        "template",
+        "falt",
+        "panose",
+        "atnid",
+        "atnauthor",
+        "comment",
+        "private",
     };
     return words.contains(word);
 }
@@ -126,12 +197,21 @@ public:
         while (m_data < m_end) {
             const char c = *m_data++;
             switch (c) {
-            case '{': openGroup(); break;
-            case '}': closeGroup(); break;
-            case '\\': controlSequence(); break;
+            case '{':
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                controlSequence();
+                break;
             case '\r':
-            case '\n': break;
-            default: textBytes(c); break;
+            case '\n':
+                break;
+            default:
+                textBytes(c);
+                break;
             }
         }
         flushBytes();
@@ -186,20 +266,32 @@ private:
         ++m_data;
         const bool first = std::exchange(state().firstToken, false);
         switch (c) {
-        case '\'': hexByte(); return;
+        case '\'':
+            hexByte();
+            return;
         case '*':
             if (first)
                 state().destination = Destination::Skip;
             return;
         case '\\':
         case '{':
-        case '}': textByte(c); return;
-        case '~': textCharacter(0x00A0); return;
-        case '_': textCharacter(0x2011); return;
-        case '-': return; // optional hyphen
+        case '}':
+            textByte(c);
+            return;
+        case '~':
+            textCharacter(0x00A0);
+            return;
+        case '_':
+            textCharacter(0x2011);
+            return;
+        case '-':
+            return; // optional hyphen
         case '\r':
-        case '\n': symbolWord("par", false, 0); return;
-        default: return;
+        case '\n':
+            symbolWord("par", false, 0);
+            return;
+        default:
+            return;
         }
     }
 
@@ -284,7 +376,7 @@ private:
             m_font.pitchAndFamily = (m_font.pitchAndFamily & 0xF0) | (value & 0x3);
         } else {
             static const QHash<QByteArray, int> families = {
-                {"fnil", 0x00}, {"froman", 0x10}, {"fswiss", 0x20},
+                {"fnil", 0x00},    {"froman", 0x10},  {"fswiss", 0x20},
                 {"fmodern", 0x30}, {"fscript", 0x40}, {"fdecor", 0x50},
             };
             const auto it = families.find(word);
@@ -349,8 +441,8 @@ private:
             setChar(&CharState::bold, on);
         } else if (word == "i") {
             setChar(&CharState::italic, on);
-        } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulth"
-                   || word == "uldash" || word == "uldashd" || word == "uldashdd" || word == "ulwave") {
+        } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulth" ||
+                   word == "uldash" || word == "uldashd" || word == "uldashdd" || word == "ulwave") {
             setChar(&CharState::underline, on);
         } else if (word == "ulnone") {
             setChar(&CharState::underline, false);
@@ -375,10 +467,9 @@ private:
             m_ansiCodePage = 850;
         } else {
             static const QHash<QByteArray, char16_t> symbols = {
-                {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},
-                {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C},
-                {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002},
-                {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
+                {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+                {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+                {"enspace", 0x2002}, {"qmspace", 0x2005},   {"zwj", 0x200D},       {"zwnj", 0x200C},
             };
             const auto it = symbols.find(word);
             if (it != symbols.end())
@@ -398,8 +489,8 @@ private:
         int digits = 0;
         while (digits < 2 && m_data < m_end) {
             const int d = QChar::fromLatin1(*m_data).isDigit() ? *m_data - '0'
-                          : (*m_data >= 'a' && *m_data <= 'f') ? *m_data - 'a' + 10
-                          : (*m_data >= 'A' && *m_data <= 'F') ? *m_data - 'A' + 10
+                : (*m_data >= 'a' && *m_data <= 'f')           ? *m_data - 'a' + 10
+                : (*m_data >= 'A' && *m_data <= 'F')           ? *m_data - 'A' + 10
                                                                : -1;
             if (d < 0)
                 break;
@@ -581,8 +672,8 @@ private:
     QTextCharFormat formatOf(const CharState& chars)
     {
         for (const CachedFormat& cached : m_formats) {
-            if (cached.valid && cached.chars == chars && cached.fontsVersion == m_fontsVersion
-                && cached.colours == m_colours.size())
+            if (cached.valid && cached.chars == chars && cached.fontsVersion == m_fontsVersion &&
+                cached.colours == m_colours.size())
                 return cached.format;
         }
         CachedFormat& slot = m_formats[m_nextFormat];

@@ -9,8 +9,7 @@
 
 RtfWriter::RtfWriter(QTextCharFormat defaults)
     : m_defaults(std::move(defaults))
-{
-}
+{}
 
 QByteArray RtfWriter::write(const QTextDocument& document) const
 {

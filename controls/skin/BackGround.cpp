@@ -17,12 +17,23 @@ void CBackGround::SetSkinBitmap(int bitmapId, int kind)
 {
     int piece = -1;
     switch (kind) {
-    case KindTop: piece = PieceTop; break;
-    case KindLeft: piece = PieceLeft; break;
-    case KindRight: piece = PieceRight; break;
-    case KindBottom: piece = PieceBottom; break;
-    case KindPanel: piece = PiecePanel; break;
-    default: return;
+    case KindTop:
+        piece = PieceTop;
+        break;
+    case KindLeft:
+        piece = PieceLeft;
+        break;
+    case KindRight:
+        piece = PieceRight;
+        break;
+    case KindBottom:
+        piece = PieceBottom;
+        break;
+    case KindPanel:
+        piece = PiecePanel;
+        break;
+    default:
+        return;
     }
     LoadSkinBitmap(piece, bitmapId);
     GetBitmapSize(piece);
@@ -58,8 +69,7 @@ QImage CBackGround::ComposeBackground() const
     const int h = m_pOwner->height();
     QImage image(w, h, QImage::Format_RGB32);
     // Before an owner sets a fill colour its pieces cover the whole area.
-    image.fill(m_crBack == CLR_NONE_SET ? m_pOwner->palette().window().color()
-                                        : ToQColor(m_crBack));
+    image.fill(m_crBack == CLR_NONE_SET ? m_pOwner->palette().window().color() : ToQColor(m_crBack));
     QPainter dc(&image);
     const int topHeight = m_sizeSkin[PieceTop].height();
     DrawBitmap(PieceTop, dc, 0, 0);

@@ -30,9 +30,22 @@ class CBackGround
 {
 public:
     // The kinds of SetSkinBitmap.
-    enum Kind { KindTop = 2, KindLeft = 4, KindRight = 5, KindBottom = 7, KindPanel = 9 };
+    enum Kind {
+        KindTop = 2,
+        KindLeft = 4,
+        KindRight = 5,
+        KindBottom = 7,
+        KindPanel = 9
+    };
     // The pieces, in the order they are drawn.
-    enum Piece { PieceTop, PieceLeft, PieceRight, PieceBottom, PiecePanel, PieceCount };
+    enum Piece {
+        PieceTop,
+        PieceLeft,
+        PieceRight,
+        PieceBottom,
+        PiecePanel,
+        PieceCount
+    };
     // Where the panel piece sits.
     static constexpr QPoint kPanelOrigin{21, 185};
     // The side of the corner squares that are examined for magenta.

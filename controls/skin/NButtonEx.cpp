@@ -190,7 +190,8 @@ CNButtonEx::Layout CNButtonEx::IconCaptionLayout(const QSize& captionSize) const
         layout.caption = QRect(15 + iw + (room - cx - 5) / 2, captionTop, cx, cy);
     } else {
         layout.icon.translate(-7, 0);
-        layout.caption = QRect(QPoint(layout.icon.right() + 1 + L + 5, captionTop), QPoint(R - 5 - 1, captionTop + cy - 1));
+        layout.caption =
+            QRect(QPoint(layout.icon.right() + 1 + L + 5, captionTop), QPoint(R - 5 - 1, captionTop + cy - 1));
     }
     return layout;
 }

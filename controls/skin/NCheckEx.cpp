@@ -7,8 +7,7 @@
 
 CNCheckEx::CNCheckEx(QWidget* parent)
     : SkinHover<QCheckBox>(parent)
-{
-}
+{}
 
 void CNCheckEx::SetCheck(int checked)
 {
@@ -118,7 +117,7 @@ void CNCheckEx::paintEvent(QPaintEvent*)
     // The caption keeps the normal text colour when the box is disabled:
     // only its cell shows the state.
     dc.setPen(palette().color(QPalette::Active, QPalette::WindowText));
-    const int flags = fitted.wrapped ? Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                                     : Qt::AlignCenter | Qt::TextSingleLine;
+    const int flags =
+        fitted.wrapped ? Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap : Qt::AlignCenter | Qt::TextSingleLine;
     dc.drawText(CaptionRectOf(fitted), flags, text());
 }

@@ -50,8 +50,12 @@ void CNEditEx::keyPressEvent(QKeyEvent* event)
             selectAll();
             ensureCursorVisible();
             break;
-        case Qt::Key_C: copy(); break;
-        case Qt::Key_X: cut(); break;
+        case Qt::Key_C:
+            copy();
+            break;
+        case Qt::Key_X:
+            cut();
+            break;
         case Qt::Key_Z:
             if (document()->isUndoAvailable())
                 undo();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/ThreadSafeWindow.h"
 #include "controls/richedit/RichEditTypes.h"
 #include "controls/skin/CaptionFit.h"
-#include "controls/ThreadSafeWindow.h"
 
 #include <QFont>
 #include <QLabel>

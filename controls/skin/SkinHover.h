@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/skin/SkinTooltip.h"
 #include "controls/ThreadSafeWindow.h"
+#include "controls/skin/SkinTooltip.h"
 
 #include <QEnterEvent>
 #include <QEvent>
@@ -13,8 +13,7 @@
 // on; leaving turns it off and re-arms tracking for the next move. Mouse
 // moves, presses and releases are relayed to the tooltip while it is
 // enabled. The control's own tooltip property is never used.
-template <typename Widget>
-class SkinHover : public ThreadSafeWindow<Widget>
+template <typename Widget> class SkinHover : public ThreadSafeWindow<Widget>
 {
 public:
     static constexpr int kHoverTimeMs = 1;

@@ -182,7 +182,8 @@ void CSkinTab::mousePressEvent(QMouseEvent* event)
         const int previous = m_nSelected;
         m_nSelected = tab;
         update();
-        QMetaObject::invokeMethod(this, [this, previous, tab] { emit selChange(previous, tab); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, previous, tab] { emit selChange(previous, tab); }, Qt::QueuedConnection);
     }
     ThreadSafeWindow<QWidget>::mousePressEvent(event);
     event->accept(); // the strip's own click: the window behind does not drag

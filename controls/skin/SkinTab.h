@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/ThreadSafeWindow.h"
 #include "controls/richedit/RichEditTypes.h"
 #include "controls/skin/SkinBitmap.h"
 #include "controls/skin/SkinTooltip.h"
-#include "controls/ThreadSafeWindow.h"
 
 #include <QRect>
 #include <QStringList>
@@ -54,8 +54,8 @@ public:
     std::vector<SkinBitmap> m_bmpTabSelected;
     QStringList m_strTabText;
     SkinTooltip m_tooltip;
-    COLORREF m_crSelText = 0;       // caption of the selected tab (owner)
-    COLORREF m_crText = 0xFFFFFF;   // captions of the others (owner)
+    COLORREF m_crSelText = 0;     // caption of the selected tab (owner)
+    COLORREF m_crText = 0xFFFFFF; // captions of the others (owner)
 
 signals:
     void clicked();

@@ -30,8 +30,8 @@ bool DeleteFolderContents(const QString& folder)
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return false;
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     bool lastSucceeded = true;
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().startsWith(u'.'))

@@ -42,8 +42,7 @@ QString GetNthAlternative(int k, const QString& inner, QChar separator)
     return inner.mid(start, end < 0 ? -1 : end - start);
 }
 
-std::optional<QString> RecordedWordOf(const QString& record, const QString& inner,
-                                      const SpinMarkers& markers)
+std::optional<QString> RecordedWordOf(const QString& record, const QString& inner, const SpinMarkers& markers)
 {
     const QString group = markers.begin + inner + markers.end;
     const qsizetype at = record.indexOf(group);
@@ -56,8 +55,7 @@ std::optional<QString> RecordedWordOf(const QString& record, const QString& inne
     return record.mid(equals + 1, lineEnd < 0 ? -1 : lineEnd - equals - 1);
 }
 
-bool IsOriginalChoice(const QString& record, const QString& inner, const QString& choice,
-                      const SpinMarkers& markers)
+bool IsOriginalChoice(const QString& record, const QString& inner, const QString& choice, const SpinMarkers& markers)
 {
     const std::optional<QString> word = RecordedWordOf(record, inner, markers);
     return word && *word == choice;

@@ -26,12 +26,10 @@ QString GetNthAlternative(int k, const QString& inner, QChar separator);
 
 // The word the record gives for the group with this inner text (the first
 // such group in the record), or nothing when it holds no such group.
-std::optional<QString> RecordedWordOf(const QString& record, const QString& inner,
-                                      const SpinMarkers& markers);
+std::optional<QString> RecordedWordOf(const QString& record, const QString& inner, const SpinMarkers& markers);
 
 // Whether choice is exactly the word the group replaced.
-bool IsOriginalChoice(const QString& record, const QString& inner, const QString& choice,
-                      const SpinMarkers& markers);
+bool IsOriginalChoice(const QString& record, const QString& inner, const QString& choice, const SpinMarkers& markers);
 
 // One draw for a group of `alternatives` in article `article`: advances the
 // counter, restarts the generator at tick + counter + article (wrapping) and returns a

@@ -4,9 +4,8 @@
 
 #include <utility>
 
-
-ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& record,
-                                   SpinMarkers markers, TickSource tickCount)
+ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& record, SpinMarkers markers,
+                                   TickSource tickCount)
     : m_markers(markers)
     , m_tickCount(std::move(tickCount))
 {
@@ -44,8 +43,8 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
     prepareArticlesBefore();
 }
 
-ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCounter,
-                                                     const std::atomic<bool>& abort, Article& out)
+ArticleGenerator::Outcome ArticleGenerator::generate(int article, int& seedCounter, const std::atomic<bool>& abort,
+                                                     Article& out)
 {
     QList<int> choices;
     const Outcome outcome = draw(article, seedCounter, abort, choices);
@@ -87,8 +86,7 @@ QByteArray ArticleGenerator::drawChoices(int article, int& seedCounter, QList<in
     QByteArray key;
     key.reserve(m_groups.size());
     for (qsizetype g = 0; g < m_groups.size(); ++g) {
-        choices[g] = DrawChoice(m_tickCount(), seedCounter, article,
-                                int(m_groups[g].alternatives.size()));
+        choices[g] = DrawChoice(m_tickCount(), seedCounter, article, int(m_groups[g].alternatives.size()));
         AppendPackedChoice(key, choices[g]);
     }
     return key;
@@ -143,8 +141,7 @@ public:
         : m_groups(groups)
         , m_tail(tail)
         , m_choices(choices)
-    {
-    }
+    {}
 
     qsizetype count() const override { return 2 * m_groups.size() + 1; }
     ArticlePiece at(qsizetype index) const override
@@ -198,7 +195,7 @@ void ArticleGenerator::prepareArticlesBefore()
             pieces.watchChoicesOtherThan(g);
             ArticleChange change = ArticleChangeEndingPiece(pieces, 2 * g);
             m_articleBefore[g].append(pieces.readOtherChoices() ? std::nullopt
-                                                                 : std::optional<ArticleChange>(std::move(change)));
+                                                                : std::optional<ArticleChange>(std::move(change)));
         }
         choices[g] = 1;
     }

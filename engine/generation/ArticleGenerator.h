@@ -37,7 +37,7 @@ public:
     struct Alternative
     {
         QString text;
-        bool original = false; // equals the word the group replaced
+        bool original = false;      // equals the word the group replaced
         bool endsInArticle = false; // an "a"/"an" ends it
     };
     struct Group
@@ -69,8 +69,7 @@ public:
     // the run must end on its own once they are used up.
     static constexpr qint64 kMaxFruitlessDraws = qint64(1) << 23;
 
-    ArticleGenerator(const QString& spinText, const QString& record, SpinMarkers markers,
-                     TickSource tickCount);
+    ArticleGenerator(const QString& spinText, const QString& record, SpinMarkers markers, TickSource tickCount);
 
     // Draws article number `article` until its choices differ from those of
     // every article accepted so far; checks abort before each draw.
@@ -107,6 +106,6 @@ private:
     // By group and alternative: the change of the article ending the text
     // before the group when that alternative alone decides it.
     QList<QList<std::optional<ArticleChange>>> m_articleBefore;
-    QSet<QByteArray> m_accepted; // choice sequences, packed
+    QSet<QByteArray> m_accepted;                    // choice sequences, packed
     std::unique_ptr<ReachableArticles> m_reachable; // made at the first repeat
 };

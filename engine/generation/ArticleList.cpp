@@ -33,8 +33,8 @@ int clampToInt(double value)
 {
     if (value != value) // NaN
         return 0;
-    return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min()),
-                                       double(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -48,9 +48,9 @@ int CompareArticleTexts(const QString& a, const QString& b, int column, bool asc
         return clampToInt(double(StringToInt(first)) - double(StringToInt(second)));
     case 1:
         // Truncated toward zero, as the difference in hundredths.
-        return clampToInt((leadingDouble(first.chopped(qMin<qsizetype>(1, first.size())))
-                           - leadingDouble(second.chopped(qMin<qsizetype>(1, second.size()))))
-                          * 100.0);
+        return clampToInt((leadingDouble(first.chopped(qMin<qsizetype>(1, first.size()))) -
+                           leadingDouble(second.chopped(qMin<qsizetype>(1, second.size())))) *
+                          100.0);
     default:
         return 0;
     }

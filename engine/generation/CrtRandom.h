@@ -9,7 +9,9 @@
 class CrtRandom
 {
 public:
-    explicit CrtRandom(quint32 start = 1) : m_state(start) {}
+    explicit CrtRandom(quint32 start = 1)
+        : m_state(start)
+    {}
 
     // What srand does: restart the sequence from start.
     void restart(quint32 start) { m_state = start; }

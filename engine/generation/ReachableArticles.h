@@ -40,8 +40,8 @@ public:
 
 private:
     std::vector<int> m_alternatives;
-    std::vector<quint32> m_highOffsets; // per group: bits 16..30 of g * 214013
-    std::vector<quint32> m_lowOffsets;  // per group: its low 16 bits
+    std::vector<quint32> m_highOffsets;    // per group: bits 16..30 of g * 214013
+    std::vector<quint32> m_lowOffsets;     // per group: its low 16 bits
     std::vector<quint32> m_intervalStarts; // one L of each carry interval
     quint32 m_highPeriod = 32768;          // values of H that matter
     qint64 m_classCount = 0;

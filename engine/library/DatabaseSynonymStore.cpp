@@ -84,15 +84,14 @@ QString quoted(const QString& table)
 struct DatabaseSynonymStore::IrregularTable
 {
     QList<IrregularRow> rows;
-    QStringList foldedRegular;                  // per row; empty for NULL
+    QStringList foldedRegular;                   // per row; empty for NULL
     QHash<QString, QList<qsizetype>> rowsOfForm; // whole form -> rows, in row order
-    QHash<QString, qsizetype> firstRowOfBase;   // folded Words -> its first row
+    QHash<QString, qsizetype> firstRowOfBase;    // folded Words -> its first row
 };
 
 DatabaseSynonymStore::DatabaseSynonymStore(Connection& connection)
     : m_connection(connection)
-{
-}
+{}
 
 DatabaseSynonymStore::~DatabaseSynonymStore() = default;
 
@@ -141,8 +140,7 @@ QString DatabaseSynonymStore::CheckedTableName(const QString& table)
 QList<WordRow> DatabaseSynonymStore::rowsEqual(const QString& table, const QString& word)
 {
     Recordset rs(m_connection,
-                 QStringLiteral("SELECT Words, Type, Synonyms FROM %1 WHERE Words = ?1").arg(quoted(table)),
-                 {word});
+                 QStringLiteral("SELECT Words, Type, Synonyms FROM %1 WHERE Words = ?1").arg(quoted(table)), {word});
     QList<WordRow> rows;
     for (; !rs.atEnd(); rs.moveNext())
         rows.append(WordRow{rs.text(QStringLiteral("Words")).value_or(QString()), rs.text(QStringLiteral("Type")),
@@ -172,10 +170,10 @@ QStringList DatabaseSynonymStore::wordsLike(const QString& table, const QString&
 bool DatabaseSynonymStore::containsExact(const QString& table, const QString& word)
 {
     // "Words = ?1" only narrows the search to the index; StrComp decides.
-    const Recordset rs(m_connection,
-                       QStringLiteral("SELECT 1 FROM %1 WHERE Words = ?1 AND StrComp(Words, ?1, 0) = 0 LIMIT 1")
-                           .arg(quoted(table)),
-                       {word});
+    const Recordset rs(
+        m_connection,
+        QStringLiteral("SELECT 1 FROM %1 WHERE Words = ?1 AND StrComp(Words, ?1, 0) = 0 LIMIT 1").arg(quoted(table)),
+        {word});
     return !rs.atEnd();
 }
 

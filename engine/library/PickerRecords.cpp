@@ -63,9 +63,9 @@ QStringView lookupAt(const QString& list, qsizetype key, const QString& word)
 // not as the word itself, a capitalised entry or a word left alone.
 bool readsAsForm(QStringView lookup)
 {
-    return lookup.contains(QLatin1Char(':')) && !lookup.startsWith(QLatin1String("if:"))
-        && !lookup.contains(QLatin1String("reserved_words")) && !lookup.contains(QLatin1String("ignore_words"))
-        && !lookup.contains(QLatin1String("not_exist"));
+    return lookup.contains(QLatin1Char(':')) && !lookup.startsWith(QLatin1String("if:")) &&
+        !lookup.contains(QLatin1String("reserved_words")) && !lookup.contains(QLatin1String("ignore_words")) &&
+        !lookup.contains(QLatin1String("not_exist"));
 }
 
 // The key of the first line of word after `after` whose lookup passes test.
@@ -143,8 +143,7 @@ qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace plac
     return first;
 }
 
-PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library,
-                                WordPlace place)
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place)
 {
     if (!IsPickerWord(word))
         return {};

@@ -42,7 +42,10 @@ bool IsPunctuationWord(const QString& word);
 
 // Where the looked-up word stands in the article: where only a base form
 // fits ("to read", "will put"; StandsWhereBaseFormFits) or anywhere else.
-enum class WordPlace { Anywhere, BaseForm };
+enum class WordPlace {
+    Anywhere,
+    BaseForm
+};
 
 // Where the line of word that serves its place starts its key "]" word "("
 // (past the list's first character), or -1 when the word has no line. It is
@@ -63,8 +66,7 @@ PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const 
 // The cached record of word's line for its place (PickerLineKey; the text
 // after its first ")" to the CR LF), nullopt without one or when it is
 // empty.
-std::optional<QString> CachedRecordOf(const QString& list, const QString& word,
-                                      WordPlace place = WordPlace::Anywhere);
+std::optional<QString> CachedRecordOf(const QString& list, const QString& word, WordPlace place = WordPlace::Anywhere);
 
 // The record's tab captions: the text of every "<" ... ">" pair in order.
 QStringList GroupNames(const QString& record);

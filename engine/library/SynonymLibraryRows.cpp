@@ -26,14 +26,14 @@ LibraryRow ReadRow(const Recordset& rs)
 
 SynonymLibraryRows::SynonymLibraryRows(Connection& connection)
     : m_connection(connection)
-{
-}
+{}
 
 QList<LibraryRow> SynonymLibraryRows::rowsOf(const QString& word)
 {
-    Recordset rs(m_connection,
-                 QStringLiteral("SELECT ss, Type, Synonyms FROM %1 WHERE Words = ?1 ORDER BY ss").arg(TableOfWord(word)),
-                 {word});
+    Recordset rs(
+        m_connection,
+        QStringLiteral("SELECT ss, Type, Synonyms FROM %1 WHERE Words = ?1 ORDER BY ss").arg(TableOfWord(word)),
+        {word});
     QList<LibraryRow> rows;
     for (; !rs.atEnd(); rs.moveNext())
         rows.append(ReadRow(rs));

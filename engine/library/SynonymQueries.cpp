@@ -1,7 +1,7 @@
 #include "engine/library/SynonymQueries.h"
 
-#include "engine/text/ScrambleText.h"
 #include "engine/library/SynonymStore.h"
+#include "engine/text/ScrambleText.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ QString TableNameFor(const QString& word)
     return QStringLiteral("Other");
 }
 
-QString QuerySynonymsFrom(SynonymStore& store, const QString& word, const QString& filter,
-                          bool scramble)
+QString QuerySynonymsFrom(SynonymStore& store, const QString& word, const QString& filter, bool scramble)
 {
     if (word.isEmpty() || holdsDoubleQuote(word))
         return {};

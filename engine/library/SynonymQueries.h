@@ -15,8 +15,7 @@ QString TableNameFor(const QString& word);
 
 // The word's SynonymRecord: "<Type>synonyms" per row passing the comma-list
 // filter (empty filter: every row), in row order.
-QString QuerySynonymsFrom(SynonymStore& store, const QString& word, const QString& filter,
-                          bool scramble);
+QString QuerySynonymsFrom(SynonymStore& store, const QString& word, const QString& filter, bool scramble);
 // The Type values of the word's rows, comma-joined.
 QString QueryPartOfSpeechFrom(SynonymStore& store, const QString& word);
 // The entries of table matching pattern ("=" when it starts with '%',

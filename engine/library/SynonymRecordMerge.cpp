@@ -161,8 +161,7 @@ void StripTypeTags(QString& record)
     // without a '>' behind it ends the work and stays with what follows.
     QString stripped;
     qsizetype pos = 0;
-    for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0;
-         open = record.indexOf(QLatin1Char('<'), pos)) {
+    for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0; open = record.indexOf(QLatin1Char('<'), pos)) {
         const qsizetype close = record.indexOf(QLatin1Char('>'), open);
         if (close < 0)
             break;

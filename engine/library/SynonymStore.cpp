@@ -7,7 +7,8 @@ bool RegularHoldsForm(const QString& regular, const QString& form)
     for (qsizetype at = regular.indexOf(form); at >= 0; at = regular.indexOf(form, at + 1)) {
         const qsizetype end = at + form.size();
         const bool startsForm = at > 0 && (regular[at - 1] == QLatin1Char('=') || regular[at - 1] == QLatin1Char('|'));
-        const bool endsForm = end == regular.size() || regular[end] == QLatin1Char(';') || regular[end] == QLatin1Char('|');
+        const bool endsForm =
+            end == regular.size() || regular[end] == QLatin1Char(';') || regular[end] == QLatin1Char('|');
         if (startsForm && endsForm)
             return true;
     }

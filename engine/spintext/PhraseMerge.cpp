@@ -28,7 +28,10 @@ QString rangeOf(const QString& text, int from, int to)
 class PhraseScan
 {
 public:
-    PhraseScan(QString& list, const PhraseScanHooks& hooks) : m_list(list), m_hooks(hooks) {}
+    PhraseScan(QString& list, const PhraseScanHooks& hooks)
+        : m_list(list)
+        , m_hooks(hooks)
+    {}
 
     PhraseScanResult run();
 
@@ -131,8 +134,7 @@ void PhraseScan::merge(const QString& phrase, int a, int b, qsizetype endCrLf)
     if (first < 0)
         return;
     if (endCrLf < 0) {
-        const qsizetype tail =
-            m_list.indexOf(QLatin1Char(',') + QString::number(b) + QLatin1Char(']'), first);
+        const qsizetype tail = m_list.indexOf(QLatin1Char(',') + QString::number(b) + QLatin1Char(']'), first);
         endCrLf = tail < 0 ? -1 : m_list.indexOf(kCrLf, tail);
         if (endCrLf < 0)
             return;
@@ -143,12 +145,11 @@ void PhraseScan::merge(const QString& phrase, int a, int b, qsizetype endCrLf)
     if (colon >= 0) {
         const qsizetype at = first + colon;
         const qsizetype tagFrom = qMax<qsizetype>(at - 2, 0);
-        lookup = QLatin1Char('(') + m_list.mid(tagFrom, at - tagFrom) + QLatin1Char(':') + phrase
-            + QLatin1Char(')');
+        lookup = QLatin1Char('(') + m_list.mid(tagFrom, at - tagFrom) + QLatin1Char(':') + phrase + QLatin1Char(')');
     }
     m_merged += QStringView(m_list).sliced(m_copied, first - m_copied);
-    m_merged += QLatin1Char('[') + QString::number(a) + QLatin1Char(',') + QString::number(b)
-        + QLatin1Char(']') + m_hooks.articleText(a, b) + lookup;
+    m_merged += QLatin1Char('[') + QString::number(a) + QLatin1Char(',') + QString::number(b) + QLatin1Char(']') +
+        m_hooks.articleText(a, b) + lookup;
     m_copied = endCrLf;
     if (m_hooks.merged)
         m_hooks.merged(a, b);

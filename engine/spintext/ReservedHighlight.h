@@ -8,4 +8,3 @@
 // item; the walk stops at the first empty item, so "cat,,dog" gives "cat"
 // only. A final "," changes nothing.
 QStringList ReservedHighlightItems(const QString& list);
-

@@ -22,8 +22,7 @@ struct Piece
 
 // Splits every original piece at the occurrences of item number k, left to
 // right and without overlaps, as QString::replace finds them.
-std::vector<Piece> replaceItem(const std::vector<Piece>& pieces, QStringView text, QStringView item,
-                               qsizetype k)
+std::vector<Piece> replaceItem(const std::vector<Piece>& pieces, QStringView text, QStringView item, qsizetype k)
 {
     std::vector<Piece> result;
     result.reserve(pieces.size());

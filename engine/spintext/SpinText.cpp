@@ -40,7 +40,11 @@ qsizetype lastLineStart(QStringView lines)
 class BackwardReplacements
 {
 public:
-    explicit BackwardReplacements(QString& text) : m_text(text), m_untouched(text.size()), m_size(text.size()) {}
+    explicit BackwardReplacements(QString& text)
+        : m_text(text)
+        , m_untouched(text.size())
+        , m_size(text.size())
+    {}
 
     qsizetype size() const { return m_size; }
 
@@ -89,15 +93,14 @@ private:
 
     QString& m_text;
     std::vector<Replacement> m_pending; // by falling start
-    qsizetype m_untouched; // text before this is as it was
-    qsizetype m_size;      // the text's size with the pending replacements
+    qsizetype m_untouched;              // text before this is as it was
+    qsizetype m_size;                   // the text's size with the pending replacements
 };
 
 } // namespace
 
-SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost,
-                                  const SpinMarkers& markers, const std::atomic<bool>& abort,
-                                  const std::function<void(int n)>& replacedCount)
+SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost, const SpinMarkers& markers,
+                                  const std::atomic<bool>& abort, const std::function<void(int n)>& replacedCount)
 {
     SpinTextOutcome outcome;
     BackwardReplacements edits(article);

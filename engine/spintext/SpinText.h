@@ -31,9 +31,8 @@ struct SpinTextOutcome
 // record line (group "=" word, or "[" replacement "]=" word, CR LF). Every ninth
 // replacement calls replacedCount with the count since its last call.
 // abort is polled before each entry.
-SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost,
-                                  const SpinMarkers& markers, const std::atomic<bool>& abort,
-                                  const std::function<void(int n)>& replacedCount);
+SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool topmost, const SpinMarkers& markers,
+                                  const std::atomic<bool>& abort, const std::function<void(int n)>& replacedCount);
 
 // A comma list of alternatives with every text once, the first of equal
 // ones kept: two alternatives that read alike would make two articles

@@ -10,8 +10,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 bool notReplaceable(const QString& lookup)
 {
-    return lookup.contains(QLatin1String("reserved_words")) || lookup.contains(QLatin1String("ignore_words"))
-        || lookup.contains(QLatin1String("not_exist"));
+    return lookup.contains(QLatin1String("reserved_words")) || lookup.contains(QLatin1String("ignore_words")) ||
+        lookup.contains(QLatin1String("not_exist"));
 }
 
 // A part of speech without synonyms ("<noun>a<pronoun>") leaves an empty
@@ -108,9 +108,9 @@ bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillH
         const QString lookup = close < 0 ? QString() : line.mid(open, close - open + 1).toString();
         // Only an entry without synonyms behind its lookup is filled.
         const bool fillable = close >= 0 && close + 1 == line.size() && !notReplaceable(lookup);
-        const QString synonyms =
-            fillable ? synonymsFor(StringToInt(line.mid(1, bracket - 1).toString()), word, lookup, count, hooks)
-                     : QString();
+        const QString synonyms = fillable
+            ? synonymsFor(StringToInt(line.mid(1, bracket - 1).toString()), word, lookup, count, hooks)
+            : QString();
         filled += line.left(close + 1);
         filled += synonyms;
         filled += line.mid(close + 1);

@@ -17,8 +17,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString WordListLineHead(int start, int end, const QString& word)
 {
     // Built from pieces: the word may hold '%'.
-    return QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(end)
-        + QLatin1Char(']') + word;
+    return QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(end) + QLatin1Char(']') +
+        word;
 }
 
 qsizetype WordListLineKey(const QString& list, const QString& word)
@@ -37,8 +37,8 @@ QSet<QString> IgnoreWordSet(const QString& ignoreWords)
     for (qsizetype at = 0; at <= ignoreWords.size(); ++at) {
         const bool end = at == ignoreWords.size();
         const QChar c = end ? QChar() : ignoreWords.at(at);
-        if (end || c == u',' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator
-            || c == QChar::LineSeparator) {
+        if (end || c == u',' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
+            c == QChar::LineSeparator) {
             items.insert(ignoreWords.mid(from, at - from));
             from = at + 1;
         }
@@ -47,8 +47,7 @@ QSet<QString> IgnoreWordSet(const QString& ignoreWords)
 }
 
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
-                                         const WordFormAnalyzer& analyzeWordForm,
-                                         const std::atomic<bool>& abort,
+                                         const WordFormAnalyzer& analyzeWordForm, const std::atomic<bool>& abort,
                                          const WordFormAnalyzer& analyzeBaseForm)
 {
     const QSet<QString> ignored = IgnoreWordSet(ignoreWords);
@@ -59,8 +58,7 @@ std::optional<QString> BuildWordListText(const QString& text, const QString& ign
     QHash<QString, QString> tails;
     QHash<QString, QString> baseFormTails;
     QString list;
-    for (WordToken token = GetNextToken(0, text); !token.strWord.isEmpty();
-         token = GetNextToken(token.nEnd, text)) {
+    for (WordToken token = GetNextToken(0, text); !token.strWord.isEmpty(); token = GetNextToken(token.nEnd, text)) {
         if (abort.load())
             return std::nullopt;
         list += WordListLineHead(token.nStart, token.nEnd, token.strWord);

@@ -33,8 +33,7 @@ using WordFormAnalyzer = std::function<QString(const QString& word)>;
 // each distinct word is analysed once per kind of place. abort is polled
 // before each word; nullopt when it was set.
 std::optional<QString> BuildWordListText(const QString& text, const QString& ignoreWords,
-                                         const WordFormAnalyzer& analyzeWordForm,
-                                         const std::atomic<bool>& abort,
+                                         const WordFormAnalyzer& analyzeWordForm, const std::atomic<bool>& abort,
                                          const WordFormAnalyzer& analyzeBaseForm = {});
 
 // The text of temp.dat for a word list, and the word list of temp.dat's text:

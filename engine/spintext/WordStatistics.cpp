@@ -128,7 +128,6 @@ std::optional<QString> UpdatedReplacedLabelText(const QString& labelText, int n)
     const int total = equals < 0 ? 0 : StringToInt(labelText.mid(slash + 1, equals - slash - 1));
     // A total of 0 has no rate; show 0.00 rather than a division by zero.
     const double rate = total == 0 ? 0.0 : double(replaced) / total * 100.0;
-    return labelText.left(labelText.indexOf(QLatin1Char(':')) + 1) + QString::number(replaced)
-        + QLatin1Char('/') + QString::number(total) + QLatin1Char('=') + QString::number(rate, 'f', 2)
-        + QLatin1Char('%');
+    return labelText.left(labelText.indexOf(QLatin1Char(':')) + 1) + QString::number(replaced) + QLatin1Char('/') +
+        QString::number(total) + QLatin1Char('=') + QString::number(rate, 'f', 2) + QLatin1Char('%');
 }

@@ -12,7 +12,7 @@ const QString kEllipsis = QStringLiteral("...");
 // found in the tail is the one removed.
 const QString kMarkerForms[] = {
     QString::fromUtf16(kMagicEndMarker), QStringLiteral("(..<<<<>>>>..)"), QStringLiteral("..<<<<>>>>.."),
-    QStringLiteral(".<<<<>>>>."),       QStringLiteral("<<<<>>>>"),        QStringLiteral("<<<>>>"),
+    QStringLiteral(".<<<<>>>>."),        QStringLiteral("<<<<>>>>"),       QStringLiteral("<<<>>>"),
 };
 
 QStringView Tail(const QString& text)

@@ -34,6 +34,5 @@ int StringToInt(const QString& text)
     }
     if (negative)
         return static_cast<int>(value);
-    return value < -std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                      : static_cast<int>(-value);
+    return value < -std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(-value);
 }

@@ -8,7 +8,11 @@
 
 namespace {
 
-enum class Sound { Vowel, Consonant, Unsure };
+enum class Sound {
+    Vowel,
+    Consonant,
+    Unsure
+};
 
 bool isBlank(QChar c)
 {
@@ -63,11 +67,10 @@ bool isSentenceEnd(QChar c)
 bool namesLetters(QStringView word)
 {
     static const QStringView kWords[] = {
-        u"annex",   u"appendix", u"category", u"chapter", u"class",    u"clause",   u"column",
-        u"division", u"exhibit", u"gate",     u"grade",   u"hepatitis", u"item",    u"letter",
-        u"option",  u"paragraph", u"part",    u"phase",   u"plan",     u"platform", u"section",
-        u"sector",  u"series",   u"tier",     u"type",    u"variant",  u"version",  u"vitamin",
-        u"volume",  u"wing",     u"zone",
+        u"annex",   u"appendix", u"category", u"chapter",   u"class",   u"clause", u"column", u"division",
+        u"exhibit", u"gate",     u"grade",    u"hepatitis", u"item",    u"letter", u"option", u"paragraph",
+        u"part",    u"phase",    u"plan",     u"platform",  u"section", u"sector", u"series", u"tier",
+        u"type",    u"variant",  u"version",  u"vitamin",   u"volume",  u"wing",   u"zone",
     };
     if (word.size() < 4 || word.size() > 9)
         return false; // shorter or longer than any of them: most words
@@ -153,8 +156,8 @@ Sound soundOf(QStringView w)
 Sound firstSound(QStringView text)
 {
     qsizetype from = 0;
-    while (from < text.size() && (isBlank(text[from]) || text[from] == u'"' || text[from] == u'(' ||
-                                  text[from] == QChar(0x201C)))
+    while (from < text.size() &&
+           (isBlank(text[from]) || text[from] == u'"' || text[from] == u'(' || text[from] == QChar(0x201C)))
         ++from;
     qsizetype to = from;
     while (to < text.size() && isWordChar(text[to]))

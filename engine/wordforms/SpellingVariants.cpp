@@ -19,7 +19,7 @@ QString evenedOut(const QString& word)
     text.remove(QLatin1Char(' '));
     static const std::pair<const char*, const char*> kPatterns[] = {
         {"ogue", "og"}, {"our", "or"}, {"ise", "ize"}, {"isa", "iza"}, {"yse", "yze"},
-        {"tre", "ter"}, {"ae", "e"}, {"oe", "e"}, {"ll", "l"}, {"ence", "ense"}};
+        {"tre", "ter"}, {"ae", "e"},   {"oe", "e"},    {"ll", "l"},    {"ence", "ense"}};
     for (const auto& [british, american] : kPatterns)
         text.replace(QLatin1String(british), QLatin1String(american));
     return text;

@@ -75,8 +75,7 @@ public:
     SuffixLookup(SynonymStore& store, bool scramble)
         : m_store(store)
         , m_scramble(scramble)
-    {
-    }
+    {}
 
     QString of(const QString& word)
     {
@@ -148,8 +147,8 @@ private:
             base.chop(1);
             query(base, filter);
         }
-        if (!found() && base.size() >= 3 && base.endsWith(QLatin1Char('i'))
-            && !QStringLiteral("aeiou").contains(base[base.size() - 2])) {
+        if (!found() && base.size() >= 3 && base.endsWith(QLatin1Char('i')) &&
+            !QStringLiteral("aeiou").contains(base[base.size() - 2])) {
             base.back() = QLatin1Char('y');
             query(base, filter);
         }
@@ -385,8 +384,8 @@ bool SynonymKeepsPastAndParticipleFrom(SynonymStore& store, const QString& item)
     return !pasts.isEmpty() && formsOf(participle).contains(pasts.front());
 }
 
-void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
-                               const QString& tag, const std::function<bool(const QString& item)>& keepItem)
+void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker, const QString& tag,
+                               const std::function<bool(const QString& item)>& keepItem)
 {
     ConvertGroupsWith(
         record, marker, [&store, &tag](const QString& item) { return convertedTo(store, item, tag); }, keepItem);
@@ -406,8 +405,8 @@ QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QStrin
     return phrase;
 }
 
-QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase,
-                              const QString& tag, const QString& partOfSpeech)
+QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase, const QString& tag,
+                              const QString& partOfSpeech)
 {
     if (phrase.isEmpty())
         return {};
@@ -436,8 +435,7 @@ QString GetSynonymsOfFormFrom(SynonymStore& store, const QString& word, bool scr
     if (!irregular.isEmpty() && colon >= 0) {
         // A multi-reading answer has a base list here, which finds nothing.
         const QString base = irregular.mid(colon + 1, irregular.size() - colon - 2);
-        const QString found =
-            QuerySynonymsFrom(store, base, IrregularBaseFilterFor(irregular.mid(1, 2)), scramble);
+        const QString found = QuerySynonymsFrom(store, base, IrregularBaseFilterFor(irregular.mid(1, 2)), scramble);
         if (!found.isEmpty())
             return irregular + found;
     }

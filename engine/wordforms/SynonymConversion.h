@@ -50,8 +50,8 @@ void ConvertGroupsWith(QString& record, const QString& marker,
 // ("read", "become"), only synonyms whose form is their base too. Forms
 // that two synonyms share stand once in their group.
 void InflectSynonymsFrom(SynonymStore& store, QString& record);
-void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker,
-                               const QString& tag, const std::function<bool(const QString& item)>& keepItem = {});
+void ConvertSynonymsToFormFrom(SynonymStore& store, QString& record, const QString& marker, const QString& tag,
+                               const std::function<bool(const QString& item)>& keepItem = {});
 // Whether a past form of base is one of its participles (walked, met, got).
 bool PastMayBeParticipleFrom(SynonymStore& store, const QString& base);
 // Whether the form of base for tag ("sp" or "pp") is base itself, so that
@@ -77,8 +77,8 @@ void KeepBaseFormsFrom(SynonymStore& store, QString& record);
 QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);
 // The phrase with its first word met of partOfSpeech converted; unchanged,
 // runs of blanks included, when no word matches.
-QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase,
-                              const QString& tag, const QString& partOfSpeech);
+QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase, const QString& tag,
+                              const QString& partOfSpeech);
 
 // For the picker: "(tag:base)" + the synonyms found through a base form, or
 // "()" + the word's own; "()" alone or an empty text when nothing is found.

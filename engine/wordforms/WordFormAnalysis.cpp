@@ -111,8 +111,8 @@ QString IrregularAnswerFrom(const QList<IrregularRow>& rows, const QString& word
     }
     if (bases.isEmpty())
         return {};
-    return QLatin1Char('(') + tags.join(QLatin1Char('|')) + QLatin1Char(':') + bases.join(QLatin1Char('|'))
-        + QLatin1Char(')');
+    return QLatin1Char('(') + tags.join(QLatin1Char('|')) + QLatin1Char(':') + bases.join(QLatin1Char('|')) +
+        QLatin1Char(')');
 }
 
 QString RegularFormInfo(const QString& word, const WordTest& isEntry)
@@ -133,15 +133,17 @@ QString RegularFormInfo(const QString& word, const WordTest& isEntry)
 
 namespace {
 
-enum class Place { Anywhere, BaseForm };
+enum class Place {
+    Anywhere,
+    BaseForm
+};
 
-QString analyzeWordForm(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry,
-                        Place place)
+QString analyzeWordForm(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry, Place place)
 {
     if (word.isEmpty())
         return {};
-    if (word == QLatin1String("was") || word == QLatin1String("were") || word == QLatin1String("Was")
-        || word == QLatin1String("Were"))
+    if (word == QLatin1String("was") || word == QLatin1String("were") || word == QLatin1String("Was") ||
+        word == QLatin1String("Were"))
         return QStringLiteral("sp:be");
     if (word == QLatin1String("been") || word == QLatin1String("Been"))
         return QStringLiteral("pp:be");
@@ -185,9 +187,9 @@ QString wordEndingAt(QStringView text, qsizetype end, qsizetype& start)
 bool isPassedOver(const QString& word)
 {
     static const QSet<QString> adverbs{
-        QStringLiteral("not"),    QStringLiteral("never"),  QStringLiteral("also"),   QStringLiteral("just"),
-        QStringLiteral("only"),   QStringLiteral("always"), QStringLiteral("ever"),   QStringLiteral("even"),
-        QStringLiteral("still"),  QStringLiteral("really"), QStringLiteral("soon"),   QStringLiteral("surely"),
+        QStringLiteral("not"),       QStringLiteral("never"),    QStringLiteral("also"), QStringLiteral("just"),
+        QStringLiteral("only"),      QStringLiteral("always"),   QStringLiteral("ever"), QStringLiteral("even"),
+        QStringLiteral("still"),     QStringLiteral("really"),   QStringLiteral("soon"), QStringLiteral("surely"),
         QStringLiteral("certainly"), QStringLiteral("probably"), QStringLiteral("then"), QStringLiteral("all"),
     };
     return adverbs.contains(word);
@@ -195,8 +197,7 @@ bool isPassedOver(const QString& word)
 
 } // namespace
 
-QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase,
-                            const WordTest& isEntry)
+QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry)
 {
     return analyzeWordForm(word, irregularBase, isEntry, Place::Anywhere);
 }
@@ -209,14 +210,12 @@ QString AnalyzeBaseFormWith(const QString& word, const IrregularLookup& irregula
 bool AsksForBaseForm(const QString& word)
 {
     static const QSet<QString> callers{
-        QStringLiteral("to"),       QStringLiteral("can"),       QStringLiteral("could"),
-        QStringLiteral("will"),     QStringLiteral("would"),     QStringLiteral("shall"),
-        QStringLiteral("should"),   QStringLiteral("may"),       QStringLiteral("might"),
-        QStringLiteral("must"),     QStringLiteral("do"),        QStringLiteral("does"),
-        QStringLiteral("did"),      QStringLiteral("cannot"),    QStringLiteral("can't"),
-        QStringLiteral("couldn't"), QStringLiteral("won't"),     QStringLiteral("wouldn't"),
-        QStringLiteral("shan't"),   QStringLiteral("shouldn't"), QStringLiteral("mightn't"),
-        QStringLiteral("mustn't"),  QStringLiteral("don't"),     QStringLiteral("doesn't"),
+        QStringLiteral("to"),       QStringLiteral("can"),      QStringLiteral("could"),  QStringLiteral("will"),
+        QStringLiteral("would"),    QStringLiteral("shall"),    QStringLiteral("should"), QStringLiteral("may"),
+        QStringLiteral("might"),    QStringLiteral("must"),     QStringLiteral("do"),     QStringLiteral("does"),
+        QStringLiteral("did"),      QStringLiteral("cannot"),   QStringLiteral("can't"),  QStringLiteral("couldn't"),
+        QStringLiteral("won't"),    QStringLiteral("wouldn't"), QStringLiteral("shan't"), QStringLiteral("shouldn't"),
+        QStringLiteral("mightn't"), QStringLiteral("mustn't"),  QStringLiteral("don't"),  QStringLiteral("doesn't"),
         QStringLiteral("didn't"),
     };
     QString w = word.toLower();

@@ -31,8 +31,7 @@ QString RegularFormInfo(const QString& word, const WordTest& isEntry);
 
 // The whole decision, with the IR answer ("(...)" or empty) and the entry
 // test passed in; first match wins.
-QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase,
-                            const WordTest& isEntry);
+QString AnalyzeWordFormWith(const QString& word, const IrregularLookup& irregularBase, const WordTest& isEntry);
 
 // Where only a base form fits: after "to", a modal (can, could, will, would,
 // shall, should, may, might, must) or do/does/did, their negations ("can't",

@@ -43,8 +43,7 @@ QString irregularForm(SynonymStore& store, const QString& base, const QString& k
     return IrregularFormIn(*row->regular, key);
 }
 
-QString irregularOrRule(SynonymStore& store, const QString& base, const QString& key,
-                        QString (*rule)(const QString&))
+QString irregularOrRule(SynonymStore& store, const QString& base, const QString& key, QString (*rule)(const QString&))
 {
     if (base.isEmpty())
         return {};

@@ -14,9 +14,9 @@ class SynonymStore;
 // or the end; bars of several forms stay in it ("dreamed|dreamt").
 QString IrregularFormIn(const QString& regular, const QString& key);
 
-QString PastFormByRule(const QString& base);   // walk: walked, carry: carried
-QString IngFormByRule(const QString& base);    // make: making, see: seeing
-QString PluralFormByRule(const QString& base); // box: boxes, city: cities
+QString PastFormByRule(const QString& base);      // walk: walked, carry: carried
+QString IngFormByRule(const QString& base);       // make: making, see: seeing
+QString PluralFormByRule(const QString& base);    // box: boxes, city: cities
 QString MakeThirdPersonForm(const QString& base); // as plural, and go: goes
 
 QString MakePastTenseFrom(SynonymStore& store, const QString& base);

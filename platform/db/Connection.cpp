@@ -49,7 +49,11 @@ void strComp(sqlite3_context* context, int argc, sqlite3_value** argv)
 class DbLock
 {
 public:
-    explicit DbLock(sqlite3* db) : m_mutex(db ? sqlite3_db_mutex(db) : nullptr) { sqlite3_mutex_enter(m_mutex); }
+    explicit DbLock(sqlite3* db)
+        : m_mutex(db ? sqlite3_db_mutex(db) : nullptr)
+    {
+        sqlite3_mutex_enter(m_mutex);
+    }
     ~DbLock() { sqlite3_mutex_leave(m_mutex); }
     DbLock(const DbLock&) = delete;
     DbLock& operator=(const DbLock&) = delete;

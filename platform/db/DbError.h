@@ -11,8 +11,7 @@ public:
     explicit DbError(const QString& providerText)
         : std::runtime_error(providerText.toStdString())
         , m_text(providerText)
-    {
-    }
+    {}
 
     const QString& text() const { return m_text; }
 

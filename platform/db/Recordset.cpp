@@ -42,8 +42,9 @@ int Recordset::columnIndex(const QString& column) const
         if (column.compare(QLatin1String(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ")
-                  + column);
+    throw DbError(
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ") +
+        column);
 }
 
 std::optional<QString> Recordset::text(const QString& column) const

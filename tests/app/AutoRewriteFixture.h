@@ -4,10 +4,10 @@
 // with the shipped English texts and the default Config.ini; message boxes
 // are recorded and answered with OK. run() presses Auto-rewrite and waits
 // until the run's thread has ended.
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/SynpadDlg.h"
 
 #include "KeyedLibrary.h"
 #include "TempProgramFolder.h"
@@ -29,7 +29,14 @@
 namespace autorewrite_test {
 
 // Replace rates by their combo index.
-enum Rate { Topmost = 0, VeryHigh = 1, High = 2, General = 3, Low = 4, VeryLow = 5 };
+enum Rate {
+    Topmost = 0,
+    VeryHigh = 1,
+    High = 2,
+    General = 3,
+    Low = 4,
+    VeryLow = 5
+};
 
 struct Box
 {
@@ -42,7 +49,9 @@ struct Box
 class ObservedStore : public SynonymStore
 {
 public:
-    explicit ObservedStore(SynonymStore& inner) : m_inner(inner) {}
+    explicit ObservedStore(SynonymStore& inner)
+        : m_inner(inner)
+    {}
 
     // Called with the word of every rowsEqual, the look-up of a word's synonyms.
     std::function<void(const QString& word)> onRowsEqual;

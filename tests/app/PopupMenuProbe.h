@@ -61,8 +61,8 @@ inline PopupSnapshot ProbePopup(const std::function<void()>& open, int chooseId 
         snapshot.topLeft = menu->geometry().topLeft();
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
-            snapshot.items.append({action->text(), action->data().toInt(), action->isSeparator(),
-                                   action->isEnabled(), action->isChecked(), !action->icon().isNull()});
+            snapshot.items.append({action->text(), action->data().toInt(), action->isSeparator(), action->isEnabled(),
+                                   action->isChecked(), !action->icon().isNull()});
             if (!action->isSeparator() && chooseId != 0 && action->data().toInt() == chooseId)
                 chosen = action;
         }

@@ -3,8 +3,8 @@
 #include "app/ResourceIds.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "controls/fonts/ComboBoxCtrl.h"
-#include "controls/skin/NCheckEx.h"
 #include "controls/list/ReportListCtrl.h"
+#include "controls/skin/NCheckEx.h"
 #include "platform/DialogUnits.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,9 @@ TEST(ArticleList, RowsChecksSelectionAndTheirNotifications)
         std::uint32_t before;
     };
     std::vector<Change> changes;
-    QObject::connect(&list, &CReportListCtrl::itemChanged,
-                     [&](int row, std::uint32_t now, std::uint32_t before) { changes.push_back({row, now, before}); });
+    QObject::connect(&list, &CReportListCtrl::itemChanged, [&](int row, std::uint32_t now, std::uint32_t before) {
+        changes.push_back({row, now, before});
+    });
 
     EXPECT_EQ(list.InsertItem(0, QStringLiteral("original article")), 0);
     EXPECT_EQ(list.InsertItem(1, QStringLiteral("1")), 1);

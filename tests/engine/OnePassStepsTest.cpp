@@ -2,12 +2,12 @@
 // replace, on random inputs: the results must be the same to the character.
 #include "engine/generation/ArticleGeneration.h"
 #include "engine/generation/ArticleGenerator.h"
-#include "engine/spintext/PhraseMerge.h"
+#include "engine/generation/CrtRandom.h"
 #include "engine/generation/ReachableArticles.h"
+#include "engine/library/SynonymRecordMerge.h"
+#include "engine/spintext/PhraseMerge.h"
 #include "engine/spintext/ReservedWords.h"
 #include "engine/spintext/SpinText.h"
-#include "engine/library/SynonymRecordMerge.h"
-#include "engine/generation/CrtRandom.h"
 
 #include "generation/GeneratorRuns.h"
 
@@ -32,8 +32,7 @@ void ReplaceReservedWordsInPlace(QString& text, const QString& list)
 
 void StripTypeTagsInPlace(QString& record)
 {
-    for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0;
-         open = record.indexOf(QLatin1Char('<'), open)) {
+    for (qsizetype open = record.indexOf(QLatin1Char('<')); open >= 0; open = record.indexOf(QLatin1Char('<'), open)) {
         const qsizetype close = record.indexOf(QLatin1Char('>'), open);
         if (close < 0)
             return;
@@ -123,9 +122,10 @@ TEST(OnePassSteps, ReservedWordsNeverMatchInsideAPlaceholder)
     const QString article = QStringLiteral("Every tree here sees the sea, eh?");
     QString text = article;
     ReplaceReservedWords(text, list);
-    EXPECT_EQ(text, QStringLiteral("Evreservedwords:1ry trreservedwords:1reservedwords:1 "
-                                   "hreservedwords:1rreservedwords:1 sreservedwords:1reservedwords:1s "
-                                   "threservedwords:1 sreservedwords:1a, reservedwords:1h?"));
+    EXPECT_EQ(text,
+              QStringLiteral("Evreservedwords:1ry trreservedwords:1reservedwords:1 "
+                             "hreservedwords:1rreservedwords:1 sreservedwords:1reservedwords:1s "
+                             "threservedwords:1 sreservedwords:1a, reservedwords:1h?"));
     RestoreReservedWords(text, list);
     EXPECT_EQ(text, article);
 
@@ -178,7 +178,7 @@ TEST(OnePassSteps, SpinTextGivesTheInPlaceResult)
 TEST(OnePassSteps, PhraseMergeOverLongListsKeepsEveryLineInPlace)
 {
     // Every "to be" and "in spite of" merges; the rest of the list stays.
-    const QStringList words = {QStringLiteral("to"), QStringLiteral("be"), QStringLiteral("or"),
+    const QStringList words = {QStringLiteral("to"), QStringLiteral("be"),    QStringLiteral("or"),
                                QStringLiteral("in"), QStringLiteral("spite"), QStringLiteral("of"),
                                QStringLiteral("it")};
     QString article;
@@ -197,14 +197,18 @@ TEST(OnePassSteps, PhraseMergeOverLongListsKeepsEveryLineInPlace)
         list += lines.join(QString());
         const auto at = [&](int i) { return lines[i].mid(1, lines[i].indexOf(u',') - 1).toInt(); };
         const auto endOf = [&](int i) {
-            return lines[i].mid(lines[i].indexOf(u',') + 1, lines[i].indexOf(u']') - lines[i].indexOf(u',') - 1).toInt();
+            return lines[i]
+                .mid(lines[i].indexOf(u',') + 1, lines[i].indexOf(u']') - lines[i].indexOf(u',') - 1)
+                .toInt();
         };
-        expected += QStringLiteral("[%1,%2]to be(ip:to be)\r\n").arg(at(0)).arg(endOf(1)) + lines[2]
-            + QStringLiteral("[%1,%2]in spite of()\r\n").arg(at(3)).arg(endOf(5)) + lines[6];
+        expected += QStringLiteral("[%1,%2]to be(ip:to be)\r\n").arg(at(0)).arg(endOf(1)) + lines[2] +
+            QStringLiteral("[%1,%2]in spite of()\r\n").arg(at(3)).arg(endOf(5)) + lines[6];
     }
     const QSet<QString> entries = {QStringLiteral("to be"), QStringLiteral("in spite of")};
     PhraseScanHooks hooks;
-    hooks.articleText = [&](int from, int to) { return from < 0 || to <= from ? QString() : article.mid(from, to - from); };
+    hooks.articleText = [&](int from, int to) {
+        return from < 0 || to <= from ? QString() : article.mid(from, to - from);
+    };
     hooks.testPhrase = [&](const QString& phrase) {
         int match = 0;
         for (const QString& entry : entries) {

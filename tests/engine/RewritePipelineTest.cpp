@@ -1,14 +1,14 @@
 // The auto-rewrite steps in their run order over a small library: blanks,
 // reserved words, word list, statistics, phrases, synonyms, spin text.
+#include "engine/library/SynonymQueries.h"
 #include "engine/spintext/PhraseMerge.h"
 #include "engine/spintext/ReservedWords.h"
 #include "engine/spintext/SpinText.h"
-#include "engine/wordforms/SynonymCapitalization.h"
 #include "engine/spintext/SynonymFill.h"
-#include "engine/library/SynonymQueries.h"
 #include "engine/spintext/WordList.h"
 #include "engine/spintext/WordStatistics.h"
 #include "engine/text/WordTokenizer.h"
+#include "engine/wordforms/SynonymCapitalization.h"
 
 #include "FakeSynonymStore.h"
 
@@ -93,11 +93,13 @@ TEST(RewritePipeline, ArticleBecomesSpinTextWithTheWordFirst)
         BuildSpinTextFrom(article, list, false, {}, noAbort, [&reported](int n) { reported += n; });
     RestoreReservedWords(article, reserved);
 
-    EXPECT_EQ(article, QStringLiteral("The {quick|fast|rapid|swift|speedy|brisk} brown fox {jumps|leaps|bounds} "
-                                      "over the {lazy|idle|sluggish} dog. He {was able to|can} go home."));
+    EXPECT_EQ(article,
+              QStringLiteral("The {quick|fast|rapid|swift|speedy|brisk} brown fox {jumps|leaps|bounds} "
+                             "over the {lazy|idle|sluggish} dog. He {was able to|can} go home."));
     EXPECT_EQ(outcome.replaced, 4);
     EXPECT_EQ(reported + outcome.unreported, 4);
-    EXPECT_EQ(outcome.record, QStringLiteral("{was able to|can}=was able to\r\n{lazy|idle|sluggish}=lazy\r\n"
-                                             "{jumps|leaps|bounds}=jumps\r\n"
-                                             "{quick|fast|rapid|swift|speedy|brisk}=quick\r\n"));
+    EXPECT_EQ(outcome.record,
+              QStringLiteral("{was able to|can}=was able to\r\n{lazy|idle|sluggish}=lazy\r\n"
+                             "{jumps|leaps|bounds}=jumps\r\n"
+                             "{quick|fast|rapid|swift|speedy|brisk}=quick\r\n"));
 }

@@ -26,8 +26,8 @@ protected:
     }
     QString connectionString(const QString& password) const
     {
-        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + keyed
-               + QStringLiteral(";Jet OLEDB:DataBase Password=") + password + QStringLiteral(";Mode=Share Deny None");
+        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") + keyed +
+            QStringLiteral(";Jet OLEDB:DataBase Password=") + password + QStringLiteral(";Mode=Share Deny None");
     }
 
     QTemporaryDir dir;
@@ -110,8 +110,9 @@ TEST_F(ConnectionFile, StrCompComparesExactlyInModeZero)
 {
     Connection db;
     db.open(connectionString(kKey));
-    Recordset rs(db, QStringLiteral("SELECT StrComp(?1, ?2, 0) AS exact, StrComp(?1, ?2, 1) AS folded, "
-                                    "StrComp(?1, ?3, 0) AS less"),
+    Recordset rs(db,
+                 QStringLiteral("SELECT StrComp(?1, ?2, 0) AS exact, StrComp(?1, ?2, 1) AS folded, "
+                                "StrComp(?1, ?3, 0) AS less"),
                  {QStringLiteral("Run"), QStringLiteral("run"), QStringLiteral("Rz")});
     EXPECT_NE(rs.number(QStringLiteral("exact")), 0);
     EXPECT_EQ(rs.number(QStringLiteral("folded")), 0);

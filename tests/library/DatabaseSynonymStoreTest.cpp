@@ -74,9 +74,10 @@ protected:
 TEST_P(DatabaseStore, RecordsInRowOrderWithTheCommaRuleOfTheFilter)
 {
     EXPECT_EQ(synonyms(QStringLiteral("Run")), QStringLiteral("<noun>dash,sprint<verb>race,jog"));
-    EXPECT_EQ(synonyms(QStringLiteral("run"), QStringLiteral("verb,adjective,adverb")), QStringLiteral("<verb>race,jog"));
+    EXPECT_EQ(synonyms(QStringLiteral("run"), QStringLiteral("verb,adjective,adverb")),
+              QStringLiteral("<verb>race,jog"));
     EXPECT_TRUE(synonyms(QStringLiteral("fast"), QStringLiteral("verb")).isEmpty()); // "verb" does not admit "adverb"
-    EXPECT_EQ(synonyms(QStringLiteral("null")), QStringLiteral("<adjective>"));    // NULL synonyms
+    EXPECT_EQ(synonyms(QStringLiteral("null")), QStringLiteral("<adjective>"));      // NULL synonyms
     EXPECT_EQ(QueryPartOfSpeechFrom(store, QStringLiteral("RUN")), QStringLiteral("noun,verb"));
 }
 
@@ -127,9 +128,9 @@ TEST_P(DatabaseStore, IrregularFormsComeFromTheTableReadOnce)
     const Case cases[] = {
         {"went", {QStringLiteral("go")}},
         {"halves", {QStringLiteral("half"), QStringLiteral("halve")}},
-        {"WENT", {}},     // case included
-        {"halve", {}},    // only part of a form
-        {"gone;", {}},    // a separator in the word
+        {"WENT", {}},  // case included
+        {"halve", {}}, // only part of a form
+        {"gone;", {}}, // a separator in the word
         {"50%", {QStringLiteral("fifty")}},
     };
     for (const Case& c : cases) {
@@ -168,9 +169,9 @@ TEST_P(DatabaseStore, OneConnectionServesSeveralThreadsAtOnce)
         threads.emplace_back([&] {
             for (int i = 0; i < 300; ++i) {
                 try {
-                    if (!store.containsExact(QStringLiteral("R"), QStringLiteral("run"))
-                        || store.rowsEqual(QStringLiteral("T"), QStringLiteral("take on")).size() != 1
-                        || store.wordsLike(QStringLiteral("T"), QStringLiteral("take%")).size() != 3)
+                    if (!store.containsExact(QStringLiteral("R"), QStringLiteral("run")) ||
+                        store.rowsEqual(QStringLiteral("T"), QStringLiteral("take on")).size() != 1 ||
+                        store.wordsLike(QStringLiteral("T"), QStringLiteral("take%")).size() != 3)
                         ++wrong;
                 } catch (const DbError&) {
                     ++wrong;

@@ -48,14 +48,17 @@ Commonness tinyCommonness()
 {
     QHash<QString, int> levels;
     const std::pair<const char*, int> known[] = {
-        {"neighbourhood", 35}, {"quick", 10}, {"quickly", 10}, {"abundant", 35}, {"mercury", 35}, {"lazy", 10},
-        {"slothful", 35}, {"indolent", 35}, {"otiose", 50}, {"take", 10}, {"direct", 10}, {"conduct", 20},
-        {"guide", 10}, {"race", 10}, {"test", 35}, {"tally", 35}, {"score", 10}, {"look", 10}, {"seek", 20},
-        {"assume", 20}, {"over", 10}, {"construct", 20}, {"make", 10}, {"edifice", 40}, {"utilize", 35},
-        {"employ", 20}, {"exist", 10}, {"equal", 10}, {"secondhand", 50}, {"in", 10}, {"premises", 20}, {"dwell", 20}, {"livelihood", 35},
-        {"clip", 10}, {"fourth", 10}, {"dimension", 20}, {"hue", 35}, {"colour", 10}, {"land", 10}, {"union", 10},
-        {"due", 10}, {"north", 10}, {"crunch", 20}, {"devote", 20}, {"devoted", 20}, {"loyal", 20}, {"deceased", 20},
-        {"departed", 20}, {"dead", 10}, {"asleep", 10}, {"the", 10}, {"true", 10}, {"verity", 35}};
+        {"neighbourhood", 35}, {"quick", 10},     {"quickly", 10},    {"abundant", 35},   {"mercury", 35},
+        {"lazy", 10},          {"slothful", 35},  {"indolent", 35},   {"otiose", 50},     {"take", 10},
+        {"direct", 10},        {"conduct", 20},   {"guide", 10},      {"race", 10},       {"test", 35},
+        {"tally", 35},         {"score", 10},     {"look", 10},       {"seek", 20},       {"assume", 20},
+        {"over", 10},          {"construct", 20}, {"make", 10},       {"edifice", 40},    {"utilize", 35},
+        {"employ", 20},        {"exist", 10},     {"equal", 10},      {"secondhand", 50}, {"in", 10},
+        {"premises", 20},      {"dwell", 20},     {"livelihood", 35}, {"clip", 10},       {"fourth", 10},
+        {"dimension", 20},     {"hue", 35},       {"colour", 10},     {"land", 10},       {"union", 10},
+        {"due", 10},           {"north", 10},     {"crunch", 20},     {"devote", 20},     {"devoted", 20},
+        {"loyal", 20},         {"deceased", 20},  {"departed", 20},   {"dead", 10},       {"asleep", 10},
+        {"the", 10},           {"true", 10},      {"verity", 35}};
     for (const auto& [word, level] : known)
         levels.insert(QString::fromLatin1(word), level);
     return Commonness(levels);
@@ -93,11 +96,11 @@ void writeWordlists(const QTemporaryDir& dir, const std::function<QByteArray(con
 QList<LibraryEntry> degreesAndSpellingsLibrary(QList<WithheldSynonyms>* withheld = nullptr)
 {
     QHash<QString, int> levels;
-    for (const char* word : {"subsequently", "later", "afterwards", "afterward", "approximately", "roughly",
-                             "more", "or", "less", "large", "big", "bigger", "larger", "old", "older", "experienced",
-                             "grey", "gray", "neutral", "practised", "practiced", "practise", "practice", "rehearse",
-                             "meet", "fulfil", "fulfill", "satisfy", "great", "greatest",
-                             "sterling", "superlative"})
+    for (const char* word :
+         {"subsequently", "later",  "afterwards", "afterward", "approximately", "roughly",  "more",     "or",
+          "less",         "large",  "big",        "bigger",    "larger",        "old",      "older",    "experienced",
+          "grey",         "gray",   "neutral",    "practised", "practiced",     "practise", "practice", "rehearse",
+          "meet",         "fulfil", "fulfill",    "satisfy",   "great",         "greatest", "sterling", "superlative"})
         levels.insert(QString::fromLatin1(word), 10);
     return ReadWordNet(kData + QStringLiteral("/wordnet-degrees-spellings"), Commonness(levels), {}, withheld);
 }
@@ -133,10 +136,10 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"be", "verb", nullptr}, // an auxiliary's base: its verb row alone, no synonyms
         {"beryllium", "noun", nullptr},
         {"build", "verb", "make,construct"}, // equally used: the more common first
-        {"building", "noun", "edifice"}, // used more than its share of "build"
+        {"building", "noun", "edifice"},     // used more than its share of "build"
         // "civil war" offers nothing and would only stop "civil" and "war"
-        {"color", "noun", "hue"},           // "colour" is the same word
-        {"dead", "adjective", "deceased"},  // similar, and used so; "departed" and "asleep" are not
+        {"color", "noun", "hue"},          // "colour" is the same word
+        {"dead", "adjective", "deceased"}, // similar, and used so; "departed" and "asleep" are not
         {"deceased", "adjective", "departed,dead"},
         {"dedicate", "verb", "devote"},
         {"dedicated", "adjective", "devoted"}, // only what reads right as the verb's form too
@@ -148,19 +151,19 @@ TEST(ReadWordNet, OneEntryPerSpellingAndPartOfSpeechWithOrderedUniqueSynonyms)
         {"Hg", "noun", "mercury,planet Mercury"}, // a capitalised entry keeps names
         {"inch", "noun", nullptr},                // "in" is closed-class
         {"indium", "noun", nullptr},
-        {"indolent", "adjective", "lazy,slothful"},        // "lazy" is among the most common words
-        {"lazy", "adjective", "slothful,indolent"},        // most used lemma, then most common; "otiose" is rare
-        {"lead", "verb", "take,direct,guide,conduct"},     // the most used part of speech first
-        {"lead", "noun", nullptr},                         // no "Pb", no "atomic number 82"
+        {"indolent", "adjective", "lazy,slothful"},    // "lazy" is among the most common words
+        {"lazy", "adjective", "slothful,indolent"},    // most used lemma, then most common; "otiose" is rare
+        {"lead", "verb", "take,direct,guide,conduct"}, // the most used part of speech first
+        {"lead", "noun", nullptr},                     // no "Pb", no "atomic number 82"
         {"live", "verb", "dwell"},
-        {"mercury", "noun", nullptr},                      // no "Mercury" rows: "mercury" is an entry
-        {"north", "noun", "due north"},                    // nor "North" rows, although used more
+        {"mercury", "noun", nullptr},   // no "Mercury" rows: "mercury" is an entry
+        {"north", "noun", "due north"}, // nor "North" rows, although used more
         {"run", "verb", "race,test"},
         {"run", "noun", nullptr}, // used far less than the verb: its synonyms would be the wrong kind
         {"search", "verb", "look,seek"},
         {"slothful", "adjective", "lazy,indolent"},
         {"take on", "verb", "assume,take over"},
-        {"time", "noun", "clip"}, // "fourth dimension": a sense used 2 times in 102
+        {"time", "noun", "clip"},    // "fourth dimension": a sense used 2 times in 102
         {"truth", "noun", "verity"}, // not "the true", which would follow the text's own article
         {"use", "verb", "employ,utilize"},
         {"zyzzyva", "noun", nullptr},
@@ -206,8 +209,8 @@ TEST(ReadWordNet, WebCountsLeaveOutRareSynonymsAndPutTheMostUsedFirst)
         levels.insert(QString::fromLatin1(word), 10);
         perMillion.insert(QString::fromLatin1(word), 100);
     }
-    perMillion[QStringLiteral("direct")] = 10;  // used, but not among the most used
-    perMillion[QStringLiteral("conduct")] = 2;  // rare
+    perMillion[QStringLiteral("direct")] = 10;   // used, but not among the most used
+    perMillion[QStringLiteral("conduct")] = 2;   // rare
     perMillion[QStringLiteral("construct")] = 0; // not counted at all
     const QList<LibraryEntry> entries =
         ReadWordNet(kData + QStringLiteral("/wordnet-tiny"), Commonness(levels, perMillion));
@@ -273,12 +276,12 @@ TEST(ReadWordNet, TheLemmasOfASenseOfferEachOtherWhateverTheirForm)
     QStringList report;
     for (const WithheldSynonyms& row : std::as_const(withheld))
         report.append(row.words + u' ' + row.type + u' ' + row.synonyms.join(u','));
-    EXPECT_EQ(report, QStringList({QStringLiteral("big adjective bigger,larger"),
-                                   QStringLiteral("bigger adjective large,big"),
-                                   QStringLiteral("large adjective bigger,larger"),
-                                   QStringLiteral("larger adjective large,big"), QStringLiteral("old adjective older"),
-                                   QStringLiteral("older adjective old"), QStringLiteral("sterling adjective greatest"),
-                                   QStringLiteral("superlative adjective greatest")}));
+    EXPECT_EQ(
+        report,
+        QStringList({QStringLiteral("big adjective bigger,larger"), QStringLiteral("bigger adjective large,big"),
+                     QStringLiteral("large adjective bigger,larger"), QStringLiteral("larger adjective large,big"),
+                     QStringLiteral("old adjective older"), QStringLiteral("older adjective old"),
+                     QStringLiteral("sterling adjective greatest"), QStringLiteral("superlative adjective greatest")}));
 }
 
 TEST(ReadWordNet, OneSpellingOfAWordAndNoneOfTheEntryItself)
@@ -347,20 +350,33 @@ TEST(CompleteIrregularForms, AddsTheFormsTheRulesWouldMisspell)
 TEST(IsSpellingVariant, BritishAndAmericanSpellingsAndHyphensAreOneWord)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"honored", "honoured", true},        {"neighbourhood", "neighborhood", true},
-        {"battlefield", "battle-field", true}, {"metre", "meter", true},
-        {"catalogue", "catalog", true},        {"analyse", "analyze", true},
-        {"defence", "defense", true},          {"Colour", "color", true},
-        {"lead", "lead", false},               {"meter", "meteor", false},
-        {"cite", "site", false},               {"tale", "tail", false},
+        {"honored", "honoured", true},
+        {"neighbourhood", "neighborhood", true},
+        {"battlefield", "battle-field", true},
+        {"metre", "meter", true},
+        {"catalogue", "catalog", true},
+        {"analyse", "analyze", true},
+        {"defence", "defense", true},
+        {"Colour", "color", true},
+        {"lead", "lead", false},
+        {"meter", "meteor", false},
+        {"cite", "site", false},
+        {"tale", "tail", false},
         // pairs that Debian's American and British word lists spell differently
-        {"grey", "gray", true},                {"greyish", "grayish", true},
-        {"practise", "practice", true},        {"practised", "practiced", true},
-        {"fulfil", "fulfill", true},           {"plough", "plow", true},
-        {"sceptic", "skeptic", true},          {"Grey area", "gray area", true},
-        {"grey-haired", "gray-haired", true},  {"grey area", "gray zone", false},
-        {"price", "prize", false},             {"advice", "advise", false},
-        {"litre", "litter", false},            {"fibre", "fibber", false},
+        {"grey", "gray", true},
+        {"greyish", "grayish", true},
+        {"practise", "practice", true},
+        {"practised", "practiced", true},
+        {"fulfil", "fulfill", true},
+        {"plough", "plow", true},
+        {"sceptic", "skeptic", true},
+        {"Grey area", "gray area", true},
+        {"grey-haired", "gray-haired", true},
+        {"grey area", "gray zone", false},
+        {"price", "prize", false},
+        {"advice", "advise", false},
+        {"litre", "litter", false},
+        {"fibre", "fibber", false},
     };
     for (const auto& [a, b, same] : cases)
         EXPECT_EQ(IsSpellingVariant(QString::fromLatin1(a), QString::fromLatin1(b)), same) << a << " / " << b;
@@ -375,17 +391,21 @@ TEST(SpellingVariantPairs, WhatTheListsSpellDifferentlyNotWhatMerelyLooksAlike)
         return list;
     };
     // Like Debian's lists, the American one holds some British spellings too.
-    const QSet<QString> american = set({"gray", "grey", "practice", "practise", "practiced", "practised", "fulfil",
-                                        "fulfill", "color", "honor", "honored", "tour", "tor", "price", "prise",
-                                        "prize", "four", "for", "litter", "liter", "Grey", "o'er"});
-    const QSet<QString> british = set({"grey", "practice", "practise", "practised", "fulfil", "colour", "honour",
-                                       "honoured", "tour", "tor", "price", "prise", "prize", "four", "for", "litter",
-                                       "litre", "Gray"});
+    const QSet<QString> american =
+        set({"gray",  "grey",  "practice", "practise", "practiced", "practised", "fulfil", "fulfill",
+             "color", "honor", "honored",  "tour",     "tor",       "price",     "prise",  "prize",
+             "four",  "for",   "litter",   "liter",    "Grey",      "o'er"});
+    const QSet<QString> british =
+        set({"grey", "practice", "practise", "practised", "fulfil", "colour", "honour", "honoured", "tour", "tor",
+             "price", "prise", "prize", "four", "for", "litter", "litre", "Gray"});
     using Pair = std::pair<QString, QString>;
     const QList<Pair> expected = {
-        {QStringLiteral("colour"), QStringLiteral("color")},     {QStringLiteral("fulfil"), QStringLiteral("fulfill")},
-        {QStringLiteral("grey"), QStringLiteral("gray")},        {QStringLiteral("honour"), QStringLiteral("honor")},
-        {QStringLiteral("honoured"), QStringLiteral("honored")}, {QStringLiteral("litre"), QStringLiteral("liter")},
+        {QStringLiteral("colour"), QStringLiteral("color")},
+        {QStringLiteral("fulfil"), QStringLiteral("fulfill")},
+        {QStringLiteral("grey"), QStringLiteral("gray")},
+        {QStringLiteral("honour"), QStringLiteral("honor")},
+        {QStringLiteral("honoured"), QStringLiteral("honored")},
+        {QStringLiteral("litre"), QStringLiteral("liter")},
         {QStringLiteral("practise"), QStringLiteral("practice")}, // both lists hold both: by their -ed forms
         {QStringLiteral("practised"), QStringLiteral("practiced")},
     };
@@ -400,10 +420,13 @@ TEST(SpellingVariantPairs, ReadsAWordListFileAndNamesAMissingOne)
     ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("british-english")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("colour\ncolour's\n\xc3\xa9" "clair\n");
+    file.write("colour\ncolour's\n\xc3\xa9"
+               "clair\n");
     file.close();
     EXPECT_EQ(ReadWordListFile(file.fileName()),
-              QSet<QString>({QStringLiteral("colour"), QStringLiteral("colour's"), QString::fromUtf8("\xc3\xa9" "clair")}));
+              QSet<QString>({QStringLiteral("colour"), QStringLiteral("colour's"),
+                             QString::fromUtf8("\xc3\xa9"
+                                               "clair")}));
     try {
         ReadWordListFile(dir.filePath(QStringLiteral("american-english")));
         FAIL() << "a missing list was read";
@@ -421,17 +444,36 @@ TEST(DegreeForms, ComparativesAndSuperlativesByExceptionAndRule)
         degrees.addExceptionLine(QString::fromLatin1(line));
     // Each word in a sense of its own.
     const std::pair<const char*, Degree> cases[] = {
-        {"large", Degree::Positive},       {"larger", Degree::Comparative},   {"largest", Degree::Superlative},
-        {"bigger", Degree::Comparative},   {"biggest", Degree::Superlative},  {"happier", Degree::Comparative},
-        {"happiest", Degree::Superlative}, {"better", Degree::Comparative},   {"best", Degree::Superlative},
-        {"worse", Degree::Comparative},    {"faster", Degree::Comparative},   {"smaller", Degree::Comparative},
-        {"later", Degree::Comparative},    {"after", Degree::Positive},       {"upper", Degree::Positive},
-        {"rather", Degree::Positive},      {"eager", Degree::Positive},       {"more", Degree::Comparative},
-        {"most", Degree::Superlative},     {"less", Degree::Comparative},     {"too large", Degree::Positive},
-        {"even so", Degree::Positive},     {"at least", Degree::Positive},    {"at best", Degree::Positive},
+        {"large", Degree::Positive},
+        {"larger", Degree::Comparative},
+        {"largest", Degree::Superlative},
+        {"bigger", Degree::Comparative},
+        {"biggest", Degree::Superlative},
+        {"happier", Degree::Comparative},
+        {"happiest", Degree::Superlative},
+        {"better", Degree::Comparative},
+        {"best", Degree::Superlative},
+        {"worse", Degree::Comparative},
+        {"faster", Degree::Comparative},
+        {"smaller", Degree::Comparative},
+        {"later", Degree::Comparative},
+        {"after", Degree::Positive},
+        {"upper", Degree::Positive},
+        {"rather", Degree::Positive},
+        {"eager", Degree::Positive},
+        {"more", Degree::Comparative},
+        {"most", Degree::Superlative},
+        {"less", Degree::Comparative},
+        {"too large", Degree::Positive},
+        {"even so", Degree::Positive},
+        {"at least", Degree::Positive},
+        {"at best", Degree::Positive},
         // A phrase is no inflection of another lemma.
-        {"more important", Degree::Positive}, {"most likely", Degree::Positive}, {"more or less", Degree::Positive},
-        {"Larger", Degree::Comparative},   {"", Degree::Positive},
+        {"more important", Degree::Positive},
+        {"most likely", Degree::Positive},
+        {"more or less", Degree::Positive},
+        {"Larger", Degree::Comparative},
+        {"", Degree::Positive},
     };
     for (const auto& [word, degree] : cases) {
         const QString text = QString::fromLatin1(word);
@@ -554,9 +596,9 @@ TEST(ReadWordNet, RefusesMalformedInputNamingFileAndLine)
 TEST(ReadIrregularForms, JoinsFormsByTagAndRefusesBrokenJson)
 {
     const QString forms = kData + QStringLiteral("/forms/");
-    const QList<IrregularEntry> rows = ReadIrregularForms(forms + QStringLiteral("verbs.json"),
-                                                          forms + QStringLiteral("gerunds.json"),
-                                                          forms + QStringLiteral("plurals.json"));
+    const QList<IrregularEntry> rows =
+        ReadIrregularForms(forms + QStringLiteral("verbs.json"), forms + QStringLiteral("gerunds.json"),
+                           forms + QStringLiteral("plurals.json"));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].words, QStringLiteral("be"));
     EXPECT_EQ(rows[0].regular, QStringLiteral("sp=was|were;pp=been"));
@@ -618,8 +660,8 @@ TEST(DatabasePassword, FourWordsOfSixteenCharactersKeptOwnerOnly)
     const QString made = EnsureDatabasePassword(keyFile);
     const QFileDevice::Permissions permissions = QFileInfo(keyFile).permissions();
     EXPECT_TRUE(permissions.testFlag(QFileDevice::ReadOwner));
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_FALSE(permissions & others);
     EXPECT_EQ(EnsureDatabasePassword(keyFile), made); // kept, not made again
 }

@@ -93,11 +93,13 @@ void FakeTranslationService::answer(QTcpSocket* socket, const QByteArray& method
         status = 404;
     }
     const QByteArray json = QJsonDocument(reply).toJson(QJsonDocument::Compact);
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " X\r\n"
-                          "Content-Type: application/json; charset=utf-8\r\n"
-                          "Access-Control-Allow-Origin: *\r\n"
-                          "Connection: close\r\n"
-                          "Content-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json;
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) +
+        " X\r\n"
+        "Content-Type: application/json; charset=utf-8\r\n"
+        "Access-Control-Allow-Origin: *\r\n"
+        "Connection: close\r\n"
+        "Content-Length: " +
+        QByteArray::number(json.size()) + "\r\n\r\n" + json;
     if (delay > 0) {
         QTimer::singleShot(delay, socket, [socket, response] {
             socket->write(response);

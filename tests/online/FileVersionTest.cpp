@@ -15,10 +15,8 @@ TEST(FileVersion, ReadFromTheExecutable)
         const char* path;
         const char* expected;
     } cases[] = {
-        {QUILLORA_VERSION_PROBE_1_2, "1.2"},
-        {QUILLORA_VERSION_PROBE_1_2_3_4, "1.2.3.4"},
-        {QUILLORA_VERSION_PROBE_0, ""},
-        {QUILLORA_LAUNCH_RECORDER, ""},
+        {QUILLORA_VERSION_PROBE_1_2, "1.2"}, {QUILLORA_VERSION_PROBE_1_2_3_4, "1.2.3.4"},
+        {QUILLORA_VERSION_PROBE_0, ""},      {QUILLORA_LAUNCH_RECORDER, ""},
         {"/nonexistent/program", ""},
     };
     for (const auto& c : cases)
@@ -42,6 +40,8 @@ TEST(FileVersion, BrokenFilesGiveTheEmptyText)
 
 TEST(FileVersion, TheProgramsCarryTheProjectVersion)
 {
-    EXPECT_EQ(GetFileVersionString(QStringLiteral(QUILLORA_PROGRAM_DIR "/Quillora")), QStringLiteral(QUILLORA_FILE_VERSION_TEXT));
-    EXPECT_EQ(GetFileVersionString(QStringLiteral(QUILLORA_PROGRAM_DIR "/Update")), QStringLiteral(QUILLORA_FILE_VERSION_TEXT));
+    EXPECT_EQ(GetFileVersionString(QStringLiteral(QUILLORA_PROGRAM_DIR "/Quillora")),
+              QStringLiteral(QUILLORA_FILE_VERSION_TEXT));
+    EXPECT_EQ(GetFileVersionString(QStringLiteral(QUILLORA_PROGRAM_DIR "/Update")),
+              QStringLiteral(QUILLORA_FILE_VERSION_TEXT));
 }

@@ -36,9 +36,10 @@ TEST_F(HelpLinks, EachCommandOpensItsTarget)
     OpenHandbook();
     OpenTechnicalSupport(settings);
     OpenFaq(settings);
-    EXPECT_EQ(opened, QStringList({QStringLiteral("https://site.test"), QDir::current().filePath("Quillora.html"),
-                                   QStringLiteral("https://site.test/support.html"),
-                                   QStringLiteral("https://site.test/faq.html")}));
+    EXPECT_EQ(
+        opened,
+        QStringList({QStringLiteral("https://site.test"), QDir::current().filePath("Quillora.html"),
+                     QStringLiteral("https://site.test/support.html"), QStringLiteral("https://site.test/faq.html")}));
 }
 
 TEST(ShellExecuteOpen, AMissingFileOpensNothing)

@@ -85,10 +85,12 @@ TEST(LocalTranslationService, ServesOnLoopbackOnlyAndStopsWithTheRun)
     page.SetElementText(QStringLiteral("source"), text);
     page.ClickSubmit();
     QString result;
-    ASSERT_TRUE(WaitFor([&] {
-        result = page.GetElementText(QStringLiteral("result_box"));
-        return IsTranslationComplete(result);
-    }, 30000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            result = page.GetElementText(QStringLiteral("result_box"));
+            return IsTranslationComplete(result);
+        },
+        30000));
     EXPECT_TRUE(result.contains(QStringLiteral("casa"))) << result.toStdString();
     EXPECT_EQ(result.count(QLatin1Char('\n')), 1) << result.toStdString();
     page.DestroyWindow();
@@ -134,7 +136,8 @@ TEST(LocalTranslationService, StoppingADeadServiceEndsItsPipelines)
     QString error;
     ASSERT_TRUE(service.Start(&error)) << error.toStdString();
     const qint64 group = service.ProcessId();
-    ASSERT_TRUE(WaitFor([&] { return LiveMembersOfGroup(group) == 2; }, 5000)) << "the pipeline runs beside the service";
+    ASSERT_TRUE(WaitFor([&] { return LiveMembersOfGroup(group) == 2; }, 5000))
+        << "the pipeline runs beside the service";
 
     ::kill(pid_t(group), SIGKILL);
     ASSERT_TRUE(WaitFor([&] { return service.HasFailed(); }, 5000));

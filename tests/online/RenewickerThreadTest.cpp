@@ -1,5 +1,5 @@
-#include "online/Renewicker.h"
 #include "online/RenewickerThread.h"
+#include "online/Renewicker.h"
 
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"

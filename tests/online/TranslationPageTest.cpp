@@ -30,13 +30,11 @@ protected:
     TranslationPageTest()
         : TranslationPageTest({QStringLiteral("eng|spa"), QStringLiteral("spa|eng"), QStringLiteral("eng|cat"),
                                QStringLiteral("cat|eng"), QStringLiteral("es|fr"), QStringLiteral("fra|cat")})
-    {
-    }
+    {}
 
     explicit TranslationPageTest(QStringList pairs)
         : m_service(std::move(pairs))
-    {
-    }
+    {}
 
     void SetUp() override { ASSERT_TRUE(m_page.Create()); }
 
@@ -50,9 +48,9 @@ protected:
 
     QString TranslateOn(CTraslateDlg& page, const QString& text, const QString& language, int timeoutMs = 15000)
     {
-        const QString file = ResolveTranslationPage(QString(), m_service.address(), QString(),
-                                                    QStringLiteral(QUILLORA_PROGRAM_DIR))
-                                 .page;
+        const QString file =
+            ResolveTranslationPage(QString(), m_service.address(), QString(), QStringLiteral(QUILLORA_PROGRAM_DIR))
+                .page;
         const QString address = TranslationTarget(file, language);
         page.Navigate(QStringLiteral("about:blank")); // as Magic Rewrite does between targets
         page.m_strAwaitedUrl = address;
@@ -63,10 +61,12 @@ protected:
         page.SetElementText(QStringLiteral("source"), text);
         page.ClickSubmit();
         QString result;
-        WaitFor([&] {
-            result = page.GetElementText(QStringLiteral("result_box"));
-            return IsTranslationComplete(result);
-        }, timeoutMs);
+        WaitFor(
+            [&] {
+                result = page.GetElementText(QStringLiteral("result_box"));
+                return IsTranslationComplete(result);
+            },
+            timeoutMs);
         return result;
     }
 
@@ -171,8 +171,7 @@ class TranslationPageOnAllPairsTest : public TranslationPageTest
 protected:
     TranslationPageOnAllPairsTest()
         : TranslationPageTest(kAllPairs)
-    {
-    }
+    {}
 };
 
 // The stages of Magic Rewrite's chain on one page: each stage's result goes
@@ -197,13 +196,16 @@ TEST_F(TranslationPageTest, TranslatesLinesWithTheMarkerAlong)
 
 TEST_F(TranslationPageTest, ChoosesPairsByDetectedSourceAndTarget)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         const char* target;
         QStringList langpairs; // asked in this order; none: passed through
     } cases[] = {
-        {"El perro y la casa de los gatos es una.", "en", {"es|en", "en|es"}}, // then: does English know the words the pair kept?
-        {"The dog and the house of the cats.", "de", {"en|ca"}},          // German is served as Catalan
+        {"El perro y la casa de los gatos es una.",
+         "en",
+         {"es|en", "en|es"}},                                    // then: does English know the words the pair kept?
+        {"The dog and the house of the cats.", "de", {"en|ca"}}, // German is served as Catalan
         {"Le chien et la maison des chats est une.", "de", {"fr|ca"}},
         {"El perro y la casa de los gatos es una.", "fr", {"es|fr"}},
         {"The dog and the house of the cats is one.", "fr", {"en|es", "es|fr"}}, // no direct pair
@@ -280,10 +282,14 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
     // "bazo" is made by the first pair and known by no later one; "zork" is
     // known nowhere; "Bennet" is the article's own.
     const QHash<QString, QString> answers = {
-        {QStringLiteral("en|es\tBennet saw the spleen of the dogs. Spleen hurts."), QStringLiteral("*Bennet vio el bazo zork de los perros. Bazo duele.")},
-        {QStringLiteral("es|fr\tBennet vio el bazo zork de los perros. Bazo duele."), QStringLiteral("*Bennet a vu le *bazo *zork des chiens. *Bazo fait mal.")},
-        {QStringLiteral("fr|ca\tBennet a vu le bazo zork des chiens. Bazo fait mal."), QStringLiteral("*Bennet va veure el *bazo *zork dels gossos. *Bazo fa mal.")},
-        {QStringLiteral("ca|en\tBennet va veure el bazo zork dels gossos. Bazo fa mal."), QStringLiteral("*Bennet saw the *bazo *zork of the dogs. *Bazo hurts.")},
+        {QStringLiteral("en|es\tBennet saw the spleen of the dogs. Spleen hurts."),
+         QStringLiteral("*Bennet vio el bazo zork de los perros. Bazo duele.")},
+        {QStringLiteral("es|fr\tBennet vio el bazo zork de los perros. Bazo duele."),
+         QStringLiteral("*Bennet a vu le *bazo *zork des chiens. *Bazo fait mal.")},
+        {QStringLiteral("fr|ca\tBennet a vu le bazo zork des chiens. Bazo fait mal."),
+         QStringLiteral("*Bennet va veure el *bazo *zork dels gossos. *Bazo fa mal.")},
+        {QStringLiteral("ca|en\tBennet va veure el bazo zork dels gossos. Bazo fa mal."),
+         QStringLiteral("*Bennet saw the *bazo *zork of the dogs. *Bazo hurts.")},
         {QStringLiteral("es|en\tbazo\n.\nzork"), QStringLiteral("Spleen\n.\n*zork")},
     };
     m_service.translate = [&](const FakeTranslationService::Request& r) -> std::optional<QString> {
@@ -294,8 +300,9 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
         const QString answer = answers.value(r.langpair + u'\t' + text, text);
         return answer + (marked ? kMarker : QString());
     };
-    const QString result = ThroughChain([this](const QString& text, const QString& language) { return Translate(text, language); },
-                                        QStringLiteral("Bennet saw the spleen of the dogs. Spleen hurts.") + kMarker);
+    const QString result =
+        ThroughChain([this](const QString& text, const QString& language) { return Translate(text, language); },
+                     QStringLiteral("Bennet saw the spleen of the dogs. Spleen hurts.") + kMarker);
     EXPECT_EQ(result, QStringLiteral("Bennet saw the spleen zork of the dogs. Spleen hurts.") + kMarker);
     QStringList asked;
     for (const auto& request : m_service.requests) {
@@ -305,9 +312,10 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
         }
     }
     // "zork" is asked again through French and Catalan, the other route from Spanish.
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("en|es"), QStringLiteral("es|fr"), QStringLiteral("fr|ca"),
-                                  QStringLiteral("ca|en"), QStringLiteral("es|en"), QStringLiteral("es|fr"),
-                                  QStringLiteral("fr|ca"), QStringLiteral("ca|en")}));
+    EXPECT_EQ(asked,
+              (QStringList{QStringLiteral("en|es"), QStringLiteral("es|fr"), QStringLiteral("fr|ca"),
+                           QStringLiteral("ca|en"), QStringLiteral("es|en"), QStringLiteral("es|fr"),
+                           QStringLiteral("fr|ca"), QStringLiteral("ca|en")}));
 }
 
 // The stage into English mends the words the chain left foreign, each from
@@ -315,15 +323,15 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
 // that English knows stays as the last pair left it.
 TEST_F(TranslationPageOnAllPairsTest, TheStageIntoEnglishMendsWhatTheChainLeftForeign)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         const char* article;
         const char* words; // beside the sentence's own
         const char* english;
     } cases[] = {
-        {"a word that one pair passes on as a name and the next does not know",
-         "The plaster is with a dog and a cat.", "en|es plaster=yeso; es|fr yeso=; es|en yeso=plaster",
-         "The plaster is with a dog and a cat."},
+        {"a word that one pair passes on as a name and the next does not know", "The plaster is with a dog and a cat.",
+         "en|es plaster=yeso; es|fr yeso=; es|en yeso=plaster", "The plaster is with a dog and a cat."},
         {"a word that only a route through two other languages knows", "The mildness is with a dog and a cat.",
          "en|es mildness=dulzura; es|fr dulzura=douceur; fr|ca douceur=dolçor; ca|es dolçor=dulzor;"
          "ca|fr dolçor=douceur; fr|es douceur=suavidad; es|en suavidad=softness",
@@ -358,15 +366,17 @@ TEST_F(TranslationPageOnAllPairsTest, TheStageIntoEnglishMendsWhatTheChainLeftFo
 // than Magic Rewrite waits for a stage: the words mended by then are in.
 TEST_F(TranslationPageOnAllPairsTest, ARouteThatNeverAnswersLeavesItsWordAsItIs)
 {
-    m_service.translate = WordByWord(QString::fromUtf8(kSentenceWords) +
-                                     QStringLiteral("en|es saint=santo mildness=dulzura; es|fr santo=saint dulzura=douceur;"
-                                                    "fr|ca saint=sant douceur=dolçor; ca|en sant=;"
-                                                    "ca|es sant=santo dolçor=dulzor; es|en santo=saint"));
+    m_service.translate =
+        WordByWord(QString::fromUtf8(kSentenceWords) +
+                   QStringLiteral("en|es saint=santo mildness=dulzura; es|fr santo=saint dulzura=douceur;"
+                                  "fr|ca saint=sant douceur=dolçor; ca|en sant=;"
+                                  "ca|es sant=santo dolçor=dulzor; es|en santo=saint"));
     m_service.delayMs = [](const FakeTranslationService::Request& request) {
         return request.langpair == QLatin1String("ca|fr") ? 10 * 60 * 1000 : 0;
     };
     const QString english = ThroughChainOnTwoPages(QStringLiteral("The saint is with a mildness and a cat.") + kMarker);
-    EXPECT_EQ(english.toStdString(), (QString::fromUtf8("The saint is with a dolçor and a cat.") + kMarker).toStdString());
+    EXPECT_EQ(english.toStdString(),
+              (QString::fromUtf8("The saint is with a dolçor and a cat.") + kMarker).toStdString());
     QStringList asked;
     for (const auto& request : m_service.requests)
         asked << request.langpair;
@@ -382,9 +392,8 @@ TEST(TranslationPageOnTheService, ASpanishWordLeftUntranslatedComesBackInEnglish
     ASSERT_TRUE(service.Start(&error)) << error.toStdString();
     CTraslateDlg page;
     ASSERT_TRUE(page.Create());
-    const QString pageFile = ResolveTranslationPage(QString(), service.Address(), QString(),
-                                                    QStringLiteral(QUILLORA_PROGRAM_DIR))
-                                 .page;
+    const QString pageFile =
+        ResolveTranslationPage(QString(), service.Address(), QString(), QStringLiteral(QUILLORA_PROGRAM_DIR)).page;
     const auto translate = [&](const QString& text, const QString& language) {
         const QString address = TranslationTarget(pageFile, language);
         page.Navigate(QStringLiteral("about:blank"));
@@ -396,15 +405,18 @@ TEST(TranslationPageOnTheService, ASpanishWordLeftUntranslatedComesBackInEnglish
         page.SetElementText(QStringLiteral("source"), text);
         page.ClickSubmit();
         QString result;
-        WaitFor([&] {
-            result = page.GetElementText(QStringLiteral("result_box"));
-            return IsTranslationComplete(result);
-        }, 60000);
+        WaitFor(
+            [&] {
+                result = page.GetElementText(QStringLiteral("result_box"));
+                return IsTranslationComplete(result);
+            },
+            60000);
         return result;
     };
     // Spanish makes "bazo" and "escritorios", which neither French nor
     // Catalan knows; Spanish to English does.
-    const QString spanish = translate(QStringLiteral("The spleen and the desks of the house.") + kMarker, QStringLiteral("es"));
+    const QString spanish =
+        translate(QStringLiteral("The spleen and the desks of the house.") + kMarker, QStringLiteral("es"));
     ASSERT_TRUE(spanish.contains(QStringLiteral("bazo"))) << spanish.toStdString();
     const QString french = translate(spanish, QStringLiteral("fr"));
     const QString catalan = translate(french, QStringLiteral("ca"));

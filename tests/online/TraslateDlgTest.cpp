@@ -83,8 +83,10 @@ TEST(TraslateDlgAddress, ComparesDecodedAddressesWhole)
     const QString awaited = QStringLiteral("file:///opt/q/translate.html?service=http://127.0.0.1:5#auto|es|");
     EXPECT_TRUE(CTraslateDlg::SameAddress(
         awaited, QUrl(QStringLiteral("file:///opt/q/translate.html?service=http%3A%2F%2F127.0.0.1%3A5#auto%7Ces%7C"))));
-    EXPECT_FALSE(CTraslateDlg::SameAddress(awaited, QUrl(QStringLiteral("file:///opt/q/translate.html?service=http://127.0.0.1:5#auto|ES|"))));
-    EXPECT_FALSE(CTraslateDlg::SameAddress(awaited, QUrl(QStringLiteral("file:///opt/q/translate.html?service=http://127.0.0.1:5#auto|es|x"))));
+    EXPECT_FALSE(CTraslateDlg::SameAddress(
+        awaited, QUrl(QStringLiteral("file:///opt/q/translate.html?service=http://127.0.0.1:5#auto|ES|"))));
+    EXPECT_FALSE(CTraslateDlg::SameAddress(
+        awaited, QUrl(QStringLiteral("file:///opt/q/translate.html?service=http://127.0.0.1:5#auto|es|x"))));
     EXPECT_FALSE(CTraslateDlg::SameAddress(QString(), QUrl(QStringLiteral("about:blank"))));
 }
 

@@ -18,7 +18,8 @@ const char* const kOwnVersion = "1.1.5.0";
 
 QByteArray UpdateIni(const QByteArray& versionLine)
 {
-    return "[Program]\r\nAppName=Quillora\r\n" + versionLine + "\r\nWebsite=www.example.test\r\n[Update]\r\nPackNumber=1\r\n";
+    return "[Program]\r\nAppName=Quillora\r\n" + versionLine +
+        "\r\nWebsite=www.example.test\r\n[Update]\r\nPackNumber=1\r\n";
 }
 
 class UpdateCheck : public ::testing::Test
@@ -46,16 +47,14 @@ TEST_F(UpdateCheck, PublishedVersionAgainstTheOwnOne)
         const char* versionLine;
         int expected;
     } cases[] = {
-        {"Version=1.2", kUpdateAvailable},
-        {"Version=1.1.5.1", kUpdateAvailable},
-        {"Version=1..3", kUpdateAvailable},        // reads as 1.3
-        {"Version=1.1.5.0", kNoNewerVersion},       // equal
-        {"Version=01.1.5", kNoNewerVersion},
-        {"Version=1.1.4.9", kNoNewerVersion},
-        {"Version=1.2.0.0.1", kNoNewerVersion},     // malformed: five fields
-        {"Version=1.2b", kNoNewerVersion},          // malformed: a letter
-        {"Version=2. 0", kNoNewerVersion},          // malformed: a blank inside
-        {"AppVersion=9.9", kNoNewerVersion},        // no Version: "1.0.0.0"
+        {"Version=1.2", kUpdateAvailable},      {"Version=1.1.5.1", kUpdateAvailable},
+        {"Version=1..3", kUpdateAvailable},   // reads as 1.3
+        {"Version=1.1.5.0", kNoNewerVersion}, // equal
+        {"Version=01.1.5", kNoNewerVersion},    {"Version=1.1.4.9", kNoNewerVersion},
+        {"Version=1.2.0.0.1", kNoNewerVersion}, // malformed: five fields
+        {"Version=1.2b", kNoNewerVersion},      // malformed: a letter
+        {"Version=2. 0", kNoNewerVersion},      // malformed: a blank inside
+        {"AppVersion=9.9", kNoNewerVersion},    // no Version: "1.0.0.0"
     };
     for (const auto& c : cases) {
         const QByteArray ini = UpdateIni(c.versionLine);
@@ -105,9 +104,9 @@ TEST_F(UpdateCheck, OpenUrlGivesTheCanonicalAddress)
     ASSERT_TRUE(checker.OpenUrl(address).has_value());
     EXPECT_EQ(address, QStringLiteral("http://127.0.0.1:8/download/update/new%20file.ini"));
 
-    for (const QString& refused : {QStringLiteral("ftp://127.0.0.1/update.ini"), QStringLiteral("file:///etc/passwd"),
-                                   QStringLiteral("update.ini"),
-                                   QStringLiteral("http://127.0.0.1/") + QString(1100, u'a')}) {
+    for (const QString& refused :
+         {QStringLiteral("ftp://127.0.0.1/update.ini"), QStringLiteral("file:///etc/passwd"),
+          QStringLiteral("update.ini"), QStringLiteral("http://127.0.0.1/") + QString(1100, u'a')}) {
         QString copy = refused;
         EXPECT_FALSE(checker.OpenUrl(copy).has_value()) << refused.left(40).toStdString();
     }
@@ -147,9 +146,21 @@ TEST(UpdateCheckLimits, AServerThatStallsTricklesOrFloodsIsAFailedRequest)
         const char* name;
         std::function<void(TestHttpServer&)> answer;
     } cases[] = {
-        {"stalls after the head", [&](TestHttpServer& server) { server.serve(path, newer); server.holdAfter(path, 0); }},
-        {"stalls half way", [&](TestHttpServer& server) { server.serve(path, newer); server.holdAfter(path, 20); }},
-        {"2 bytes a second", [&](TestHttpServer& server) { server.serve(path, newer); server.trickle(path, 2); }},
+        {"stalls after the head",
+         [&](TestHttpServer& server) {
+             server.serve(path, newer);
+             server.holdAfter(path, 0);
+         }},
+        {"stalls half way",
+         [&](TestHttpServer& server) {
+             server.serve(path, newer);
+             server.holdAfter(path, 20);
+         }},
+        {"2 bytes a second",
+         [&](TestHttpServer& server) {
+             server.serve(path, newer);
+             server.trickle(path, 2);
+         }},
         {"200 MB announced", [&](TestHttpServer& server) { server.serveStream(path, 200LL << 20, true); }},
         {"200 MB unannounced", [&](TestHttpServer& server) { server.serveStream(path, 200LL << 20, false); }},
         {"one byte too many",

@@ -8,7 +8,9 @@
 
 namespace {
 
-const QByteArray kBomAb("\xFF\xFE" "A\0b\0", 6);
+const QByteArray kBomAb("\xFF\xFE"
+                        "A\0b\0",
+                        6);
 
 } // namespace
 

@@ -14,8 +14,8 @@ bool likeMatches(const QString& value, const QString& pattern)
         expression += QRegularExpression::escape(piece) + QStringLiteral(".*");
     expression.chop(2);
     const QRegularExpression re(QRegularExpression::anchoredPattern(expression),
-                                QRegularExpression::CaseInsensitiveOption
-                                    | QRegularExpression::DotMatchesEverythingOption);
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::DotMatchesEverythingOption);
     return re.match(value).hasMatch();
 }
 
@@ -27,8 +27,7 @@ void FakeSynonymStore::addWord(const QString& words, const std::optional<QString
     m_tables[TableNameFor(words).toUpper()].append(WordRow{words, type, synonyms});
 }
 
-void FakeSynonymStore::addIrregular(const std::optional<QString>& words,
-                                    const std::optional<QString>& regular)
+void FakeSynonymStore::addIrregular(const std::optional<QString>& words, const std::optional<QString>& regular)
 {
     m_irregular.append(IrregularRow{words, regular});
 }

@@ -11,8 +11,7 @@ class FakeSynonymStore : public SynonymStore
 {
 public:
     // Adds a word-table row in the table of its first character.
-    void addWord(const QString& words, const std::optional<QString>& type,
-                 const std::optional<QString>& synonyms);
+    void addWord(const QString& words, const std::optional<QString>& type, const std::optional<QString>& synonyms);
     void addIrregular(const std::optional<QString>& words, const std::optional<QString>& regular);
     // Every further call throws DbError with this text (empty: no failure).
     void failWith(const QString& providerText) { m_failure = providerText; }

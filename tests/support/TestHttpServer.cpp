@@ -51,8 +51,8 @@ private:
             startStream(route);
             return;
         }
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Length: "
-                          + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) +
+            " X\r\nContent-Length: " + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
         if (route.bytesPerSecond > 0) {
             m_socket->write(head);
             startTrickle(route.body, route.bytesPerSecond);

@@ -49,9 +49,9 @@ private:
         QByteArray body;
         int status = 200;
         qint64 holdAfter = -1;
-        qint64 streamLength = -1;  // >= 0: a made answer of this length
+        qint64 streamLength = -1; // >= 0: a made answer of this length
         bool announceLength = true;
-        int bytesPerSecond = 0;    // > 0: trickled
+        int bytesPerSecond = 0; // > 0: trickled
     };
     bool route(const QString& path, Route* found);
 
@@ -59,7 +59,7 @@ private:
     QHash<QString, Route> m_routes;
     QHash<QString, int> m_requests;
     std::unique_ptr<QThread> m_thread;
-    QTcpServer* m_server = nullptr; // lives on m_thread
+    QTcpServer* m_server = nullptr;                    // lives on m_thread
     QList<QPointer<TestHttpConnection>> m_connections; // used on m_thread only
     quint16 m_port = 0;
 };

@@ -24,11 +24,10 @@ QByteArray MakeTestZip(const QList<TestZipEntry>& entries)
         const uLong madeBy = entry.mode != 0 ? kMadeOnUnix : kMadeOnDos;
         info.external_fa = entry.mode != 0 ? static_cast<uLong>(entry.mode) << 16 : kArchiveAttribute;
         if (zipOpenNewFileInZip4_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                    Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                                    0, madeBy, 0, 0)
-                != ZIP_OK
-            || zipWriteInFileInZip(zip, entry.data.constData(), static_cast<unsigned>(entry.data.size())) != ZIP_OK
-            || zipCloseFileInZip(zip) != ZIP_OK) {
+                                    Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                    madeBy, 0, 0) != ZIP_OK ||
+            zipWriteInFileInZip(zip, entry.data.constData(), static_cast<unsigned>(entry.data.size())) != ZIP_OK ||
+            zipCloseFileInZip(zip) != ZIP_OK) {
             zipClose(zip, nullptr);
             throw std::runtime_error("cannot write a test archive");
         }
@@ -51,9 +50,9 @@ std::map<QString, QByteArray> ReadTestZip(const QString& path)
         unz_file_info64 info;
         unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0);
         QByteArray content(qsizetype(info.uncompressed_size), Qt::Uninitialized);
-        if (unzOpenCurrentFile(archive) != UNZ_OK
-            || unzReadCurrentFile(archive, content.data(), unsigned(content.size())) != int(content.size())
-            || unzCloseCurrentFile(archive) != UNZ_OK || info.compression_method != Z_DEFLATED) {
+        if (unzOpenCurrentFile(archive) != UNZ_OK ||
+            unzReadCurrentFile(archive, content.data(), unsigned(content.size())) != int(content.size()) ||
+            unzCloseCurrentFile(archive) != UNZ_OK || info.compression_method != Z_DEFLATED) {
             entries.clear();
             break;
         }

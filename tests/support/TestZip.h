@@ -9,8 +9,8 @@
 // Zip archives for tests, written and read with minizip.
 struct TestZipEntry
 {
-    QByteArray name; // stored as given
-    QByteArray data; // for a link: its target
+    QByteArray name;         // stored as given
+    QByteArray data;         // for a link: its target
     unsigned mode = 0100644; // Unix mode, type bits included (0120777 for a link); 0: made without Unix modes
 };
 

@@ -6,8 +6,7 @@
 
 // Dispatches events until condition holds; false when it still does not hold
 // after a generous bound (a hang guard, not a speed check).
-template <typename Condition>
-bool WaitUntil(Condition condition, int boundMs = 30000)
+template <typename Condition> bool WaitUntil(Condition condition, int boundMs = 30000)
 {
     QDeadlineTimer deadline(boundMs);
     while (!condition()) {

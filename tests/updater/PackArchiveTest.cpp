@@ -35,8 +35,8 @@ TEST(PackArchive, UnpacksInsideTheFolderOnly)
                                  {"sub/deeper/tool", "#!/bin/sh\n", 0100755},
                                  {"..\\evil2", "x", 0100644}}));
     int failures = 0;
-    const UnpackOutcome outcome
-        = UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, [&failures] { ++failures; });
+    const UnpackOutcome outcome =
+        UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, [&failures] { ++failures; });
     EXPECT_TRUE(outcome.opened);
     EXPECT_EQ(outcome.entries, 7);
     EXPECT_EQ(outcome.failed, 4);
@@ -70,8 +70,8 @@ TEST(PackArchive, ADamagedEntryKeepsTheOldFile)
     zip[30 + 8 + 100] = static_cast<char>(zip[30 + 8 + 100] ^ 0x55);
     folder.writeBytes(QStringLiteral("pack.zip"), zip);
     int failures = 0;
-    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(),
-                                                [&failures] { ++failures; });
+    const UnpackOutcome outcome =
+        UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [&failures] { ++failures; });
     EXPECT_EQ(outcome.failed, 1);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(folder.readBytes(QStringLiteral("data.txt")), QByteArray("old"));
@@ -84,8 +84,8 @@ TEST(PackArchive, NoArchiveOpensNothing)
     TempProgramFolder folder;
     folder.writeBytes(QStringLiteral("pack.zip"), "<html>not found</html>");
     int failures = 0;
-    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(),
-                                                [&failures] { ++failures; });
+    const UnpackOutcome outcome =
+        UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [&failures] { ++failures; });
     EXPECT_FALSE(outcome.opened);
     EXPECT_EQ(outcome.entries, 0);
     EXPECT_EQ(failures, 0);
@@ -95,10 +95,11 @@ TEST(PackArchive, NoArchiveOpensNothing)
 TEST(PackArchive, ProgramFilesAreMadeExecutable)
 {
     TempProgramFolder folder;
-    folder.writeBytes(QStringLiteral("pack.zip"), MakeTestZip({{"Quillora", "#!/bin/sh\n", 0},
-                                                              {"Update", "#!/bin/sh\n", 0100600},
-                                                              {"readme.txt", "text", 0},
-                                                              {"tools/Quillora", "text", 0}}));
+    folder.writeBytes(QStringLiteral("pack.zip"),
+                      MakeTestZip({{"Quillora", "#!/bin/sh\n", 0},
+                                   {"Update", "#!/bin/sh\n", 0100600},
+                                   {"readme.txt", "text", 0},
+                                   {"tools/Quillora", "text", 0}}));
     const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [] {},
                                                 {QStringLiteral("Quillora"), QStringLiteral("Update")});
     EXPECT_EQ(outcome.failed, 0);
@@ -121,12 +122,13 @@ TEST(PackArchive, EntriesResolvingOutsideAreRefused)
     ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("outside"))));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside")), program + QStringLiteral("linked")));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside/file")), program + QStringLiteral("dangling")));
-    root.writeBytes(QStringLiteral("pack.zip"), MakeTestZip({{"inside.txt", "x", 0100644},
-                                                            {":evil", "x", 0100644},
-                                                            {":/sub/evil", "x", 0},
-                                                            {"linked/evil", "x", 0100644},
-                                                            {"linked/deeper/evil", "x", 0100644},
-                                                            {"dangling", "x", 0100644}}));
+    root.writeBytes(QStringLiteral("pack.zip"),
+                    MakeTestZip({{"inside.txt", "x", 0100644},
+                                 {":evil", "x", 0100644},
+                                 {":/sub/evil", "x", 0},
+                                 {"linked/evil", "x", 0100644},
+                                 {"linked/deeper/evil", "x", 0100644},
+                                 {"dangling", "x", 0100644}}));
     const QStringList refused{":evil", ":/sub/evil", "linked/evil", "linked/deeper/evil", "dangling"};
     const ArchiveCheck check = CheckArchive(root.filePath(QStringLiteral("pack.zip")), program);
     EXPECT_TRUE(check.opened);
@@ -148,7 +150,9 @@ TEST(PackArchive, EntriesResolvingOutsideAreRefused)
 // its last entry of that name decides, as unpacking leaves that one.
 TEST(PackArchive, TheProgramIsFoundBeforeUnpacking)
 {
-    const QByteArray elf("\x7f" "ELF\x02\x01\x01\x00", 8);
+    const QByteArray elf("\x7f"
+                         "ELF\x02\x01\x01\x00",
+                         8);
     const struct
     {
         const char* name;
@@ -167,8 +171,8 @@ TEST(PackArchive, TheProgramIsFoundBeforeUnpacking)
     for (const auto& c : cases) {
         TempProgramFolder folder;
         folder.writeBytes(QStringLiteral("pack.zip"), MakeTestZip(c.entries));
-        const ArchiveCheck check = CheckArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(),
-                                                QStringLiteral("Quillora"));
+        const ArchiveCheck check =
+            CheckArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), QStringLiteral("Quillora"));
         EXPECT_TRUE(check.opened) << c.name;
         EXPECT_TRUE(check.refused.isEmpty()) << c.name;
         EXPECT_EQ(check.programRunnable, c.runnable) << c.name;

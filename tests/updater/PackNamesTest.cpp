@@ -86,8 +86,8 @@ TEST(UpdateApp, ReadsUpdateIni)
     };
     for (const auto& c : cases) {
         folder.writeBytes(QStringLiteral("update.ini"),
-                          "[Program]\r\nAppName=Quillora\r\nVersion=1.2\r\nWebsite=www.q.test\r\n[Update]\r\n"
-                              + c.updateSection);
+                          "[Program]\r\nAppName=Quillora\r\nVersion=1.2\r\nWebsite=www.q.test\r\n[Update]\r\n" +
+                              c.updateSection);
         app.LoadUpdateInfo();
         EXPECT_EQ(app.m_strAppName, QStringLiteral("Quillora"));
         EXPECT_EQ(app.m_strWebsite, QStringLiteral("www.q.test"));
@@ -159,8 +159,9 @@ TEST(UpdateApp, ComparesWithTheInstalledProgram)
     app.LoadUpdateInfo(); // sets the program path the version is read from
     EXPECT_EQ(app.InstalledVersion(), QStringLiteral("1.2"));
     for (const char* version : {"1.2", "1.1.9"}) {
-        folder.writeBytes(QStringLiteral("update.ini"), QByteArray("[Program]\r\nVersion=") + version
-                                                            + "\r\n[Update]\r\nPack1=https://h.test/Quillora.zip\r\n");
+        folder.writeBytes(QStringLiteral("update.ini"),
+                          QByteArray("[Program]\r\nVersion=") + version +
+                              "\r\n[Update]\r\nPack1=https://h.test/Quillora.zip\r\n");
         app.LoadUpdateInfo();
         EXPECT_EQ(app.m_strIniError,
                   QStringLiteral("update.ini offers no version newer than 1.2: nothing can be updated."))

@@ -15,13 +15,24 @@ TEST(ProgramFile, WhatTheSystemStarts)
         bool executable;
         bool runnable;
     } cases[] = {
-        {"elf", QByteArray("\x7f" "ELF\x02\x01\x01", 7), true, true},
+        {"elf",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01",
+                    7),
+         true, true},
         {"script", "#!/bin/sh\nexit 0\n", true, true},
-        {"elf without mode", QByteArray("\x7f" "ELF\x02\x01\x01", 7), false, false},
+        {"elf without mode",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01",
+                    7),
+         false, false},
         {"text", "readme\n", true, false},
         {"html", "<html>not found</html>", true, false},
         {"empty", "", true, false},
-        {"half a mark", "\x7f" "EL", true, false},
+        {"half a mark",
+         "\x7f"
+         "EL",
+         true, false},
     };
     TempProgramFolder folder;
     for (const auto& c : cases) {
@@ -45,8 +56,8 @@ TEST(ProgramFile, ExecuteWhereReadIsGiven)
         QFileDevice::Permissions made;
     } cases[] = {
         {P::ReadOwner | P::WriteOwner, P::ReadOwner | P::WriteOwner | P::ExeOwner},
-        {P::ReadOwner | P::ReadGroup | P::ReadOther, P::ReadOwner | P::ReadGroup | P::ReadOther | P::ExeOwner
-                                                         | P::ExeGroup | P::ExeOther},
+        {P::ReadOwner | P::ReadGroup | P::ReadOther,
+         P::ReadOwner | P::ReadGroup | P::ReadOther | P::ExeOwner | P::ExeGroup | P::ExeOther},
         {{}, P::ReadOwner | P::ExeOwner},
     };
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@ TEST(StatusText, NameLists)
         qsizetype shown;
         const char* list;
     } cases[] = {
-        {4, "a, b, c, d"}, {9, "a, b, c, d"}, {3, "a, b, c and 1 more"}, {1, "a and 3 more"},
-        {0, "a and 3 more"}, // something always comes before "and N more"
+        {4, "a, b, c, d"},   {9, "a, b, c, d"},   {3, "a, b, c and 1 more"},
+        {1, "a and 3 more"}, {0, "a and 3 more"}, // something always comes before "and N more"
     };
     for (const auto& c : cases)
         EXPECT_EQ(NameList(names, c.shown), QLatin1String(c.list)) << c.shown;

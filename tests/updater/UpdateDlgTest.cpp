@@ -1,8 +1,8 @@
+#include "updater/UpdateDlg.h"
 #include "controls/skin/NStaticEx.h"
 #include "updater/DownloadStatus.h"
 #include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
-#include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
 
 #include "platform/FileIo.h"
@@ -140,8 +140,8 @@ protected:
     void publish(const QList<PackSpec>& packs)
     {
         QByteArray ini = "[Program]\r\nAppName=Quillora\r\nVersion=1.2\r\nWebsite=www.quillora.test\r\n[Update]\r\n"
-                         "PackNumber="
-                         + QByteArray::number(packs.size()) + "\r\n";
+                         "PackNumber=" +
+            QByteArray::number(packs.size()) + "\r\n";
         for (int i = 0; i < packs.size(); ++i) {
             const QString path = QStringLiteral("/download/update/") + packs[i].name;
             server.serve(path, packs[i].data);
@@ -177,9 +177,10 @@ protected:
     {
         dialog->m_btnUpdate->click();
         return WaitUntil([this] {
-            return dialog->m_btnUpdate->isEnabled() && dialog->m_btnCancel->isVisible()
-                   && dialog->m_btnCancel->text() == QLatin1String(UpdateTexts::kExit);
-        }) && dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kUpdate);
+                   return dialog->m_btnUpdate->isEnabled() && dialog->m_btnCancel->isVisible() &&
+                       dialog->m_btnCancel->text() == QLatin1String(UpdateTexts::kExit);
+               }) &&
+            dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kUpdate);
     }
 
     // The old program, runnable, as it was before the update.
@@ -187,13 +188,13 @@ protected:
     {
         write(QStringLiteral("Quillora"), "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(programFile(QStringLiteral("Quillora")),
-                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner
-                                  | QFileDevice::ExeUser);
+                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner |
+                                  QFileDevice::ExeUser);
     }
     bool oldProgramIsBack() const
     {
-        return read(QStringLiteral("Quillora")) == QByteArray("#!/bin/sh\nexit 0\n")
-               && QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable();
+        return read(QStringLiteral("Quillora")) == QByteArray("#!/bin/sh\nexit 0\n") &&
+            QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable();
     }
 
     // What the test's folder holds beside the program folder (the working
@@ -210,8 +211,8 @@ protected:
     {
         write(QStringLiteral("Quillora"), kStarter);
         QFile::setPermissions(programFile(QStringLiteral("Quillora")),
-                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner
-                                  | QFileDevice::ExeUser);
+                              QFile::permissions(programFile(QStringLiteral("Quillora"))) | QFileDevice::ExeOwner |
+                                  QFileDevice::ExeUser);
     }
     // The folder the main program was started in, once it has been.
     QString startedIn() const
@@ -249,9 +250,10 @@ protected:
         const QFont font = label.DrawnFont();
         const bool wrapped = label.DrawnWrapped();
         const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapped ? int(Qt::TextWordWrap) : 0);
-        const QSize needed
-            = QFontMetrics(font).boundingRect(QRect(0, 0, wrapped ? room.width() : 100000, 100000), flags, label.text())
-                  .size();
+        const QSize needed =
+            QFontMetrics(font)
+                .boundingRect(QRect(0, 0, wrapped ? room.width() : 100000, 100000), flags, label.text())
+                .size();
         QTextLayout layout(label.text(), font);
         QTextOption option;
         option.setWrapMode(wrapped ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -264,9 +266,9 @@ protected:
         }
         layout.endLayout();
         EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height() && lines <= 2)
-            << what << ": \"" << label.text().toStdString() << "\" needs " << needed.width() << "x"
-            << needed.height() << " on " << lines << " lines in " << font.family().toStdString() << " "
-            << font.pointSizeF() << " pt, has " << room.width() << "x" << room.height();
+            << what << ": \"" << label.text().toStdString() << "\" needs " << needed.width() << "x" << needed.height()
+            << " on " << lines << " lines in " << font.family().toStdString() << " " << font.pointSizeF() << " pt, has "
+            << room.width() << "x" << room.height();
     }
 
     QStringList folderEntries() const
@@ -308,10 +310,14 @@ TEST(DownloadStatus, Texts)
         qint64 length;
         const char* percent;
     } percents[] = {
-        {1536, 3072, "50%"}, {3071, 3072, "99%"}, {3072, 3072, "100%"},
-        {600LL << 20, 700LL << 20, "85%"},       // no overflow for large packs
+        {1536, 3072, "50%"},
+        {3071, 3072, "99%"},
+        {3072, 3072, "100%"},
+        {600LL << 20, 700LL << 20, "85%"}, // no overflow for large packs
         {30LL << 30, 40LL << 30, "75%"},
-        {5, 0, "0%"}, {10, -1, "0%"}, {200, 100, "100%"},
+        {5, 0, "0%"},
+        {10, -1, "0%"},
+        {200, 100, "100%"},
     };
     for (const auto& c : percents)
         EXPECT_EQ(DownloadPercentText(c.done, c.length), QLatin1String(c.percent)) << c.done;
@@ -484,8 +490,8 @@ TEST_F(UpdateRun, AProgramFromAZipWithoutModesIsRunnable)
 {
     writeOldProgram();
     publish({{QStringLiteral("Quillora.zip"),
-              MakeTestZip({{"Quillora", LaunchRecorder(), 0}, {"Update", LaunchRecorder(), 0},
-                           {"readme.txt", "readme", 0}}),
+              MakeTestZip(
+                  {{"Quillora", LaunchRecorder(), 0}, {"Update", LaunchRecorder(), 0}, {"readme.txt", "readme", 0}}),
               {}}});
     open();
     ASSERT_TRUE(runToTheEnd()) << status().toStdString();
@@ -509,8 +515,10 @@ TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
         QList<TestZipEntry> entries;
     } cases[] = {
         {"no program", {{"readme.txt", "readme", 0100644}}},
-        {"no program, other files", {{"NEWDATA.txt", "new data", 0100644}, {"Language/English.ini", "new", 0100644},
-                                     {"readme.txt", "new readme", 0100644}}},
+        {"no program, other files",
+         {{"NEWDATA.txt", "new data", 0100644},
+          {"Language/English.ini", "new", 0100644},
+          {"readme.txt", "new readme", 0100644}}},
         {"a text as the program", {{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "not a program", 0100755}}},
         {"a folder as the program", {{"Quillora/", "", 040755}, {"Quillora/NEWDATA.txt", "new data", 0100644}}},
         {"the program in a folder", {{"bin/Quillora", LaunchRecorder(), 0100755}, {"NEWDATA.txt", "x", 0100644}}},
@@ -523,8 +531,9 @@ TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
         const FolderState before = StateOf(program);
         open();
         ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
-        EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
-                                           "the program was put back."))
+        EXPECT_EQ(status(),
+                  QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
+                                 "the program was put back."))
             << c.name;
         EXPECT_TRUE(oldProgramIsBack()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak")))) << c.name;
@@ -585,11 +594,13 @@ TEST_F(UpdateRun, ALaterPackCannotSpoilTheMainProgram)
     writeOldProgram();
     publish({{QStringLiteral("Quillora.zip"), MakeTestZip({{"Quillora", LaunchRecorder(), 0100755}}), {}},
              {QStringLiteral("data.zip"),
-              MakeTestZip({{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "spoilt", 0100644}}), {}}});
+              MakeTestZip({{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "spoilt", 0100644}}),
+              {}}});
     open();
     ASSERT_TRUE(runToAFailure()) << status().toStdString();
-    EXPECT_EQ(status(), QStringLiteral("Quillora is missing or cannot be run after unpacking data.zip; "
-                                       "the program was put back."));
+    EXPECT_EQ(status(),
+              QStringLiteral("Quillora is missing or cannot be run after unpacking data.zip; "
+                             "the program was put back."));
     EXPECT_EQ(read(QStringLiteral("Quillora")), LaunchRecorder());
     EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
     EXPECT_EQ(folderEntries(), QStringList({"Quillora", "Quillora.bak", "update.ini"}));
@@ -659,13 +670,15 @@ TEST_F(UpdateRun, EveryEndingStopsTheBar)
          [&](TestHttpServer& server) { server.serveStream(path + QStringLiteral("Quillora.zip"), 300000, false); }},
         {"digest mismatch", {{QStringLiteral("Quillora.zip"), zip, Sha256Hex("other")}}, {}},
         {"no digest", {{QStringLiteral("Quillora.zip"), zip, QByteArray()}}, {}},
-        {"404", {{QStringLiteral("Quillora.zip"), zip, {}}},
+        {"404",
+         {{QStringLiteral("Quillora.zip"), zip, {}}},
          [&](TestHttpServer& server) { server.serve(path + QStringLiteral("Quillora.zip"), "gone", 404); }},
         {"no archive", {{QStringLiteral("Quillora.zip"), "<html></html>", {}}}, {}},
         {"refused entries", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"../evil", "x", 0100644}}), {}}}, {}},
         {"no program", {{QStringLiteral("Quillora.zip"), MakeTestZip({{"NEWDATA.txt", "x", 0100644}}), {}}}, {}},
         {"no file name", {{QStringLiteral("readme.txt"), "readme", {}}, {QStringLiteral(".."), "x", {}}}, {}},
-        {"no main program at the end", {{QStringLiteral("data.zip"), MakeTestZip({{"Quillora", "x", 0100644}}), {}}},
+        {"no main program at the end",
+         {{QStringLiteral("data.zip"), MakeTestZip({{"Quillora", "x", 0100644}}), {}}},
          {}},
     };
     for (const auto& c : cases) {
@@ -832,12 +845,13 @@ TEST_F(UpdateRun, AnAbsurdPackNumberIsAClearError)
     for (const char* number : {"2147483647", "-1", "101", "99999999999"}) {
         writeOldProgram();
         write(QStringLiteral("update.ini"),
-              QByteArray("[Program]\r\nAppName=Quillora\r\n[Update]\r\nPackNumber=") + number
-                  + "\r\nPack1=" + server.baseAddress().toLatin1() + "/download/update/Quillora.zip\r\n");
+              QByteArray("[Program]\r\nAppName=Quillora\r\n[Update]\r\nPackNumber=") + number +
+                  "\r\nPack1=" + server.baseAddress().toLatin1() + "/download/update/Quillora.zip\r\n");
         open();
         ASSERT_FALSE(dialog->IsEnded());
-        EXPECT_EQ(status(), QStringLiteral("PackNumber=%1 in update.ini is not from 0 to 100: nothing can be updated.")
-                                .arg(QLatin1String(number)));
+        EXPECT_EQ(status(),
+                  QStringLiteral("PackNumber=%1 in update.ini is not from 0 to 100: nothing can be updated.")
+                      .arg(QLatin1String(number)));
         EXPECT_EQ(dialog->m_lstPacks->count(), 0);
         EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
         dialog->m_btnUpdate->click();

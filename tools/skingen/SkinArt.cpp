@@ -59,7 +59,13 @@ QFont font(int pixelSize, int weight = QFont::Normal)
     return f;
 }
 
-enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
+enum Corner {
+    TopLeft = 1,
+    TopRight = 2,
+    BottomLeft = 4,
+    BottomRight = 8,
+    AllCorners = 15
+};
 
 // Paints the key colour over every pixel of the chosen corners whose centre
 // lies outside a quarter circle: the window is cut there. Only whole pixels
@@ -95,8 +101,7 @@ void drawWindowBorder(QImage& image, const QColor& colour, int radius = kCornerR
     p.drawRoundedRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1), radius, radius);
 }
 
-void fillRounded(QPainter& p, const QRectF& rect, double radius, const QColor& fill,
-                 const QColor& border = QColor())
+void fillRounded(QPainter& p, const QRectF& rect, double radius, const QColor& fill, const QColor& border = QColor())
 {
     p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
     p.setBrush(fill);
@@ -104,8 +109,7 @@ void fillRounded(QPainter& p, const QRectF& rect, double radius, const QColor& f
 }
 
 // The product's wordmark: its name between the spin-text braces it writes.
-void drawWordmark(QPainter& p, const QPointF& baseline, int size, const QColor& name,
-                  const QColor& braces)
+void drawWordmark(QPainter& p, const QPointF& baseline, int size, const QColor& name, const QColor& braces)
 {
     const QFont nameFont = font(size, QFont::Bold);
     const QFont braceFont = font(size, QFont::Light);
@@ -226,8 +230,7 @@ QImage drawActionButton(const QColor& fill, const QSize& size = QSize(160, 35))
     return image;
 }
 
-QImage drawOutlinedButton(const QSize& size, const QColor& background, const QColor& fill,
-                          const QColor& border)
+QImage drawOutlinedButton(const QSize& size, const QColor& background, const QColor& fill, const QColor& border)
 {
     QImage image = canvas(size.width(), size.height(), background);
     Painter p(&image);
@@ -260,8 +263,8 @@ QImage drawIcon(int size, const std::function<void(QPainter&)>& glyph, const QCo
                 continue;
             }
             const auto mix = [a](int top, int bottom) { return int(std::lround(top * a + bottom * (1 - a))); };
-            image.setPixelColor(x, y, QColor(mix(c.red(), under.red()), mix(c.green(), under.green()),
-                                             mix(c.blue(), under.blue())));
+            image.setPixelColor(
+                x, y, QColor(mix(c.red(), under.red()), mix(c.green(), under.green()), mix(c.blue(), under.blue())));
         }
     }
     return image;
@@ -559,7 +562,9 @@ void addMainWindow(QList<Piece>& pieces)
 
     add(pieces, 183, drawOutlinedButton(QSize(190, 32), kBody, kCard, kRule));
     add(pieces, 186, drawOutlinedButton(QSize(190, 32), kBody, kAccentPale, kAccent));
-    add(pieces, 271, drawIcon(20, [](QPainter& p) { glyphBook(p, kAccentDark); }, kCard));
+    add(pieces, 271,
+        drawIcon(
+            20, [](QPainter& p) { glyphBook(p, kAccentDark); }, kCard));
 
     add(pieces, 150, drawOutlinedButton(QSize(91, 30), kCard, kCard, kAccent));
     add(pieces, 149, drawOutlinedButton(QSize(91, 30), kCard, kAccentPale, kAccentDark));
@@ -572,11 +577,21 @@ void addMainWindow(QList<Piece>& pieces)
     add(pieces, 122, drawTitleButton(QSize(21, 23), false, kInkLight, false));
     add(pieces, 121, drawTitleButton(QSize(21, 23), true, kInkLight, false));
 
-    add(pieces, 124, drawIcon(18, [](QPainter& p) { glyphDocument(p, Qt::white); }, kInk));
-    add(pieces, 125, drawIcon(18, [](QPainter& p) { glyphPencil(p, Qt::white); }, kInk));
-    add(pieces, 119, drawIcon(18, [](QPainter& p) { glyphGear(p, Qt::white); }, kInk));
-    add(pieces, 117, drawIcon(18, [](QPainter& p) { glyphHelp(p, Qt::white); }, kInk));
-    add(pieces, 118, drawIcon(18, [](QPainter& p) { glyphGlobe(p, Qt::white); }, kInk));
+    add(pieces, 124,
+        drawIcon(
+            18, [](QPainter& p) { glyphDocument(p, Qt::white); }, kInk));
+    add(pieces, 125,
+        drawIcon(
+            18, [](QPainter& p) { glyphPencil(p, Qt::white); }, kInk));
+    add(pieces, 119,
+        drawIcon(
+            18, [](QPainter& p) { glyphGear(p, Qt::white); }, kInk));
+    add(pieces, 117,
+        drawIcon(
+            18, [](QPainter& p) { glyphHelp(p, Qt::white); }, kInk));
+    add(pieces, 118,
+        drawIcon(
+            18, [](QPainter& p) { glyphGlobe(p, Qt::white); }, kInk));
 
     const auto bold = [](QPainter& p, const QRectF& r) { letterGlyph(p, r, QStringLiteral("B"), true, false); };
     const auto italic = [](QPainter& p, const QRectF& r) { letterGlyph(p, r, QStringLiteral("I"), false, true); };
@@ -607,10 +622,18 @@ void addDialogs(QList<Piece>& pieces)
     add(pieces, 159, drawOutlinedButton(QSize(96, 28), kCard, kAccentPale, kAccent));
     add(pieces, 165, drawOutlinedButton(QSize(96, 28), kCard, QColor(0xF4, 0xF5, 0xF7), QColor(0xC5, 0xCC, 0xD3)));
     add(pieces, 164, drawOutlinedButton(QSize(96, 28), kCard, QColor(0xE4, 0xE7, 0xEB), kMuted));
-    add(pieces, 163, drawIcon(16, [](QPainter& p) { glyphTick(p, kAccentDark); }, kCard));
-    add(pieces, 161, drawIcon(16, [](QPainter& p) { glyphCross(p, kDanger); }, kCard));
-    add(pieces, 162, drawIcon(16, [](QPainter& p) { glyphMagnifier(p, kInk); }, kCard));
-    add(pieces, 160, drawIcon(16, [](QPainter& p) { glyphReplaceAll(p, kInk); }, kCard));
+    add(pieces, 163,
+        drawIcon(
+            16, [](QPainter& p) { glyphTick(p, kAccentDark); }, kCard));
+    add(pieces, 161,
+        drawIcon(
+            16, [](QPainter& p) { glyphCross(p, kDanger); }, kCard));
+    add(pieces, 162,
+        drawIcon(
+            16, [](QPainter& p) { glyphMagnifier(p, kInk); }, kCard));
+    add(pieces, 160,
+        drawIcon(
+            16, [](QPainter& p) { glyphReplaceAll(p, kInk); }, kCard));
 }
 
 } // namespace

@@ -8,13 +8,13 @@ namespace {
 bool positiveDespiteEnding(const QString& word)
 {
     static const QSet<QString> kWords = {
-        QStringLiteral("upper"),   QStringLiteral("inner"),   QStringLiteral("outer"),  QStringLiteral("utter"),
-        QStringLiteral("former"),  QStringLiteral("latter"),  QStringLiteral("proper"), QStringLiteral("over"),
-        QStringLiteral("under"),   QStringLiteral("after"),   QStringLiteral("ever"),   QStringLiteral("never"),
-        QStringLiteral("rather"),  QStringLiteral("modest"),  QStringLiteral("other"),  QStringLiteral("together"),
-        QStringLiteral("sheer"),   QStringLiteral("super"),   QStringLiteral("sober"),  QStringLiteral("tender"),
-        QStringLiteral("bitter"),  QStringLiteral("clever"),  QStringLiteral("eager"),  QStringLiteral("slender"),
-        QStringLiteral("honest"),  QStringLiteral("earnest"), QStringLiteral("manifest"),
+        QStringLiteral("upper"),  QStringLiteral("inner"),   QStringLiteral("outer"),    QStringLiteral("utter"),
+        QStringLiteral("former"), QStringLiteral("latter"),  QStringLiteral("proper"),   QStringLiteral("over"),
+        QStringLiteral("under"),  QStringLiteral("after"),   QStringLiteral("ever"),     QStringLiteral("never"),
+        QStringLiteral("rather"), QStringLiteral("modest"),  QStringLiteral("other"),    QStringLiteral("together"),
+        QStringLiteral("sheer"),  QStringLiteral("super"),   QStringLiteral("sober"),    QStringLiteral("tender"),
+        QStringLiteral("bitter"), QStringLiteral("clever"),  QStringLiteral("eager"),    QStringLiteral("slender"),
+        QStringLiteral("honest"), QStringLiteral("earnest"), QStringLiteral("manifest"),
     };
     return kWords.contains(word);
 }
@@ -47,7 +47,8 @@ void DegreeForms::addExceptionLine(const QString& line)
         return; // a form that is its own base
     if (form.endsWith(QLatin1String("st")))
         m_exceptions[form].degree = Degree::Superlative;
-    else if (form.endsWith(QLatin1String("er")) || form.endsWith(QLatin1String("se")) || form.endsWith(QLatin1String("ss")))
+    else if (form.endsWith(QLatin1String("er")) || form.endsWith(QLatin1String("se")) ||
+             form.endsWith(QLatin1String("ss")))
         m_exceptions[form].degree = Degree::Comparative;
     else
         return;
@@ -77,8 +78,8 @@ std::optional<DegreeForms::Inflection> DegreeForms::inflection(const QString& wo
     }
     if (positiveDespiteEnding(word))
         return std::nullopt;
-    for (const auto& [suffix, degree] : {std::pair{QLatin1String("est"), Degree::Superlative},
-                                          std::pair{QLatin1String("er"), Degree::Comparative}}) {
+    for (const auto& [suffix, degree] :
+         {std::pair{QLatin1String("est"), Degree::Superlative}, std::pair{QLatin1String("er"), Degree::Comparative}}) {
         if (!word.endsWith(suffix))
             continue;
         const QString stem = word.chopped(suffix.size());
@@ -97,8 +98,9 @@ std::optional<DegreeForms::Inflection> DegreeForms::inflection(const QString& wo
 std::optional<Degree> DegreeForms::degreeIn(const QString& word, const QSet<QString>& sense) const
 {
     const std::optional<Inflection> form = inflection(word);
-    if (!form || std::any_of(form->bases.cbegin(), form->bases.cend(),
-                             [&sense](const QString& base) { return sense.contains(base); }))
+    if (!form || std::any_of(form->bases.cbegin(), form->bases.cend(), [&sense](const QString& base) {
+            return sense.contains(base);
+        }))
         return std::nullopt;
     return form->degree;
 }

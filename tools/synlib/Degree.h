@@ -10,7 +10,11 @@
 // The degree of an adjective or adverb: "large", "larger", "largest". An
 // entry in one degree offers only synonyms in the same one, since the text
 // around it ("than", "the ... of all") wants that degree.
-enum class Degree { Positive, Comparative, Superlative };
+enum class Degree {
+    Positive,
+    Comparative,
+    Superlative
+};
 
 // Degrees are told sense by sense: a form is an inflection only of a lemma
 // that is not itself a lemma of the sense. "later" is the comparative of

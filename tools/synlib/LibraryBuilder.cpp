@@ -1,13 +1,13 @@
 #include "tools/synlib/LibraryBuilder.h"
 
 #include "engine/text/ScrambleText.h"
+#include "engine/wordforms/SpellingVariants.h"
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "engine/wordforms/WordFormGeneration.h"
-#include "tools/synlib/ClosedClassWords.h"
-#include "engine/wordforms/SpellingVariants.h"
-#include "tools/synlib/Degree.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
+#include "tools/synlib/ClosedClassWords.h"
+#include "tools/synlib/Degree.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,7 @@ struct PartOfSpeech
 {
     const char* suffix; // of data.* and index.*
     const char* type;
-    char senseKeyType;   // the part of speech in WordNet's sense keys
+    char senseKeyType; // the part of speech in WordNet's sense keys
 };
 
 constexpr PartOfSpeech kParts[] = {
@@ -70,8 +70,7 @@ QByteArray readWhole(const QString& path)
 
 // Calls handle(fields, lineNumber) for every line that is not part of the
 // licence header (those start with a blank).
-template <typename Handler>
-void forEachDataLine(const QString& path, Handler handle)
+template <typename Handler> void forEachDataLine(const QString& path, Handler handle)
 {
     const QByteArray text = readWhole(path);
     int lineNumber = 0;
@@ -200,11 +199,10 @@ QList<IndexLine> readIndexFile(const QString& path, const Synsets& synsets)
             if (synset == synsets.cend())
                 malformed(path, line,
                           QStringLiteral("synset %1 is not in the data file").arg(QString::fromLatin1(offset)));
-            if (std::none_of(synset->words.cbegin(), synset->words.cend(), [&](const QString& word) {
-                    return word.compare(entry.lemma, Qt::CaseInsensitive) == 0;
-                }))
-                malformed(path, line, QStringLiteral("'%1' is not in synset %2")
-                                          .arg(entry.lemma, QString::fromLatin1(offset)));
+            if (std::none_of(synset->words.cbegin(), synset->words.cend(),
+                             [&](const QString& word) { return word.compare(entry.lemma, Qt::CaseInsensitive) == 0; }))
+                malformed(path, line,
+                          QStringLiteral("'%1' is not in synset %2").arg(entry.lemma, QString::fromLatin1(offset)));
         }
         lines.append(entry);
     });
@@ -243,8 +241,8 @@ bool hasUpper(const QString& text)
 bool startsWithArticle(const QString& words)
 {
     const QString first = words.section(QLatin1Char(' '), 0, 0).toLower();
-    return words.contains(QLatin1Char(' '))
-        && (first == QLatin1String("the") || first == QLatin1String("a") || first == QLatin1String("an"));
+    return words.contains(QLatin1Char(' ')) &&
+        (first == QLatin1String("the") || first == QLatin1String("a") || first == QLatin1String("an"));
 }
 
 // Whether a synonym may be offered for the entry: no closed-class word, no
@@ -262,9 +260,8 @@ bool offerable(const QString& entry, bool noun, const QString& synonym, const Co
         return false;
     if (IsSpellingVariant(entry, synonym))
         return false;
-    return hasUpper(synonym)
-        || (commonness.levelOf(synonym) <= kRarestSynonymLevel
-            && commonness.perMillionOf(synonym) >= kRarestPerMillion);
+    return hasUpper(synonym) ||
+        (commonness.levelOf(synonym) <= kRarestSynonymLevel && commonness.perMillionOf(synonym) >= kRarestPerMillion);
 }
 
 // Being among the most used words (kCommonPerMillion) counts as much as
@@ -278,8 +275,8 @@ void putCommonSynonymsFirst(Candidate& candidate, const Commonness& commonness)
     const QStringList synonyms = candidate.entry.synonyms->split(QLatin1Char(','));
     QList<std::pair<int, QString>> ranked;
     for (qsizetype i = 0; i < synonyms.size(); ++i) {
-        const int rank = (i < candidate.mainSenseSynonyms ? 0 : 1)
-            + (commonness.perMillionOf(synonyms[i]) >= kCommonPerMillion ? 0 : 1);
+        const int rank = (i < candidate.mainSenseSynonyms ? 0 : 1) +
+            (commonness.perMillionOf(synonyms[i]) >= kCommonPerMillion ? 0 : 1);
         ranked.append({rank, synonyms[i]});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -362,8 +359,8 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                 qsizetype at = spellings.indexOf(word);
                 if (at < 0) {
                     spellings.append(word);
-                    ofLine.append(Candidate{LibraryEntry{spaced(word), QString::fromLatin1(part.type), std::nullopt},
-                                            0, partIndex});
+                    ofLine.append(Candidate{LibraryEntry{spaced(word), QString::fromLatin1(part.type), std::nullopt}, 0,
+                                            partIndex});
                     seen.append(QSet<QString>());
                     at = spellings.size() - 1;
                 }
@@ -408,8 +405,8 @@ void collectCandidates(const QList<IndexLine>& lines, const Synsets& synsets, co
                         return otherDegree == Degree::Superlative && degree != Degree::Superlative;
                     return otherDegree != degree;
                 };
-                QStringList kept = ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(','))
-                                                             : QStringList();
+                QStringList kept =
+                    ofLine[at].entry.synonyms ? ofLine[at].entry.synonyms->split(QLatin1Char(',')) : QStringList();
                 for (const SenseLemma& other : std::as_const(others)) {
                     const QString synonym = spaced(other.word);
                     const QString key = synonym.toLower();
@@ -472,8 +469,8 @@ void dropSynonymsOfMinorRows(QList<Candidate>& candidates)
 // rewritten as the seldom meant verb.
 void dropSynonymsOfOutweighedIrregularVerbs(QList<Candidate>& candidates, const QList<IrregularEntry>& irregular)
 {
-    QHash<QString, int> uses;      // spelling -> all its rows
-    QHash<QString, int> verbUses;  // spelling -> its verb row
+    QHash<QString, int> uses;     // spelling -> all its rows
+    QHash<QString, int> verbUses; // spelling -> its verb row
     for (const Candidate& candidate : std::as_const(candidates)) {
         uses[candidate.entry.words] += candidate.count;
         if (candidate.entry.type == QLatin1String("verb"))
@@ -551,8 +548,8 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
     const auto goes = [&](Candidate& candidate) {
         const QString& words = candidate.entry.words;
         const bool noun = candidate.entry.type == QLatin1String("noun");
-        if ((!noun && candidate.entry.type != QLatin1String("adjective")) || words.contains(QLatin1Char(' '))
-            || hasUpper(words) || IsAuxiliaryWithRows(words))
+        if ((!noun && candidate.entry.type != QLatin1String("adjective")) || words.contains(QLatin1Char(' ')) ||
+            hasUpper(words) || IsAuxiliaryWithRows(words))
             return false;
         const bool ing = words.endsWith(QLatin1String("ing"));
         const bool ed = words.endsWith(QLatin1String("ed"));
@@ -563,8 +560,8 @@ void dropLessUsedFormRows(QList<Candidate>& candidates)
         const QString base = reading.mid(3);
         if (plural) {
             const auto singular = nounUses.constFind(base);
-            return reading.startsWith(QLatin1String("pl:")) && singular != nounUses.cend()
-                && PluralFormByRule(base) == words && candidate.count < *singular;
+            return reading.startsWith(QLatin1String("pl:")) && singular != nounUses.cend() &&
+                PluralFormByRule(base) == words && candidate.count < *singular;
         }
         const auto verb = verbUses.constFind(base);
         if (verb == verbUses.cend() || (ing ? IngFormByRule(base) : PastFormByRule(base)) != words)
@@ -645,10 +642,10 @@ QJsonObject readJsonObject(const QString& path)
 QString checkedForm(const QJsonValue& value, const QString& path, const QString& base)
 {
     const QString form = value.toString();
-    if (!value.isString() || form.isEmpty() || form.contains(QLatin1Char(';')) || form.contains(QLatin1Char('='))
-        || form.contains(QLatin1Char('|')))
-        malformed(path, 1, QStringLiteral("entry '%1': each form must be a non-empty text without ';', '=' or '|'")
-                               .arg(base));
+    if (!value.isString() || form.isEmpty() || form.contains(QLatin1Char(';')) || form.contains(QLatin1Char('=')) ||
+        form.contains(QLatin1Char('|')))
+        malformed(path, 1,
+                  QStringLiteral("entry '%1': each form must be a non-empty text without ';', '=' or '|'").arg(base));
     return form;
 }
 
@@ -688,7 +685,7 @@ QString TableOf(const QString& words)
 }
 
 QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
-                               const QList<IrregularEntry>& irregular, QList<WithheldSynonyms>* degreeWithheld)
+                                const QList<IrregularEntry>& irregular, QList<WithheldSynonyms>* degreeWithheld)
 {
     const TagCounts tagCounts = readTagCounts(folder + QStringLiteral("/cntlist.rev"));
     const QHash<QString, int> lemmaUses = usesOfLemmas(tagCounts);
@@ -787,8 +784,8 @@ void CompleteIrregularForms(QList<IrregularEntry>& irregular, const QList<Librar
     for (auto it = rows.begin(); it != rows.end(); ++it) {
         const QString& base = it.key();
         const QString gerund = it->value(QStringLiteral("ip"));
-        if (base.isEmpty() || it->contains(QStringLiteral("sp")) || gerund.contains(QLatin1Char('|'))
-            || gerund.size() != base.size() + 4 || !gerund.startsWith(base) || !gerund.endsWith(QLatin1String("ing")))
+        if (base.isEmpty() || it->contains(QStringLiteral("sp")) || gerund.contains(QLatin1Char('|')) ||
+            gerund.size() != base.size() + 4 || !gerund.startsWith(base) || !gerund.endsWith(QLatin1String("ing")))
             continue;
         const QChar added = gerund[base.size()];
         if (added == base.back() || (added == QLatin1Char('k') && base.endsWith(QLatin1Char('c')))) {
@@ -800,8 +797,8 @@ void CompleteIrregularForms(QList<IrregularEntry>& irregular, const QList<Librar
     for (const LibraryEntry& entry : entries) {
         const QString& verb = entry.words;
         const bool singleLowerCaseWord = !verb.contains(QLatin1Char(' ')) && !hasUpper(verb);
-        if (entry.type == QLatin1String("verb") && verb.endsWith(QLatin1String("ue")) && singleLowerCaseWord
-            && !rows.value(verb).contains(QStringLiteral("ip")))
+        if (entry.type == QLatin1String("verb") && verb.endsWith(QLatin1String("ue")) && singleLowerCaseWord &&
+            !rows.value(verb).contains(QStringLiteral("ip")))
             rows[verb].insert(QStringLiteral("ip"), verb.chopped(1) + QStringLiteral("ing"));
     }
     irregular.clear();
@@ -842,8 +839,8 @@ int WriteLibrary(const QString& path, const QString& key, bool scramble, const Q
         db.execute(QStringLiteral("CREATE TABLE IR (Words TEXT COLLATE NOCASE, Regular TEXT)"));
 
         for (const LibraryEntry& entry : entries) {
-            const QVariant synonyms = entry.synonyms ? QVariant(scramble ? ScrambleText(*entry.synonyms) : *entry.synonyms)
-                                                     : QVariant();
+            const QVariant synonyms =
+                entry.synonyms ? QVariant(scramble ? ScrambleText(*entry.synonyms) : *entry.synonyms) : QVariant();
             db.execute(QStringLiteral("INSERT INTO \"%1\" (Words, Type, Synonyms) VALUES (?1, ?2, ?3)")
                            .arg(TableOf(entry.words)),
                        {entry.words, entry.type, synonyms});
@@ -871,10 +868,10 @@ int WriteLibrary(const QString& path, const QString& key, bool scramble, const Q
 QString MakeDatabasePassword()
 {
     static const char* const kWords[] = {
-        "Ash",  "Bay",  "Bee",  "Cod",  "Cow",  "Dew",  "Elk",  "Elm",  "Fig",  "Fog",  "Fox",  "Gnu",
-        "Hen",  "Ivy",  "Jay",  "Kit",  "Mug",  "Oak",  "Owl",  "Pea",  "Ram",  "Rye",  "Sky",  "Yew",
-        "Bark", "Cove", "Dune", "Fern", "Gull", "Hare", "Iris", "Kelp", "Lark", "Mint", "Moss", "Newt",
-        "Opal", "Pine", "Reed", "Sage", "Tern", "Vole", "Wren", "Yolk", "Lynx", "Moth", "Rook", "Teal",
+        "Ash",   "Bay",   "Bee",   "Cod",   "Cow",   "Dew",   "Elk",   "Elm",   "Fig",   "Fog",  "Fox",  "Gnu",
+        "Hen",   "Ivy",   "Jay",   "Kit",   "Mug",   "Oak",   "Owl",   "Pea",   "Ram",   "Rye",  "Sky",  "Yew",
+        "Bark",  "Cove",  "Dune",  "Fern",  "Gull",  "Hare",  "Iris",  "Kelp",  "Lark",  "Mint", "Moss", "Newt",
+        "Opal",  "Pine",  "Reed",  "Sage",  "Tern",  "Vole",  "Wren",  "Yolk",  "Lynx",  "Moth", "Rook", "Teal",
         "Acorn", "Birch", "Cedar", "Finch", "Heron", "Maple", "Otter", "Robin", "Stork", "Tulip"};
     QRandomGenerator* random = QRandomGenerator::system();
     const auto pick = [&](qsizetype length) {
@@ -911,9 +908,9 @@ QString EnsureDatabasePassword(const QString& keyFile)
     const QString password = MakeDatabasePassword();
     const QString partial = keyFile + QStringLiteral(".part");
     QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(password.toUtf8()) < 0 || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(password.toUtf8()) < 0 ||
+        !file.flush()) {
         file.remove();
         throw BuildError(QStringLiteral("%1: cannot write the database password").arg(keyFile));
     }

@@ -18,8 +18,7 @@ class BuildError : public std::runtime_error
 public:
     explicit BuildError(const QString& message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    {}
 };
 
 // One row of a word table.
@@ -75,8 +74,8 @@ constexpr int kRarestSynonymLevel = 40;
 // first. degreeWithheld, when given, receives what the degree rule kept from
 // each row, in the order of the rows.
 QList<LibraryEntry> ReadWordNet(const QString& folder, const Commonness& commonness,
-                               const QList<IrregularEntry>& irregular = {},
-                               QList<WithheldSynonyms>* degreeWithheld = nullptr);
+                                const QList<IrregularEntry>& irregular = {},
+                                QList<WithheldSynonyms>* degreeWithheld = nullptr);
 
 // The irregular forms of the three JSON lists (verbs: base -> [[past,
 // participle], ...]; gerunds and plurals: base -> form), one row per base,

@@ -21,30 +21,30 @@ const QList<Rule>& evenings()
 {
     static const QList<Rule> kRules = [] {
         const std::pair<const char*, const char*> rules[] = {
-            {"[- ]", ""},                  // battle-field, battlefield
-            {"ae", "e"},                   // anaemia
-            {"oe(?!s$|d$)", "e"},          // manoeuvre, not tyroes
-            {"our", "or"},                 // colour
-            {"ogue", "og"},                // catalogue
-            {"que", "ck"},                 // cheque
-            {"ough", "ow"},                // plough
-            {"oul", "ol"},                 // mould, smoulder
-            {"sc", "sk"},                  // sceptic
-            {"inium", "inum"},             // aluminium
-            {"mme(s?)$", "m\\1"},          // programme, gramme
-            {"yre", "ire"},                // tyre
-            {"ey", "ay"},                  // grey
-            {"ence", "ense"},              // defence, licence
-            {"ctis", "ctic"},              // practise
-            {"(?<=[iyo])z", "s"},          // realize, analyze, cozy
-            {"([bcdfgkmptv])re(s?)$", "\\1er\\2"},   // centre, metres
+            {"[- ]", ""},                             // battle-field, battlefield
+            {"ae", "e"},                              // anaemia
+            {"oe(?!s$|d$)", "e"},                     // manoeuvre, not tyroes
+            {"our", "or"},                            // colour
+            {"ogue", "og"},                           // catalogue
+            {"que", "ck"},                            // cheque
+            {"ough", "ow"},                           // plough
+            {"oul", "ol"},                            // mould, smoulder
+            {"sc", "sk"},                             // sceptic
+            {"inium", "inum"},                        // aluminium
+            {"mme(s?)$", "m\\1"},                     // programme, gramme
+            {"yre", "ire"},                           // tyre
+            {"ey", "ay"},                             // grey
+            {"ence", "ense"},                         // defence, licence
+            {"ctis", "ctic"},                         // practise
+            {"(?<=[iyo])z", "s"},                     // realize, analyze, cozy
+            {"([bcdfgkmptv])re(s?)$", "\\1er\\2"},    // centre, metres
             {"([bcdfgkmptv])r(ed|ing)$", "\\1er\\2"}, // centred, centring
-            {"ll", "l"},                   // travelled, fulfil
-            {"([pm])\\1(?=ed|ing|er)", "\\1"},         // worshipped, programmed
-            {"tt(?=or|ist)", "t"},         // carburettor, clarinettist
-            {"nett", "net"},               // nett
-            {"elery", "elry"},             // jewellery
-            {"e(?=ment|able|ing)", ""},    // judgement, likeable, ageing
+            {"ll", "l"},                              // travelled, fulfil
+            {"([pm])\\1(?=ed|ing|er)", "\\1"},        // worshipped, programmed
+            {"tt(?=or|ist)", "t"},                    // carburettor, clarinettist
+            {"nett", "net"},                          // nett
+            {"elery", "elry"},                        // jewellery
+            {"e(?=ment|able|ing)", ""},               // judgement, likeable, ageing
         };
         QList<Rule> list;
         for (const auto& [pattern, replacement] : rules)
@@ -59,8 +59,8 @@ const QList<Rule>& evenings()
 const QStringList& endings()
 {
     static const QStringList kEndings = {
-        QStringLiteral("s"),  QStringLiteral("es"),  QStringLiteral("d"),   QStringLiteral("ed"),
-        QStringLiteral("ing"), QStringLiteral("r"),  QStringLiteral("er"),  QStringLiteral("st"),
+        QStringLiteral("s"),   QStringLiteral("es"), QStringLiteral("d"),    QStringLiteral("ed"),
+        QStringLiteral("ing"), QStringLiteral("r"),  QStringLiteral("er"),   QStringLiteral("st"),
         QStringLiteral("est"), QStringLiteral("ly"), QStringLiteral("ness"),
     };
     return kEndings;
@@ -138,8 +138,8 @@ QList<std::pair<QString, QString>> SpellingVariantPairs(const QSet<QString>& ame
         bool formIsPair = false;
         for (const auto& [britishStem, britishEnding] : stemsOf(britishWord)) {
             for (const auto& [americanStem, americanEnding] : stemsOf(americanWord))
-                formIsPair = formIsPair
-                    || (britishEnding == americanEnding && stemPairs.contains({britishStem, americanStem}));
+                formIsPair =
+                    formIsPair || (britishEnding == americanEnding && stemPairs.contains({britishStem, americanStem}));
         }
         if (formIsPair)
             pairs.insert({britishWord, americanWord});

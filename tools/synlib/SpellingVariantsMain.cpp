@@ -36,9 +36,12 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes the table of English spelling variants."));
     parser.addHelpOption();
-    const QCommandLineOption american(QStringLiteral("american"), QStringLiteral("American word list"), QStringLiteral("file"));
-    const QCommandLineOption british(QStringLiteral("british"), QStringLiteral("British word list"), QStringLiteral("file"));
-    const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("C++ source to write"), QStringLiteral("file"));
+    const QCommandLineOption american(QStringLiteral("american"), QStringLiteral("American word list"),
+                                      QStringLiteral("file"));
+    const QCommandLineOption british(QStringLiteral("british"), QStringLiteral("British word list"),
+                                     QStringLiteral("file"));
+    const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("C++ source to write"),
+                                    QStringLiteral("file"));
     parser.addOptions({american, british, output});
     parser.process(app);
     for (const QCommandLineOption& option : {american, british, output}) {
@@ -50,16 +53,18 @@ int main(int argc, char** argv)
     try {
         const QList<std::pair<QString, QString>> pairs =
             SpellingVariantPairs(ReadWordListFile(parser.value(american)), ReadWordListFile(parser.value(british)));
-        QByteArray source = "// Written by quillora-spelling-variants from " + QFileInfo(parser.value(american)).fileName().toUtf8()
-            + " and " + QFileInfo(parser.value(british)).fileName().toUtf8() + "; do not edit.\n"
-            + "#include \"engine/wordforms/SpellingVariantsTable.h\"\n\n"
-            + "const char* const kSpellingVariantPairs[][2] = {\n";
+        QByteArray source = "// Written by quillora-spelling-variants from " +
+            QFileInfo(parser.value(american)).fileName().toUtf8() + " and " +
+            QFileInfo(parser.value(british)).fileName().toUtf8() + "; do not edit.\n" +
+            "#include \"engine/wordforms/SpellingVariantsTable.h\"\n\n" +
+            "const char* const kSpellingVariantPairs[][2] = {\n";
         for (const auto& [britishWord, americanWord] : pairs)
             source += "    {" + literal(britishWord) + ", " + literal(americanWord) + "},\n";
         source += "};\n\nconst std::size_t kSpellingVariantPairCount = std::size(kSpellingVariantPairs);\n";
         QSaveFile file(parser.value(output));
         if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size() || !file.commit())
-            throw std::runtime_error(QStringLiteral("%1: cannot write (%2)").arg(parser.value(output), file.errorString()).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("%1: cannot write (%2)").arg(parser.value(output), file.errorString()).toStdString());
         std::printf("quillora-spelling-variants: %lld pairs\n", static_cast<long long>(pairs.size()));
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "quillora-spelling-variants: %s\n", error.what());

@@ -84,7 +84,8 @@ QString MissingGlyphs(const Caption& caption)
 class CaptionWalk
 {
 public:
-    explicit CaptionWalk(QWidget& root) : m_root(root)
+    explicit CaptionWalk(QWidget& root)
+        : m_root(root)
     {
         for (QWidget* widget : root.findChildren<QWidget*>()) {
             if (widget->isVisibleTo(&root) && !widget->isWindow())
@@ -146,8 +147,8 @@ private:
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, combo);
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
             for (int i = 0; i < combo->count(); ++i)
                 Push(QStringLiteral("combo item"), combo->itemText(i), combo->font(), field.adjusted(0, 0, -2, 0));
         } else if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
@@ -179,10 +180,8 @@ protected:
     void SetUp() override
     {
         language = QLatin1String(GetParam());
-        ASSERT_NO_FATAL_FAILURE(PrepareStartFolder(folder,
-                                                   {{QStringLiteral("quick"), QStringLiteral("adjective"),
-                                                     QStringLiteral("fast,rapid")}},
-                                                   {}));
+        ASSERT_NO_FATAL_FAILURE(PrepareStartFolder(
+            folder, {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")}}, {}));
         for (const char* name : kLanguages) {
             const QString file = QLatin1String(name) + QStringLiteral(".ini");
             ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + file,
@@ -218,11 +217,11 @@ protected:
                 << language.toStdString() << ", " << what.toStdString() << ": " << caption.where.toStdString()
                 << " needs " << needed.width() << "x" << needed.height() << " in "
                 << caption.font.family().toStdString() << " " << caption.font.pointSizeF() << " pt ("
-                << caption.font.pixelSize() << " px), has " << caption.room.width() << "x"
-                << caption.room.height() << (caption.wraps ? " (wrapping)" : "");
+                << caption.font.pixelSize() << " px), has " << caption.room.width() << "x" << caption.room.height()
+                << (caption.wraps ? " (wrapping)" : "");
             const QString missing = MissingGlyphs(caption);
-            EXPECT_TRUE(missing.isEmpty()) << language.toStdString() << ", " << what.toStdString()
-                                           << ": no glyph for " << missing.toStdString();
+            EXPECT_TRUE(missing.isEmpty())
+                << language.toStdString() << ", " << what.toStdString() << ": no glyph for " << missing.toStdString();
         }
     }
 

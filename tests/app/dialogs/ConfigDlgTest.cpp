@@ -3,9 +3,9 @@
 #include "TempProgramFolder.h"
 
 #include "app/dialogs/ConfigDlg.h"
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/SynpadDlg.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 
@@ -96,7 +96,7 @@ TEST_F(ConfigDlgTest, OkWritesWhatChangedAndAlwaysTheRateThePaneAndTheAmount)
     const struct
     {
         const char* name;
-        std::optional<int> language;      // item to choose
+        std::optional<int> language; // item to choose
         int rate;
         bool showSource;
         const char* amount;
@@ -165,9 +165,10 @@ TEST_F(ConfigDlgTest, ShowsTheStoredValuesAndTheLanguages)
                                  {"Always Display Source Article=", "1"}}));
     g_strLanguage = QStringLiteral("Deutsch -- German");
     Open();
-    EXPECT_EQ(Languages(), (QStringList{QStringLiteral("English"), QStringLiteral("简体中文 -- Chinese(Simplified)"),
-                                        QStringLiteral("繁體中文 -- Chinese(Traditional)"),
-                                        QStringLiteral("Deutsch -- German"), QStringLiteral("日本語 -- Japanese")}));
+    EXPECT_EQ(Languages(),
+              (QStringList{QStringLiteral("English"), QStringLiteral("简体中文 -- Chinese(Simplified)"),
+                           QStringLiteral("繁體中文 -- Chinese(Traditional)"), QStringLiteral("Deutsch -- German"),
+                           QStringLiteral("日本語 -- Japanese")}));
     EXPECT_EQ(settings->m_cmbLanguage.GetWindowText(), QStringLiteral("Deutsch -- German"));
     EXPECT_EQ(settings->m_cmbArticleAmount.GetWindowText(), QStringLiteral("10"));
     EXPECT_EQ(settings->m_cmbReplaceRate.GetCurSel(), 5);

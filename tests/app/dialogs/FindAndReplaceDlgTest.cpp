@@ -1,9 +1,9 @@
 #include "app/dialogs/FindAndReplaceDlg.h"
 
 #include "app/settings/LanguageText.h"
+#include "controls/richedit/MyRichEditCtrl.h"
 #include "controls/skin/BackGround.h"
 #include "controls/skin/SkinResources.h"
-#include "controls/richedit/MyRichEditCtrl.h"
 #include "platform/MessageBox.h"
 
 #include "TempProgramFolder.h"
@@ -30,7 +30,8 @@ protected:
         });
         article.setParent(&owner);
         source.setParent(&owner);
-        dialog.Create(&owner, [this] { return active; }, &article);
+        dialog.Create(
+            &owner, [this] { return active; }, &article);
     }
     void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
 
@@ -82,7 +83,8 @@ TEST_F(FindAndReplaceDlgTest, CaseSensitiveAndEmptyTextRefused)
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Not Found!")});
     findNext(QString());
     dialog.OnBnClickedReplaceAll();
-    EXPECT_EQ(boxes.mid(1), (QStringList{QStringLiteral("Text Can Not Be Empty!"), QStringLiteral("Text Can Not Be Empty!")}));
+    EXPECT_EQ(boxes.mid(1),
+              (QStringList{QStringLiteral("Text Can Not Be Empty!"), QStringLiteral("Text Can Not Be Empty!")}));
     EXPECT_EQ(icons.value(1), QMessageBox::Warning);
     EXPECT_EQ(article.GetWindowText(), QStringLiteral("Cat and dog"));
 }

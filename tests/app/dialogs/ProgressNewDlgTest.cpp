@@ -1,5 +1,5 @@
-#include "app/settings/LanguageText.h"
 #include "app/dialogs/ProgressNewDlg.h"
+#include "app/settings/LanguageText.h"
 #include "controls/skin/CaptionFit.h"
 #include "controls/skin/NStaticEx.h"
 #include "controls/skin/SkinResources.h"
@@ -214,9 +214,8 @@ TEST_F(ProgressBox, StateCaptionInEachLanguageRunningAndPausedFitsTheBand)
     QString englishWorking;
     for (const char* file : files) {
         const QString relative = QStringLiteral("Language/") + QLatin1String(file) + QStringLiteral(".ini");
-        ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(file)
-                                        + QStringLiteral(".ini"),
-                                    relative));
+        ASSERT_TRUE(folder.copyFile(
+            QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/") + QLatin1String(file) + QStringLiteral(".ini"), relative));
         g_strLanguage = LanguageNameOfFile(relative);
         const QString text = LoadLanguageText(g_strLanguage);
         const QString working = GetLanguageValue(text, QStringLiteral("\r\nWorking="));
@@ -232,8 +231,8 @@ TEST_F(ProgressBox, StateCaptionInEachLanguageRunningAndPausedFitsTheBand)
             const CNStaticEx& caption = *box.stateCaption();
             EXPECT_TRUE(caption.isVisible()) << file << ", " << state;
             EXPECT_EQ(caption.text(), expected) << file << ", " << state;
-            EXPECT_TRUE(CaptionFits(caption.DrawnFont(), caption.text(), caption.contentsRect().size(),
-                                    caption.DrawnWrapped()))
+            EXPECT_TRUE(
+                CaptionFits(caption.DrawnFont(), caption.text(), caption.contentsRect().size(), caption.DrawnWrapped()))
                 << file << ", " << state << ": \"" << caption.text().toStdString() << "\"";
             // On the band, right of the wordmark, inside the window.
             EXPECT_TRUE(QRect(96, 0, box.width() - 96, 24).contains(caption.geometry())) << file;

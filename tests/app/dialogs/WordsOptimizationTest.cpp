@@ -2,8 +2,8 @@
 // build makes (plain SysFunsSource.db of the program folder).
 #include "TempProgramFolder.h"
 
-#include "app/picker/DlgReplace.h"
 #include "app/dialogs/WordsOptimization.h"
+#include "app/picker/DlgReplace.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/db/Connection.h"
@@ -133,7 +133,8 @@ TEST_F(WordsOptimizationTest, ThreeSynonymsOfWhichOneIsListedAddTwoWithReverseLi
     ASSERT_FALSE(stored.isEmpty());
     bool found = false;
     for (const StoredRow& row : stored)
-        found = found || (row.type == QLatin1String("adjective") && row.synonyms.endsWith(QLatin1String(",quillglad,zestbright")));
+        found = found ||
+            (row.type == QLatin1String("adjective") && row.synonyms.endsWith(QLatin1String(",quillglad,zestbright")));
     EXPECT_TRUE(found);
     const QList<StoredRow> link{{QStringLiteral("adjective"), QStringLiteral("happy")}};
     EXPECT_EQ(rows(QStringLiteral("Q"), QStringLiteral("quillglad")), link);
@@ -156,7 +157,8 @@ TEST_F(WordsOptimizationTest, ReverseLinkAppendsToAnExistingRowOnceOnly)
     EXPECT_GE(adjectiveRows, 1);
     // Linking again writes nothing new.
     const QList<StoredRow> linked = rows(QStringLiteral("G"), QStringLiteral("glad"));
-    EXPECT_TRUE(editor.AddReverseSynonyms(QStringLiteral("happy"), QStringLiteral("adjective"), QStringLiteral("glad")));
+    EXPECT_TRUE(
+        editor.AddReverseSynonyms(QStringLiteral("happy"), QStringLiteral("adjective"), QStringLiteral("glad")));
     EXPECT_EQ(rows(QStringLiteral("G"), QStringLiteral("glad")), linked);
 }
 
@@ -215,7 +217,8 @@ TEST_F(WordsOptimizationTest, WordThatBeginsWithADigitLivesInOther)
     EXPECT_TRUE(rows(QStringLiteral("Other"), QStringLiteral("jeep")).isEmpty());
     bool linked = false;
     for (const StoredRow& row : rows(QStringLiteral("J"), QStringLiteral("jeep")))
-        linked = linked || (row.type == QLatin1String("noun") && row.synonyms.split(u',').contains(QStringLiteral("4x4")));
+        linked =
+            linked || (row.type == QLatin1String("noun") && row.synonyms.split(u',').contains(QStringLiteral("4x4")));
     EXPECT_TRUE(linked);
 
     // Loading it again finds it there.
@@ -275,8 +278,9 @@ TEST_F(WordsOptimizationTest, MovingASynonymSavesTheNewOrder)
 
 TEST_F(WordsOptimizationTest, DeletingAPartOfSpeechDeletesItsRowsAndClearsTheCache)
 {
-    folder.writeUtf16(QStringLiteral("temp.dat"),
-                      QStringLiteral("[0,5]happy(happy)<adjective>glad,felicitous\r\n[6,9]was(sp:be)<verb>existed\r\n"));
+    folder.writeUtf16(
+        QStringLiteral("temp.dat"),
+        QStringLiteral("[0,5]happy(happy)<adjective>glad,felicitous\r\n[6,9]was(sp:be)<verb>existed\r\n"));
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
     editor.OnBnClickedDeleteType();
     for (const StoredRow& row : rows(QStringLiteral("H"), QStringLiteral("happy")))
@@ -333,7 +337,8 @@ TEST_F(WordsOptimizationTest, AddedPartOfSpeechLivesOnlyWithASynonymAndAnEmptyIt
     editor.m_editWord.setText(QStringLiteral("happy"));
     EXPECT_EQ(editor.m_cmbTypes.GetCount(), types) << "nothing was stored for it";
 
-    db().execute(QStringLiteral("UPDATE H SET Synonyms = 'merry,,hidden' WHERE Words = 'happy' AND Type = 'adjective'"));
+    db().execute(
+        QStringLiteral("UPDATE H SET Synonyms = 'merry,,hidden' WHERE Words = 'happy' AND Type = 'adjective'"));
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("merry")});
 }

@@ -25,10 +25,10 @@ TEST(ArticleFileFormat, SaveTargetFollowsTheExtensionRules)
         const char* path;
         Format format;
     } cases[] = {
-        {"notes", "notes.txt", Format::Text},                      // no extension: text
+        {"notes", "notes.txt", Format::Text}, // no extension: text
         {"/home/me/notes", "/home/me/notes.txt", Format::Text},
         {"story.rtf", "story.rtf", Format::Rtf},
-        {"X.RTF", "X.RTF", Format::Text},                          // case-sensitive
+        {"X.RTF", "X.RTF", Format::Text},                           // case-sensitive
         {"C:\\my.docs\\notes", "C:\\my.docs\\notes", Format::Text}, // a dot in a folder name
         {"/home/me/my.docs/notes", "/home/me/my.docs/notes", Format::Text},
         {"draft.rtf.bak", "draft.rtf.bak", Format::Text},
@@ -52,7 +52,10 @@ TEST(ArticleFileFormat, FileNameIsThePartBehindTheLastSeparator)
 TEST(ArticleFileFormat, TextIsWrittenWithTheMarkUnlessItCarriesOne)
 {
     EXPECT_EQ(EncodeText(QString()), QByteArray("\xFF\xFE", 2));
-    EXPECT_EQ(EncodeText(QStringLiteral("Ab")), QByteArray("\xFF\xFE" "A\0b\0", 6));
+    EXPECT_EQ(EncodeText(QStringLiteral("Ab")),
+              QByteArray("\xFF\xFE"
+                         "A\0b\0",
+                         6));
     for (const char16_t mark : {char16_t(0xFEFF), char16_t(0xFFFE), char16_t(0xEFBB)}) {
         const QString text = QChar(mark) + QStringLiteral("x");
         EXPECT_EQ(EncodeText(text), StringToUtf16Le(text)) << int(mark);
@@ -69,25 +72,44 @@ TEST(ArticleFileFormat, DecodingTable)
         bool binary;
         int undefined;
     } cases[] = {
-        {"utf-16 with mark", QByteArray("\xFF\xFE") + Utf16Le(u"caf\u00E9 \u4E2D"), QString::fromUtf16(u"caf\u00E9 \u4E2D"),
-         false, 0},
-        {"odd last byte", QByteArray("\xFF\xFE" "A\0B", 5), QStringLiteral("A"), false, 0},
-        {"utf-16 ends at NUL padding", QByteArray("\xFF\xFE" "A\0\0\0\0\0", 8), QStringLiteral("A"), false, 0},
-        {"utf-16 with data after NUL", QByteArray("\xFF\xFE" "A\0\0\0B\0", 8), QStringLiteral("A"), true, 0},
+        {"utf-16 with mark", QByteArray("\xFF\xFE") + Utf16Le(u"caf\u00E9 \u4E2D"),
+         QString::fromUtf16(u"caf\u00E9 \u4E2D"), false, 0},
+        {"odd last byte",
+         QByteArray("\xFF\xFE"
+                    "A\0B",
+                    5),
+         QStringLiteral("A"), false, 0},
+        {"utf-16 ends at NUL padding",
+         QByteArray("\xFF\xFE"
+                    "A\0\0\0\0\0",
+                    8),
+         QStringLiteral("A"), false, 0},
+        {"utf-16 with data after NUL",
+         QByteArray("\xFF\xFE"
+                    "A\0\0\0B\0",
+                    8),
+         QStringLiteral("A"), true, 0},
         {"8-bit Windows-1252", QByteArray("caf\xE9 \x80 \x93quoted\x94"),
          QString::fromUtf16(u"caf\u00E9 \u20AC \u201Cquoted\u201D"), false, 0},
         {"no mark is never UTF-16", QByteArray("A\0b\0", 4), QStringLiteral("A"), true, 0},
-        {"undefined code-page bytes", QByteArray("a\x81" "b\x9D"), QString::fromUtf16(u"a\u0081b\u009D"), false, 2},
-        {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), QString::fromUtf16(u"\u2030PNG\r\n\u001A\n"),
-         true, 0},
-        {"utf-8 with signature", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9"), QString::fromUtf16(u"caf\u00E9"), false, 0},
+        {"undefined code-page bytes",
+         QByteArray("a\x81"
+                    "b\x9D"),
+         QString::fromUtf16(u"a\u0081b\u009D"), false, 2},
+        {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), QString::fromUtf16(u"\u2030PNG\r\n\u001A\n"), true,
+         0},
+        {"utf-8 with signature",
+         QByteArray("\xEF\xBB\xBF"
+                    "caf\xC3\xA9"),
+         QString::fromUtf16(u"caf\u00E9"), false, 0},
         {"utf-8 without signature", QByteArray("Caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE4\xB8\xAD"),
          QString::fromUtf16(u"Caf\u00E9 \u201Cq\u201D \u4E2D"), false, 0},
         {"utf-8 without signature ends at NUL", QByteArray("Caf\xC3\xA9\0\0", 7), QString::fromUtf16(u"Caf\u00E9"),
          false, 0},
         {"utf-8 with data after NUL", QByteArray("Caf\xC3\xA9\0x", 7), QString::fromUtf16(u"Caf\u00E9"), true, 0},
         // One faulty sequence: the whole file is code-page text.
-        {"almost utf-8", QByteArray("Caf\xC3\xA9 na\xEFve"), QString::fromUtf16(u"Caf\u00C3\u00A9 na\u00EFve"), false, 0},
+        {"almost utf-8", QByteArray("Caf\xC3\xA9 na\xEFve"), QString::fromUtf16(u"Caf\u00C3\u00A9 na\u00EFve"), false,
+         0},
         {"cut utf-8 sequence at the end", QByteArray("Caf\xC3"), QString::fromUtf16(u"Caf\u00C3"), false, 0},
         {"overlong utf-8 form", QByteArray("a\xC0\xAF"), QString::fromUtf16(u"a\u00C0\u00AF"), false, 0},
         {"plain ASCII", QByteArray("plain words"), QStringLiteral("plain words"), false, 0},

@@ -5,9 +5,9 @@
 #include "../AutoRewriteFixture.h"
 
 #include "app/files/ArticleRtfWriter.h"
+#include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleGenerator.h"
 #include "platform/FileIo.h"
-#include "controls/richedit/RtfReader.h"
 #include "tests/engine/wordforms/ArticleCases.h"
 
 #include <QTextCursor>
@@ -88,7 +88,8 @@ protected:
             int changed = -1;
             const QByteArray direct = writer.write(choices, &changed);
             EXPECT_EQ(direct, expected) << "article " << i << ": " << article.text.toStdString() << "\n"
-                                        << direct.toStdString() << "\n" << expected.toStdString();
+                                        << direct.toStdString() << "\n"
+                                        << expected.toStdString();
             EXPECT_EQ(writer.writeMarked(article.text), expected) << "article " << i;
             EXPECT_EQ(changed, article.changedGroups) << "article " << i;
             ++compared.articles;
@@ -119,11 +120,11 @@ protected:
     }
 };
 
-const QString kArticle = QStringLiteral(
-    "The quick dog lived in a big old house.\r\n"
-    "A naive quick dog, caf\u00e9 na\u00efve \u00a0\u201cquoted\u201d \u4f60\u597d \U0001F600 {braces} \\back\\slash.\r\n"
-    "\r\n"
-    "Tabs\there, the big house and the old dog; a quick end.");
+const QString kArticle = QStringLiteral("The quick dog lived in a big old house.\r\n"
+                                        "A naive quick dog, caf\u00e9 na\u00efve \u00a0\u201cquoted\u201d \u4f60\u597d "
+                                        "\U0001F600 {braces} \\back\\slash.\r\n"
+                                        "\r\n"
+                                        "Tabs\there, the big house and the old dog; a quick end.");
 
 } // namespace
 
@@ -170,7 +171,8 @@ TEST_F(ArticleRtfPaths, AwkwardSpinTextsWriteTheEditorsBytes)
         {"escapes, tabs and controls", QStringLiteral("\\{x} }\t{a|b}\x01 {big|large|very large}\\"), true},
         {"empty alternatives", QStringLiteral("A {|big|} dog {|} end"), true},
         {"paragraph ends inside alternatives", QStringLiteral("A {big\r\nbad|\r\n|very\r\nlarge} dog."), true},
-        {"outside ASCII", QStringLiteral("\u00c9t\u00e9 {caf\u00e9|\u4f60\u597d \u4e16\u754c|\U0001F600} \u00a0x"), true},
+        {"outside ASCII", QStringLiteral("\u00c9t\u00e9 {caf\u00e9|\u4f60\u597d \u4e16\u754c|\U0001F600} \u00a0x"),
+         true},
         {"no groups", QStringLiteral("Just text,\r\nno groups."), true},
         {"articles before vowel and consonant sounds",
          QStringLiteral("A {big|old|elegant} dog, an {owl|hour|user} and\r\na {big|uniform|idle}\tcat."), true},

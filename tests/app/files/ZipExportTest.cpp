@@ -62,8 +62,7 @@ TEST(ZipExport, ThreeEntriesOfUtf16TextWithTheirMark)
     const QList<ZipEntrySource> entries = WriteThreeCopies(folder);
     QStringList skipped;
     QString error;
-    ASSERT_TRUE(WriteZipArchive(folder.filePath("out/articles.zip"), entries, &skipped, &error))
-        << error.toStdString();
+    ASSERT_TRUE(WriteZipArchive(folder.filePath("out/articles.zip"), entries, &skipped, &error)) << error.toStdString();
     EXPECT_TRUE(skipped.isEmpty());
     const auto archive = ReadArchive(folder.filePath("out/articles.zip"));
     ASSERT_EQ(archive.size(), 3u);
@@ -102,9 +101,8 @@ TEST(ZipExport, FullDiskKeepsTheOldArchiveByteForByte)
     QString error;
     {
         FileSizeLimit limit(16 * 1024);
-        EXPECT_FALSE(WriteZipArchive(folder.filePath("old.zip"), {{QStringLiteral("noise.txt"),
-                                                                    folder.filePath("noise.txt")}},
-                                     &skipped, &error));
+        EXPECT_FALSE(WriteZipArchive(folder.filePath("old.zip"),
+                                     {{QStringLiteral("noise.txt"), folder.filePath("noise.txt")}}, &skipped, &error));
     }
     EXPECT_TRUE(error.contains(QStringLiteral("old.zip"))) << error.toStdString();
     EXPECT_EQ(folder.readBytes("old.zip"), QByteArray("the old archive"));

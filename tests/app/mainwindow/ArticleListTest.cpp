@@ -98,8 +98,9 @@ TEST_F(ArticleList, DeleteRemovesRowAndFilesAndHidesSelectAllAtFiveRows)
     folder.writeBytes(QStringLiteral("temp/2.txt"), "copy");
     select(2);
     dialog->OnLvnKeydownArticles(Qt::Key_Delete);
-    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("3"),
-                                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+    EXPECT_EQ(column(0),
+              (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/2.rtf")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/2.txt")));
     EXPECT_FALSE(dialog->m_chkSelectAll.isHidden()); // six rows
@@ -117,13 +118,13 @@ TEST_F(ArticleList, DeleteRemovesRowAndFilesAndHidesSelectAllAtFiveRows)
 
 TEST_F(ArticleList, ColumnClicksSortAscendingThenDescending)
 {
-    const QStringList given{QStringLiteral("0.00%"), QStringLiteral("28.57%"), QStringLiteral("0.50%"),
+    const QStringList given{QStringLiteral("0.00%"),  QStringLiteral("28.57%"), QStringLiteral("0.50%"),
                             QStringLiteral("14.29%"), QStringLiteral("99.99%"), QStringLiteral("2.00%"),
                             QStringLiteral("10.00%")};
     for (int row = 0; row < 7; ++row)
         dialog->m_listArticles.SetItemText(row, 1, given[row]);
     dialog->OnLvnColumnclickArticles(1);
-    const QStringList ascending{QStringLiteral("0.00%"), QStringLiteral("0.50%"), QStringLiteral("2.00%"),
+    const QStringList ascending{QStringLiteral("0.00%"),  QStringLiteral("0.50%"),  QStringLiteral("2.00%"),
                                 QStringLiteral("10.00%"), QStringLiteral("14.29%"), QStringLiteral("28.57%"),
                                 QStringLiteral("99.99%")};
     EXPECT_EQ(column(1), ascending);
@@ -133,9 +134,9 @@ TEST_F(ArticleList, ColumnClicksSortAscendingThenDescending)
     EXPECT_EQ(column(1), descending);
 
     dialog->OnLvnColumnclickArticles(0);
-    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
-                                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                      QStringLiteral("6")}));
+    EXPECT_EQ(column(0),
+              (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
     dialog->OnLvnColumnclickArticles(0);
     EXPECT_EQ(column(0).first(), QStringLiteral("6"));
     // Rows keep their names, and their files with them.

@@ -15,8 +15,7 @@ namespace {
 const QString kArticle = QStringLiteral("The quick fox saw a big dog.");
 
 class AutoRewrite : public AutoRewriteFixture
-{
-};
+{};
 
 } // namespace
 
@@ -29,7 +28,8 @@ TEST_F(AutoRewrite, RefusesWhileBusyWithoutArticleAndWithoutAmount)
         QString amount;
         QString message;
     } cases[] = {
-        {true, kArticle, QStringLiteral("3"), QStringLiteral("Previous Auto-Rewriting Not Finished, Please Try Again Later!")},
+        {true, kArticle, QStringLiteral("3"),
+         QStringLiteral("Previous Auto-Rewriting Not Finished, Please Try Again Later!")},
         {false, QString(), QStringLiteral("3"), QStringLiteral("No Article!")},
         {false, kArticle, QString(), QStringLiteral("Please Select or Enter Article Amount!")},
     };
@@ -54,8 +54,9 @@ TEST_F(AutoRewrite, NormalRunListsRatesWritesFilesAndShowsArticleOne)
 
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
     ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 5);
-    EXPECT_EQ(column(0), (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
-                                      QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(column(0),
+              (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(column(1)[0], QStringLiteral("0.00%"));
     // Seven words; none, one or two of them replaced.
     const QSet<QString> rates{QStringLiteral("0.00%"), QStringLiteral("14.29%"), QStringLiteral("28.57%")};
@@ -100,8 +101,9 @@ TEST_F(AutoRewrite, OneGroupOfThreeGivesEachAlternativeOnce)
     EXPECT_EQ(dialog->m_nArticleCount, 3);
     const QSet<QString> texts{articleText(QStringLiteral("1")), articleText(QStringLiteral("2")),
                               articleText(QStringLiteral("3"))};
-    EXPECT_EQ(texts, (QSet<QString>{QStringLiteral("A big dog."), QStringLiteral("A large dog."),
-                                    QStringLiteral("A huge dog.")}));
+    EXPECT_EQ(
+        texts,
+        (QSet<QString>{QStringLiteral("A big dog."), QStringLiteral("A large dog."), QStringLiteral("A huge dog.")}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/4.rtf")));
 }
 

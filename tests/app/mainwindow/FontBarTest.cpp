@@ -5,12 +5,11 @@
 
 #include "../AutoRewriteFixture.h"
 #include "TempProgramFolder.h"
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/SynpadDlg.h"
 #include "platform/ColorDialog.h"
 #include "platform/MessageBox.h"
-
 
 #include <gtest/gtest.h>
 
@@ -205,7 +204,8 @@ TEST_F(FontBarTest, FaceWithoutABoldFaceDisablesBoldAndAFaceRefillsTheSizesWitho
     for (int item = 0; item < dialog->m_cmbFontSize.GetCount(); ++item)
         sizes.append(dialog->m_cmbFontSize.GetLBText(item));
     QStringList expected;
-    for (const int size : dialog->m_fontEnumerator.GetSizes(dialog->m_fontEnumerator.FindFont(QStringLiteral("Terminus"))))
+    for (const int size :
+         dialog->m_fontEnumerator.GetSizes(dialog->m_fontEnumerator.FindFont(QStringLiteral("Terminus"))))
         expected.append(QString::number(size));
     EXPECT_EQ(sizes, expected);
     EXPECT_NE(sizes.size(), 16);

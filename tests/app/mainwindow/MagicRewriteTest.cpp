@@ -1,9 +1,9 @@
 // Magic Rewrite on a real main dialog: through the real local service, and
 // against pages and services of the test's own for the endings.
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/SynpadDlg.h"
 
 #include "../../online/FakeTranslationService.h"
 #include "../KeyedLibrary.h"
@@ -92,8 +92,7 @@ public:
 
 private:
     struct Context : QObject
-    {
-    };
+    {};
 
     void listen()
     {
@@ -126,8 +125,8 @@ protected:
         const QString program = QStringLiteral(QUILLORA_PROGRAM_DIR);
         for (const QString& name : {QStringLiteral("translate.html"), QStringLiteral("translation-service.py")})
             folder.writeBytes(name, ShippedFile(program, name));
-        folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedFile(program + QStringLiteral("/Language"),
-                                                                               QStringLiteral("English.ini")));
+        folder.writeBytes(QStringLiteral("Language/English.ini"),
+                          ShippedFile(program + QStringLiteral("/Language"), QStringLiteral("English.ini")));
         WriteKeyedLibrary(folder, {{QStringLiteral("house"), QStringLiteral("noun"), QStringLiteral("home")}});
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append({request.text, request.icon});
@@ -209,10 +208,11 @@ protected:
 TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
 {
     const QStringList english{QStringLiteral("the"), QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("is")};
-    const QStringList others{QStringLiteral("el"), QStringLiteral("la"), QStringLiteral("les"), QStringLiteral("i"),
-                             QStringLiteral("y"), QStringLiteral("et")};
+    const QStringList others{QStringLiteral("el"), QStringLiteral("la"), QStringLiteral("les"),
+                             QStringLiteral("i"),  QStringLiteral("y"),  QStringLiteral("et")};
     start();
-    const struct {
+    const struct
+    {
         qsizetype length;
         const char* lang2;
         const char* lang3;
@@ -228,7 +228,8 @@ TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
         EXPECT_EQ(dialog->m_strLang3, QString::fromLatin1(c.lang3));
         EXPECT_NE(result, article);
         EXPECT_GT(CountWords(result, english), 3 * CountWords(result, others)) << result.toStdString();
-        EXPECT_FALSE(result.contains(QStringLiteral("<<")) || result.contains(QStringLiteral(">>"))) << result.toStdString();
+        EXPECT_FALSE(result.contains(QStringLiteral("<<")) || result.contains(QStringLiteral(">>")))
+            << result.toStdString();
         EXPECT_GT(result.size(), c.length / 2);
         EXPECT_EQ(dialog->m_editSource.GetWindowText(), article);
         // The run has ended: its service stopped, its pages gone.
@@ -306,8 +307,8 @@ TEST_F(MagicRewrite, AfterTheOwnServiceDiedAConfiguredServiceStillWorks)
                                     QStringLiteral("spa|eng"), QStringLiteral("cat|eng"), QStringLiteral("fra|eng")});
     // The fake service answers on the UI thread, which the probe blocks: the probe asks another server.
     HangingPageServer probe;
-    QString text = DefaultConfigText() + QStringLiteral("Translation Service=") + service.address()
-                   + QStringLiteral("\r\nConnection Probe=") + probe.home() + QStringLiteral("\r\n");
+    QString text = DefaultConfigText() + QStringLiteral("Translation Service=") + service.address() +
+        QStringLiteral("\r\nConnection Probe=") + probe.home() + QStringLiteral("\r\n");
     folder.writeUtf16(QStringLiteral("Config.ini"), kBom + text);
     const QString second = QStringLiteral("The second article is short.");
     const QList<int> steps = press(second);
@@ -326,7 +327,8 @@ TEST_F(MagicRewrite, AMissingPairIsNamedAndTheArticleRestored)
 {
     FakeTranslationService service({QStringLiteral("eng|spa")}); // nothing into German (served as Catalan)
     HangingPageServer probe;
-    start({QStringLiteral("Translation Service=") + service.address(), QStringLiteral("Connection Probe=") + probe.home()});
+    start({QStringLiteral("Translation Service=") + service.address(),
+           QStringLiteral("Connection Probe=") + probe.home()});
     const QString article = QStringLiteral("A short article about the house.");
     QElapsedTimer clock;
     clock.start();
@@ -335,7 +337,8 @@ TEST_F(MagicRewrite, AMissingPairIsNamedAndTheArticleRestored)
     EXPECT_EQ(steps, (QList<int>{0, 2, 4}));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text,
-              QStringLiteral("The translation service has no language pair for en \u2192 ca. The original article is restored."));
+              QStringLiteral(
+                  "The translation service has no language pair for en \u2192 ca. The original article is restored."));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
     EXPECT_FALSE(dialog->m_bMagicRunning);
@@ -350,7 +353,8 @@ TEST_F(MagicRewrite, Refusals)
     const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
     closed.close();
     FakeTranslationService service({QStringLiteral("eng|spa")});
-    const struct {
+    const struct
+    {
         const char* name;
         QStringList settings;
         QString article;
@@ -361,11 +365,19 @@ TEST_F(MagicRewrite, Refusals)
         {"no article", {}, QString(), false, false, 12},
         {"auto-rewrite under way", {}, QStringLiteral("Text."), false, true, 16},
         {"magic rewrite under way", {}, QStringLiteral("Text."), true, false, 14},
-        {"probe unanswered", {QStringLiteral("Translation Service=") + service.address(),
-                              QStringLiteral("Connection Probe=") + unreachable},
-         QStringLiteral("Text."), false, false, 26},
-        {"page's home unreachable", {QStringLiteral("Translation Page=") + unreachable + QStringLiteral("translate")},
-         QStringLiteral("Text."), false, false, 26},
+        {"probe unanswered",
+         {QStringLiteral("Translation Service=") + service.address(),
+          QStringLiteral("Connection Probe=") + unreachable},
+         QStringLiteral("Text."),
+         false,
+         false,
+         26},
+        {"page's home unreachable",
+         {QStringLiteral("Translation Page=") + unreachable + QStringLiteral("translate")},
+         QStringLiteral("Text."),
+         false,
+         false,
+         26},
     };
     for (const auto& c : cases) {
         start(c.settings);

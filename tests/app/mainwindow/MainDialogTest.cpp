@@ -1,10 +1,10 @@
 // The main dialog's start on a real dialog: language choice, settings into
 // the controls, the language texts and the library count.
-#include "app/settings/ConfigIni.h"
-#include "app/settings/LanguageText.h"
 #include "app/ResourceIds.h"
 #include "app/mainwindow/SynpadApp.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/settings/ConfigIni.h"
+#include "app/settings/LanguageText.h"
 
 #include "../KeyedLibrary.h"
 #include "TempProgramFolder.h"
@@ -44,9 +44,10 @@ protected:
     void SetUp() override
     {
         folder.writeBytes(QStringLiteral("Language/English.ini"), ShippedLanguageFile(QStringLiteral("English.ini")));
-        WriteKeyedLibrary(folder, {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
-                                   {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
-                                   {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}});
+        WriteKeyedLibrary(folder,
+                          {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast,rapid")},
+                           {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large")},
+                           {QStringLiteral("zebra"), QStringLiteral("noun"), std::nullopt}});
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             boxes.append(request.text);
             return QMessageBox::Ok;
@@ -174,8 +175,8 @@ TEST_F(MainDialog, EnableOptimizationAnywhereTurnsScramblingOff)
     WriteLibrary(folder.filePath(QStringLiteral("SysFunsSource.db")), QString(), false,
                  {{QStringLiteral("quick"), QStringLiteral("adjective"), QStringLiteral("fast")}}, {});
     startWith(QStringLiteral("Default Ignore Words="),
-              QStringLiteral("Default Ignore Words=the,Enable Optimization=1\r\nSourceDB=")
-                  + folder.filePath(QStringLiteral("SysFunsSource.db")));
+              QStringLiteral("Default Ignore Words=the,Enable Optimization=1\r\nSourceDB=") +
+                  folder.filePath(QStringLiteral("SysFunsSource.db")));
     EXPECT_FALSE(dialog->m_bScrambleData);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
 }
@@ -295,8 +296,9 @@ TEST_F(MainDialog, EnglishTextsReachEveryControlAndTooltip)
     QStringList rates;
     for (int i = 0; i < dialog->m_cmbReplaceRate.GetCount(); ++i)
         rates << dialog->m_cmbReplaceRate.GetLBText(i);
-    EXPECT_EQ(rates, (QStringList{QStringLiteral("Topmost"), QStringLiteral("Very High"), QStringLiteral("High"),
-                                  QStringLiteral("General"), QStringLiteral("Low"), QStringLiteral("Very Low")}));
+    EXPECT_EQ(rates,
+              (QStringList{QStringLiteral("Topmost"), QStringLiteral("Very High"), QStringLiteral("High"),
+                           QStringLiteral("General"), QStringLiteral("Low"), QStringLiteral("Very Low")}));
 }
 
 TEST_F(MainDialog, LanguageSwitchRenamesTheOpenFindAndReplaceDialog)
@@ -362,10 +364,9 @@ TEST_F(MainDialog, LibraryThatIsEmptyOrWithoutTablesFailsTheStart)
 TEST_F(MainDialog, MaintenanceCopyOfTheKeyedLibraryOpensWithTheInstallationPassword)
 {
     QFile::copy(folder.filePath(QStringLiteral("SysFuns.dll")), folder.filePath(QStringLiteral("keyed copy.db")));
-    folder.writeUtf16(QStringLiteral("Config.ini"), kBom + DefaultConfigText()
-                                                        + QStringLiteral("Enable Optimization=1\r\nSourceDB=")
-                                                        + folder.filePath(QStringLiteral("keyed copy.db"))
-                                                        + QStringLiteral("\r\n"));
+    folder.writeUtf16(QStringLiteral("Config.ini"),
+                      kBom + DefaultConfigText() + QStringLiteral("Enable Optimization=1\r\nSourceDB=") +
+                          folder.filePath(QStringLiteral("keyed copy.db")) + QStringLiteral("\r\n"));
     start();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
     EXPECT_EQ(dialog->m_strDatabasePath, folder.filePath(QStringLiteral("keyed copy.db")));
@@ -382,7 +383,8 @@ TEST(WaitBoxText, LongTranslationsWrapInsideTheTextRectangle)
         QTimer::singleShot(0, &box, [&box] { box.CloseFromRun(); });
         box.DoModal();
         const QLabel* text = box.messageText();
-        EXPECT_EQ(text->text(), GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_27=")));
+        EXPECT_EQ(text->text(),
+                  GetLanguageValue(LoadLanguageText(g_strLanguage), QStringLiteral("\r\nMessageBox_27=")));
         EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
         // Whole within its rectangle, in the font and lines it is drawn in,
         // and the label wraps where a text is wider than the box.

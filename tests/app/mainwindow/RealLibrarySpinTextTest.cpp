@@ -1,7 +1,7 @@
 // The run's steps in their order on the library the build put into the
 // program folder.
-#include "app/runs/AutoRewriteState.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/runs/AutoRewriteState.h"
 
 #include "TempProgramFolder.h"
 #include "platform/FileIo.h"

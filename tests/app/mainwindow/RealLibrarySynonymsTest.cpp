@@ -98,8 +98,10 @@ TEST_F(RealLibrarySynonyms, IngFormLessUsedThanItsVerbOffersTheVerbInItsForm)
 TEST_F(RealLibrarySynonyms, LibraryStaysBroad)
 {
     qint64 rows = 0;
-    for (const QString& table : QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z Other").split(u' ')) {
-        const Recordset count(*dialog.m_dlgReplace.m_pConnection, QStringLiteral("SELECT count(*) AS n FROM \"%1\"").arg(table));
+    for (const QString& table :
+         QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z Other").split(u' ')) {
+        const Recordset count(*dialog.m_dlgReplace.m_pConnection,
+                              QStringLiteral("SELECT count(*) AS n FROM \"%1\"").arg(table));
         rows += count.number(QStringLiteral("n")).value_or(0);
     }
     EXPECT_GE(rows, 120000);
@@ -178,12 +180,8 @@ TEST_F(RealLibrarySynonyms, ComparativesAndSuperlativesKeepTheirDegree)
         const char* word;
         QStringList never;
     } cases[] = {
-        {"better", {"best", "good", "well"}},
-        {"larger", {"large", "big", "largest"}},
-        {"bigger", {"big", "large"}},
-        {"best", {"better", "good"}},
-        {"large", {"larger", "bigger"}},
-        {"little", {"smaller", "less"}},
+        {"better", {"best", "good", "well"}}, {"larger", {"large", "big", "largest"}}, {"bigger", {"big", "large"}},
+        {"best", {"better", "good"}},         {"large", {"larger", "bigger"}},         {"little", {"smaller", "less"}},
     };
     for (const auto& c : cases) {
         const QString word = QString::fromLatin1(c.word);

@@ -1,6 +1,6 @@
 // Reserved words coloured in a real article editor of the main dialog.
-#include "app/mainwindow/SynpadDlg.h"
 #include "engine/spintext/ReservedHighlight.h"
+#include "app/mainwindow/SynpadDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ protected:
         for (int pos = 0; pos < text.size(); ++pos) {
             dialog.m_editArticle.SetSel(pos, pos + 1);
             CHARFORMATW format;
-            const bool reserved = (dialog.m_editArticle.GetSelectionCharFormat(format) & CFM_COLOR)
-                                  && format.crTextColor == kReserved;
+            const bool reserved =
+                (dialog.m_editArticle.GetSelectionCharFormat(format) & CFM_COLOR) && format.crTextColor == kReserved;
             if (reserved != inside)
                 marked += reserved ? u'[' : u']';
             inside = reserved;

@@ -22,8 +22,7 @@ namespace {
 const QString kArticle = QStringLiteral("He was able to go  home. The quick fox was quick.");
 
 class SearchPhrase : public ManualRewriteFixture
-{
-};
+{};
 
 } // namespace
 
@@ -34,8 +33,9 @@ TEST_F(SearchPhrase, RefusedWhileAnAutoRewriteRunsAndWithoutArticle)
     search(kArticle);
     g_bAutoRewriteBusy = false;
     search(QString());
-    ASSERT_EQ(boxTexts(), (QStringList{QStringLiteral("Previous Auto-Rewriting Not Finished, Please Try Again Later!"),
-                                       QStringLiteral("No Article!")}));
+    ASSERT_EQ(boxTexts(),
+              (QStringList{QStringLiteral("Previous Auto-Rewriting Not Finished, Please Try Again Later!"),
+                           QStringLiteral("No Article!")}));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
     EXPECT_EQ(tempDat(), QStringLiteral("[0,1]a()\r\n"));
@@ -51,15 +51,16 @@ TEST_F(SearchPhrase, RunLeavesTheMergedListThePhrasesAndTheStatistics)
     // The blanks are normalised before the positions are taken.
     const QString shown = dialog->m_editArticle.GetWindowText();
     EXPECT_EQ(shown, QStringLiteral("He was able to go home. The quick fox was quick."));
-    EXPECT_EQ(tempDat(), QStringLiteral("[0,2]He()\r\n"
-                                        "[3,14]was able to(sp:be able to)\r\n"
-                                        "[15,17]go()\r\n"
-                                        "[18,22]home()\r\n"
-                                        "[24,27]The()\r\n"
-                                        "[28,33]quick()\r\n"
-                                        "[34,37]fox(reserved_words)\r\n"
-                                        "[38,41]was(sp:be)\r\n"
-                                        "[42,47]quick()\r\n"));
+    EXPECT_EQ(tempDat(),
+              QStringLiteral("[0,2]He()\r\n"
+                             "[3,14]was able to(sp:be able to)\r\n"
+                             "[15,17]go()\r\n"
+                             "[18,22]home()\r\n"
+                             "[24,27]The()\r\n"
+                             "[28,33]quick()\r\n"
+                             "[34,37]fox(reserved_words)\r\n"
+                             "[38,41]was(sp:be)\r\n"
+                             "[42,47]quick()\r\n"));
     EXPECT_TRUE(formatOf(3, 14).dwEffects & CFE_UNDERLINE);
     EXPECT_FALSE(formatOf(15, 17).dwEffects & CFE_UNDERLINE);
     EXPECT_EQ(formatOf(34, 37).crTextColor, dialog->m_cfReserved.crTextColor);
@@ -219,7 +220,8 @@ TEST_F(SearchPhrase, SystemCloseOfTheBoxIsACancelAndNothingStartsUntilTheRunEnds
     EXPECT_FALSE(dialog->RunIsUnderWay());
     EXPECT_FALSE(box.HasWindow());
     // The run ended as cancelled during its word list; the article stays.
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("He was able to go home. The quick fox was quick."));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(),
+              QStringLiteral("He was able to go home. The quick fox was quick."));
     EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
     dialog->JoinSearchPhraseThread(); // joined already: nothing to do
     dialog->JoinSearchPhraseThread();

@@ -68,8 +68,8 @@ TEST_F(SkinnedMainWindow, MenuBarIconsAndCaptionsFollowTheCaptionWidths)
     }
 
     // A longer caption (another language) moves what follows to the right.
-    const int wider = QFontMetrics(dialog->m_btnMenuBar[0].font()).horizontalAdvance(QStringLiteral("Datei und mehr"))
-                      - QFontMetrics(dialog->m_btnMenuBar[0].font()).horizontalAdvance(dialog->m_btnMenuBar[0].text());
+    const int wider = QFontMetrics(dialog->m_btnMenuBar[0].font()).horizontalAdvance(QStringLiteral("Datei und mehr")) -
+        QFontMetrics(dialog->m_btnMenuBar[0].font()).horizontalAdvance(dialog->m_btnMenuBar[0].text());
     dialog->m_btnMenuBar[0].SetCaption(QStringLiteral("Datei und mehr"));
     dialog->LayoutMenuBar();
     EXPECT_EQ(dialog->m_pMenuIconRects[0], icons[0]);
@@ -193,7 +193,7 @@ TEST_F(SkinnedMainWindow, PickerIsFilledLightGreyAndStaysRectangular)
     const QImage image = picker.grab().toImage();
     EXPECT_EQ(image.pixel(picker.width() / 2, picker.height() - 3), 0xFFEFEFEFu);
     EXPECT_EQ(image.pixel(0, 0), 0xFF000000u); // the template's black frame
-    EXPECT_TRUE(picker.mask().isEmpty());     // no magenta: no corner is cut
+    EXPECT_TRUE(picker.mask().isEmpty());      // no magenta: no corner is cut
     EXPECT_EQ(picker.m_chkAutoJump.m_nCellWidth, 13);
     EXPECT_TRUE(picker.windowFlags() & Qt::FramelessWindowHint);
 }

@@ -55,8 +55,10 @@ protected:
         const QString program = folder.filePath(QStringLiteral("Quillora"));
         ASSERT_TRUE(QFile::copy(kProgramDir + QStringLiteral("/Quillora"), program));
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
-        ASSERT_TRUE(QFile::link(kProgramDir + QStringLiteral("/SysFuns.dll"), folder.filePath(QStringLiteral("SysFuns.dll"))));
-        ASSERT_TRUE(QFile::copy(kProgramDir + QStringLiteral("/SysFuns.key"), folder.filePath(QStringLiteral("SysFuns.key"))));
+        ASSERT_TRUE(
+            QFile::link(kProgramDir + QStringLiteral("/SysFuns.dll"), folder.filePath(QStringLiteral("SysFuns.dll"))));
+        ASSERT_TRUE(
+            QFile::copy(kProgramDir + QStringLiteral("/SysFuns.key"), folder.filePath(QStringLiteral("SysFuns.key"))));
         // The update check at start goes to a closed local port, never outside.
         QFile online(folder.filePath(QStringLiteral("Online.ini")));
         ASSERT_TRUE(online.open(QIODevice::WriteOnly));
@@ -138,13 +140,14 @@ TEST_F(Start, FirstStartMakesTheWorkingFilesAndASecondOneHandsOverAndLeavesThem)
     const QByteArray bytes = config.readAll();
     ASSERT_GE(bytes.size(), 2);
     EXPECT_EQ(bytes.left(2), QByteArray("\xFF\xFE", 2));
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                            (bytes.size() - 2) / 2);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     const QString count = ReadIniValue(base + QStringLiteral("Config.ini"), QStringLiteral("Words Number="));
     EXPECT_GT(count.toInt(), 0);
     QString expected = DefaultConfigText();
     expected.replace(QStringLiteral("\r\nLanguage=\r\n"), QStringLiteral("\r\nLanguage=English\r\n"));
-    expected.replace(QStringLiteral("\r\nWords Number=\r\n"), QStringLiteral("\r\nWords Number=") + count + QStringLiteral("\r\n"));
+    expected.replace(QStringLiteral("\r\nWords Number=\r\n"),
+                     QStringLiteral("\r\nWords Number=") + count + QStringLiteral("\r\n"));
     EXPECT_EQ(text, expected);
 
     const auto before = Snapshot(folder.path());

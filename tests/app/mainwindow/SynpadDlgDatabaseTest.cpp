@@ -63,8 +63,8 @@ TEST(DatabasePath, ProgramFolderNormallyAndSourceDbUnchangedInMaintenance)
     EXPECT_EQ(CSynpadDlg::BuildConnectionString(QStringLiteral("/opt/q/SysFuns.dll"), kKey),
               QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/opt/q/SysFuns.dll;"
                              "Jet OLEDB:DataBase Password=Fog Owl Mug Tern;Mode=Share Deny None"));
-    const Connection::Settings odd = Connection::parseConnectionString(
-        CSynpadDlg::BuildConnectionString(QStringLiteral("/tmp/a;b.db"), kKey));
+    const Connection::Settings odd =
+        Connection::parseConnectionString(CSynpadDlg::BuildConnectionString(QStringLiteral("/tmp/a;b.db"), kKey));
     EXPECT_EQ(odd.dataSource, QStringLiteral("/tmp/a;b.db"));
     EXPECT_EQ(odd.password, kKey);
 }
@@ -103,8 +103,10 @@ TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)
     QFile::remove(keyed);
     // The switch counts anywhere in the file, here inside another value.
     folder.writeUtf16(QStringLiteral("Config.ini"),
-                      kBom + QStringLiteral("[General Settings]\r\nDefault Ignore Words=a,Enable Optimization=1\r\n"
-                                            "SourceDB=") + plain + QStringLiteral("\r\n"));
+                      kBom +
+                          QStringLiteral("[General Settings]\r\nDefault Ignore Words=a,Enable Optimization=1\r\n"
+                                         "SourceDB=") +
+                          plain + QStringLiteral("\r\n"));
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.m_strDatabasePath, plain);

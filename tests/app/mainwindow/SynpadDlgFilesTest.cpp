@@ -1,17 +1,17 @@
 #include "../MenusFilesFixture.h"
 
-#include "app/files/ArticleFileFormat.h"
-#include "app/ResourceIds.h"
-#include "platform/FileIo.h"
 #include "../PopupMenuProbe.h"
 #include "TestZip.h"
+#include "app/ResourceIds.h"
+#include "app/files/ArticleFileFormat.h"
+#include "platform/FileIo.h"
 
 #include <QCursor>
-#include <QTest>
-#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QTextDocument>
 
 #include <map>
 
@@ -58,8 +58,8 @@ QList<RtfChar> ParseRtfIndependently(const QByteArray& rtf)
                 if (symbol == '*')
                     state.skip = true;
                 else if (symbol == '\'' && !state.skip) {
-                    out.append({QChar(rtf.mid(j + 1, 2).toInt(nullptr, 16)), table.value(state.colour),
-                                state.underline});
+                    out.append(
+                        {QChar(rtf.mid(j + 1, 2).toInt(nullptr, 16)), table.value(state.colour), state.underline});
                     j += 2;
                 } else if (!state.skip && (symbol == '\\' || symbol == '{' || symbol == '}'))
                     out.append({QChar(symbol), table.value(state.colour), state.underline});
@@ -198,7 +198,10 @@ TEST_F(SynpadDlgFilesTest, OpenTakesEveryFormOfArticleFile)
         {"old.rtf", StringToUtf16Le(rtfText + QChar(0)), u"Old form"},
         {"new.rtf", rtfText.toLatin1(), u"Old form"},
         {"ansi.txt", QByteArray("Caf\xE9 \x80 5"), u"Caf\u00E9 \u20AC 5"},
-        {"utf8.txt", QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9"), u"Caf\u00E9"},
+        {"utf8.txt",
+         QByteArray("\xEF\xBB\xBF"
+                    "Caf\xC3\xA9"),
+         u"Caf\u00E9"},
     };
     for (const auto& c : cases) {
         folder.writeBytes(QLatin1String(c.file), c.bytes);
@@ -292,7 +295,9 @@ TEST_F(SynpadDlgFilesTest, MalformedFilesGetAClearMessageAndLoseNothing)
     folder.writeBytes("cut.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Half an art");
     folder.writeBytes("plain.rtf", "Just text, no RTF.");
     folder.writeBytes("image.txt", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
-    folder.writeBytes("odd.txt", "a\x81" "b");
+    folder.writeBytes("odd.txt",
+                      "a\x81"
+                      "b");
     QDir().mkpath(path("folder.txt"));
     const struct
     {
@@ -306,7 +311,10 @@ TEST_F(SynpadDlgFilesTest, MalformedFilesGetAClearMessageAndLoseNothing)
         {"image.txt", false, nullptr, "is not a text file"},
         {"plain.rtf", false, nullptr, "is not an RTF file"},
         {"cut.rtf", true, "Half an art", "damaged or cut short"},
-        {"odd.txt", true, "a\xC2\x81" "b", "does not define"},
+        {"odd.txt", true,
+         "a\xC2\x81"
+         "b",
+         "does not define"},
     };
     for (const auto& c : cases) {
         dialog->OnFileNew();
@@ -378,7 +386,8 @@ TEST_F(SynpadDlgFilesTest, ZipExport)
     answer = QMessageBox::Yes;
     picks.enqueue(path("out/articles"));
     dialog->OnBnClickedSaveAll();
-    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("File Exists, Overwrite It?"), QStringLiteral("Save File Succeed!")}));
+    EXPECT_EQ(boxTexts(),
+              (QStringList{QStringLiteral("File Exists, Overwrite It?"), QStringLiteral("Save File Succeed!")}));
     EXPECT_EQ(ZipEntries(path("out/articles.zip")).size(), 2u);
     // A name with a dot gets nothing appended.
     picks.enqueue(path("out/my.articles"));
@@ -422,7 +431,8 @@ TEST_F(SynpadDlgFilesTest, MessagesComeInTheCurrentLanguage)
     ASSERT_EQ(boxes.size(), 1);
     const QString text = boxes.first().text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("アーカイブ "))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("articles.zip を書き込めませんでした: 保存先のフォルダーを作成できません。")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("articles.zip を書き込めませんでした: 保存先のフォルダーを作成できません。")))
         << text.toStdString();
 }
 
@@ -547,7 +557,8 @@ TEST_F(SynpadDlgFilesTest, Utf8WithoutMarkOpensAndSavesBackUngarbled)
     folder.writeBytes("utf8.txt", text.toUtf8());
     open(path("utf8.txt"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(u"Caf\u00E9 na\u00EFve \u201Cquoted\u201D \u4E2D\u6587\r\n"));
+    EXPECT_EQ(dialog->m_editArticle.GetWindowText(),
+              QString::fromUtf16(u"Caf\u00E9 na\u00EFve \u201Cquoted\u201D \u4E2D\u6587\r\n"));
     save(path("back.txt"));
     EXPECT_EQ(ArticleFile::ReadTextFile(path("back.txt")), dialog->m_editArticle.GetWindowText());
 
@@ -577,8 +588,7 @@ TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
     folder.writeBytes("five.txt", textOf(5));
     open(path("five.txt"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
-    EXPECT_EQ(dialog->m_editArticle.document()->characterCount(),
-              textOf(5).size() - textOf(5).count("\r\n") + 1);
+    EXPECT_EQ(dialog->m_editArticle.document()->characterCount(), textOf(5).size() - textOf(5).count("\r\n") + 1);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora"));
 
     dialog->OnFileNew();

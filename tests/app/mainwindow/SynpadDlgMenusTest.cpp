@@ -1,7 +1,7 @@
 #include "../MenusFilesFixture.h"
 
-#include "app/ResourceIds.h"
 #include "../PopupMenuProbe.h"
+#include "app/ResourceIds.h"
 #include "platform/Clipboard.h"
 
 #include <QClipboard>
@@ -9,9 +9,9 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPlatformSurfaceEvent>
 #include <QTest>
 #include <QTimer>
-#include <QPlatformSurfaceEvent>
 #include <QWindow>
 
 #include <functional>
@@ -40,8 +40,9 @@ TEST_F(SynpadDlgMenusTest, FileMenuTextsIconsAndGreying)
     dialog->show();
     const PopupSnapshot empty = openMenu(0);
     ASSERT_TRUE(empty.opened);
-    EXPECT_EQ(empty.texts(), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open"), QStringLiteral("&Save"),
-                                          QStringLiteral("Save &All"), QStringLiteral("E&xit")}));
+    EXPECT_EQ(empty.texts(),
+              (QStringList{QStringLiteral("&New"), QStringLiteral("&Open"), QStringLiteral("&Save"),
+                           QStringLiteral("Save &All"), QStringLiteral("E&xit")}));
     EXPECT_EQ(empty.items.size(), 7); // two separators
     EXPECT_TRUE(empty.items[2].separator);
     EXPECT_FALSE(empty.item(IDC_SAVE)->enabled);
@@ -133,7 +134,8 @@ TEST_F(SynpadDlgMenusTest, RightClickOpensTheMenuOnlyOnTheActiveEditor)
     dialog->m_editSource.show();
     const auto rightClick = [](CMyRichEditCtrl& editor) {
         return ProbePopup([&editor] {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor.viewport()->mapToGlobal(QPoint(5, 5)));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    editor.viewport()->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(editor.viewport(), &event);
         });
     };
@@ -149,8 +151,9 @@ TEST_F(SynpadDlgMenusTest, HelpMenuSendsItsCommands)
 {
     dialog->show();
     const PopupSnapshot help = openMenu(3);
-    EXPECT_EQ(help.texts(), (QStringList{QStringLiteral("&Update"), QStringLiteral("&Handbook"), QStringLiteral("&FAQ"),
-                                         QStringLiteral("&Technical Support"), QStringLiteral("&Homepage")}));
+    EXPECT_EQ(help.texts(),
+              (QStringList{QStringLiteral("&Update"), QStringLiteral("&Handbook"), QStringLiteral("&FAQ"),
+                           QStringLiteral("&Technical Support"), QStringLiteral("&Homepage")}));
     for (int id : {ID_UPDATE, ID_HANDBOOK, ID_FAQ, ID_TECHNICAL_SUPPORT, ID_HOMEPAGE})
         EXPECT_TRUE(help.item(id) && help.item(id)->hasIcon) << id;
 }
@@ -176,12 +179,12 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
         EXPECT_TRUE(item.hasIcon) << item.text.toStdString();
 
     const auto texts = [this] {
-        return QStringList{dialog->m_btnMenuBar[0].text(), dialog->m_btnMenuBar[1].text(),
-                           dialog->m_btnMenuBar[2].text(), dialog->m_btnMenuBar[3].text(),
-                           dialog->m_btnMenuBar[4].text(), dialog->m_stcReservedWords.GetWindowText(),
+        return QStringList{dialog->m_btnMenuBar[0].text(),          dialog->m_btnMenuBar[1].text(),
+                           dialog->m_btnMenuBar[2].text(),          dialog->m_btnMenuBar[3].text(),
+                           dialog->m_btnMenuBar[4].text(),          dialog->m_stcReservedWords.GetWindowText(),
                            dialog->m_stcStatistics.GetWindowText(), dialog->m_stcSaveArticle.GetWindowText(),
                            dialog->m_stcWordAmount.GetWindowText(), dialog->m_stcReplaced.GetWindowText(),
-                           dialog->m_btnSearchPhrase.text(), dialog->m_chkShowSource.text(),
+                           dialog->m_btnSearchPhrase.text(),        dialog->m_chkShowSource.text(),
                            dialog->m_tabReplaceWay.m_strTabText[0], dialog->m_tabReplaceWay.m_strTabText[1]};
     };
     const QStringList english = texts();
@@ -295,7 +298,8 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkAtOnceAfterAMessageBoxOrADialogCloses)
         {"message box", [this] { dialog->OnBnClickedMenuLanguage(); }},
         {"settings dialog", [this] { dialog->OnBnClickedMenuSettings(); }},
     };
-    for (QWidget* place : {static_cast<QWidget*>(&dialog->m_editArticle), static_cast<QWidget*>(&dialog->m_editReserved)}) {
+    for (QWidget* place :
+         {static_cast<QWidget*>(&dialog->m_editArticle), static_cast<QWidget*>(&dialog->m_editReserved)}) {
         for (const auto& [what, open] : opens) {
             place->setFocus();
             CloseTheNextModal();
@@ -351,9 +355,8 @@ protected:
     {
         if (watched->isWidgetType() && watched->inherits(m_className)) {
             const auto* window = static_cast<QWidget*>(watched);
-            if (event->type() == QEvent::PlatformSurface
-                && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
-                       == QPlatformSurfaceEvent::SurfaceCreated)
+            if (event->type() == QEvent::PlatformSurface &&
+                static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
                 made = window->pos();
         }
         return false;

@@ -1,7 +1,7 @@
 // The main dialog's run steps on a small library: the working files they
 // write, the controls they fill, and how they stop.
-#include "app/runs/AutoRewriteState.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/runs/AutoRewriteState.h"
 
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
@@ -221,8 +221,7 @@ TEST_F(SpinTextSteps, WordListKeepsIgnoreWordsVerbatimAndAnEmptyTextGivesAnEmpty
 {
     folder.writeBytes(kTempDat, Utf16Bytes("old"));
     dialog.m_strIgnoreWords = QStringLiteral("a, big");
-    EXPECT_EQ(dialog.BuildWordList(QStringLiteral("a big")),
-              QStringLiteral("[0,1]a(ignore_words)\r\n[2,5]big()\r\n"));
+    EXPECT_EQ(dialog.BuildWordList(QStringLiteral("a big")), QStringLiteral("[0,1]a(ignore_words)\r\n[2,5]big()\r\n"));
     EXPECT_EQ(dialog.BuildWordList(QStringLiteral(" ... ")), QString());
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(kTempDat)));
     EXPECT_TRUE(folder.readBytes(kTempDat).isEmpty());
@@ -246,8 +245,9 @@ TEST_F(SpinTextSteps, ScrambledWorkingTextRoundTripsThroughEveryStep)
     ASSERT_TRUE(dialog.BuildSpinText(article));
     EXPECT_EQ(article, QStringLiteral("{Big|Large|Huge} {big|large|huge} {Big|Large|Huge}."));
     // The replacement record is never scrambled.
-    EXPECT_EQ(folder.readBytes(kReplaced), Utf16Bytes("{Big|Large|Huge}=Big\r\n{big|large|huge}=big\r\n"
-                                                      "{Big|Large|Huge}=Big\r\n"));
+    EXPECT_EQ(folder.readBytes(kReplaced),
+              Utf16Bytes("{Big|Large|Huge}=Big\r\n{big|large|huge}=big\r\n"
+                         "{Big|Large|Huge}=Big\r\n"));
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -271,10 +271,10 @@ TEST_F(SpinTextSteps, StatisticsFillTheSortedBoxAsAddingInStatisticsOrderWould)
     const QString statistics = QStringLiteral("8 the(1);zoo(1);The(1);apple(1);Mango(2);b%c(1);x(1);");
     dialog.FillStatistics(statistics);
     CComboBoxCtrl reference(nullptr, CComboBoxCtrl::DropDownList, true);
-    for (const QString& entry : {QStringLiteral("the(12.5%)"), QStringLiteral("zoo(12.5%)"),
-                                 QStringLiteral("The(12.5%)"), QStringLiteral("apple(12.5%)"),
-                                 QStringLiteral("Mango(25.0%)"), QStringLiteral("b%c(12.5%)"),
-                                 QStringLiteral("x(12.5%)")})
+    for (const QString& entry :
+         {QStringLiteral("the(12.5%)"), QStringLiteral("zoo(12.5%)"), QStringLiteral("The(12.5%)"),
+          QStringLiteral("apple(12.5%)"), QStringLiteral("Mango(25.0%)"), QStringLiteral("b%c(12.5%)"),
+          QStringLiteral("x(12.5%)")})
         reference.AddString(entry);
     QStringList shown;
     QStringList expected;
@@ -296,7 +296,8 @@ TEST_F(SpinTextSteps, StatisticsFillTheSortedBoxAsAddingInStatisticsOrderWould)
 
 TEST_F(SpinTextSteps, ReplacedLabelCountsOnAndKeepsATextWithoutCount)
 {
-    const struct {
+    const struct
+    {
         const char* before;
         int n;
         const char* after;
@@ -337,8 +338,9 @@ TEST_F(SpinTextSteps, SynonymsFollowTheRateAndFilledLinesStay)
     folder.writeBytes(kTempDat, Utf16Bytes("[0,1]A(if:a)\r\n[2,5]big()\r\n[6,9]dog()bark\r\n[10,12]xy(not_exist)\r\n"));
     setRate(5); // Very Low
     ASSERT_TRUE(dialog.FillSynonyms());
-    EXPECT_EQ(tempDatText(), QStringLiteral("[0,1]A(if:a)\r\n[2,5]big()large\r\n[6,9]dog()bark\r\n"
-                                            "[10,12]xy(not_exist)\r\n"));
+    EXPECT_EQ(tempDatText(),
+              QStringLiteral("[0,1]A(if:a)\r\n[2,5]big()large\r\n[6,9]dog()bark\r\n"
+                             "[10,12]xy(not_exist)\r\n"));
 }
 
 TEST_F(SpinTextSteps, SpinTextAtHighWritesTheGroupAndItsRecord)
@@ -397,7 +399,8 @@ TEST_F(SpinTextSteps, ReadOnlyWorkingFolderIsReportedAndLeavesTheOldFiles)
             GTEST_SKIP() << "this user writes into read-only folders";
         }
         QString spin = article;
-        const struct {
+        const struct
+        {
             const char* step;
             std::function<bool()> run;
             QString file;
@@ -422,7 +425,8 @@ TEST_F(SpinTextSteps, ReadOnlyWorkingFolderIsReportedAndLeavesTheOldFiles)
 TEST_F(SpinTextSteps, MissingTempDatIsReportedByTheReadingSteps)
 {
     QString article = QStringLiteral("big");
-    const struct {
+    const struct
+    {
         const char* step;
         std::function<bool()> run;
     } steps[] = {
@@ -518,7 +522,8 @@ TEST(CapitalizeSynonyms, PlainListDuringARunRecordOtherwiseNothingWithoutParent)
 {
     QWidget parent;
     CDlgReplace picker(&parent);
-    const struct {
+    const struct
+    {
         bool busy;
         const char* text;
         const char* capitalised;

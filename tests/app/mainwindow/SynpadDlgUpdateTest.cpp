@@ -1,6 +1,6 @@
-#include "app/settings/LanguageText.h"
 #include "app/ResourceIds.h"
 #include "app/mainwindow/SynpadDlg.h"
+#include "app/settings/LanguageText.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellExecute.h"
 
@@ -105,7 +105,8 @@ TEST_F(SynpadDlgUpdate, TheUpdateCommandReportsWhatTheCheckFound)
     server.serve(kUpdateFilePath, "gone", 404);
     EXPECT_TRUE(dialog->OnCommand(ID_UPDATE));
     ASSERT_TRUE(WaitUntil([this] { return boxes.size() == 2; }));
-    EXPECT_EQ(boxes, QStringList({QStringLiteral("No New Version Available!"), QStringLiteral("Internet Connection Error")}));
+    EXPECT_EQ(boxes,
+              QStringList({QStringLiteral("No New Version Available!"), QStringLiteral("Internet Connection Error")}));
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -114,8 +115,9 @@ TEST_F(SynpadDlgUpdate, TheHelpCommandsOpenTheirPages)
     for (const int id : {ID_HOMEPAGE, ID_HANDBOOK, ID_TECHNICAL_SUPPORT, ID_FAQ})
         EXPECT_TRUE(dialog->OnCommand(id)) << id;
     const QString site = server.baseAddress();
-    EXPECT_EQ(opened, QStringList({site, QDir::current().filePath(QStringLiteral("Quillora.html")),
-                                   site + QStringLiteral("/support.html"), site + QStringLiteral("/faq.html")}));
+    EXPECT_EQ(opened,
+              QStringList({site, QDir::current().filePath(QStringLiteral("Quillora.html")),
+                           site + QStringLiteral("/support.html"), site + QStringLiteral("/faq.html")}));
     EXPECT_TRUE(boxes.isEmpty());
 }
 

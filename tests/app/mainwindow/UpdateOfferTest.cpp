@@ -1,6 +1,6 @@
+#include "app/mainwindow/UpdateOffer.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
-#include "app/mainwindow/UpdateOffer.h"
 #include "online/OnlineSettings.h"
 #include "online/Renewicker.h"
 #include "platform/FileIo.h"

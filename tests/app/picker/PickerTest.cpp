@@ -166,8 +166,16 @@ TEST_F(Picker, MovesBackwardsSkipBackwardsOverWordsWithoutSynonyms)
     // "The" has no synonyms and "fox" is reserved: both are passed over in
     // the way the user moves, once the skip is armed by a pick with Auto
     // Jump or by ">".
-    enum class Arm { PickWithAutoJump, NextButton };
-    enum class Move { LeftKeyInArticle, LeftKeyInPicker, PrevButton, NextButton };
+    enum class Arm {
+        PickWithAutoJump,
+        NextButton
+    };
+    enum class Move {
+        LeftKeyInArticle,
+        LeftKeyInPicker,
+        PrevButton,
+        NextButton
+    };
     struct Case
     {
         const char* name;
@@ -181,10 +189,19 @@ TEST_F(Picker, MovesBackwardsSkipBackwardsOverWordsWithoutSynonyms)
         {"Left in the picker after Auto Jump", Arm::PickWithAutoJump, "was", {{Move::LeftKeyInPicker, "fast"}}},
         {"Left key after \">\"", Arm::NextButton, "quick", {{Move::LeftKeyInArticle, "home"}}},
         {"\"<\" after \">\"", Arm::NextButton, "quick", {{Move::PrevButton, "home"}}},
-        {"back twice, then forward again", Arm::NextButton, "quick",
-         {{Move::PrevButton, "home"}, {Move::PrevButton, "go"}, {Move::NextButton, "home"}, {Move::NextButton, "quick"}}},
-        {"back past both to the phrase", Arm::PickWithAutoJump, "was",
-         {{Move::LeftKeyInArticle, "fast"}, {Move::LeftKeyInArticle, "home"}, {Move::LeftKeyInArticle, "go"},
+        {"back twice, then forward again",
+         Arm::NextButton,
+         "quick",
+         {{Move::PrevButton, "home"},
+          {Move::PrevButton, "go"},
+          {Move::NextButton, "home"},
+          {Move::NextButton, "quick"}}},
+        {"back past both to the phrase",
+         Arm::PickWithAutoJump,
+         "was",
+         {{Move::LeftKeyInArticle, "fast"},
+          {Move::LeftKeyInArticle, "home"},
+          {Move::LeftKeyInArticle, "go"},
           {Move::LeftKeyInArticle, "was able to"}}},
     };
     const QString article = dialog->m_editArticle.GetWindowText();
@@ -206,10 +223,18 @@ TEST_F(Picker, MovesBackwardsSkipBackwardsOverWordsWithoutSynonyms)
         ASSERT_EQ(selected(), QLatin1String(test.armedAt));
         for (const auto& [move, expected] : test.moves) {
             switch (move) {
-            case Move::LeftKeyInArticle: QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left); break;
-            case Move::LeftKeyInPicker: QTest::keyClick(&picker().m_listSynonyms, Qt::Key_Left); break;
-            case Move::PrevButton: picker().m_btnPrev.click(); break;
-            case Move::NextButton: picker().m_btnNext.click(); break;
+            case Move::LeftKeyInArticle:
+                QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left);
+                break;
+            case Move::LeftKeyInPicker:
+                QTest::keyClick(&picker().m_listSynonyms, Qt::Key_Left);
+                break;
+            case Move::PrevButton:
+                picker().m_btnPrev.click();
+                break;
+            case Move::NextButton:
+                picker().m_btnNext.click();
+                break;
             }
             EXPECT_EQ(selected(), QLatin1String(expected));
             EXPECT_TRUE(picker().isVisible());
@@ -293,11 +318,11 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
     {
         const char* word; // the text's word, clicked
         const char* pick;
-        const char* article; // the text after the pick
+        const char* article;  // the text after the pick
         const char* replaced; // the word in the replaced-words colour
         int count;            // the Replaced count: one more for each new pick, whatever the article
     } cases[] = {
-        {"fox", "animal", "An animal saw an apple, a dog and a\rday.", "animal", 1},  // capitalised
+        {"fox", "animal", "An animal saw an apple, a dog and a\rday.", "animal", 1}, // capitalised
         {"apple", "pear", "An animal saw a pear, a dog and a\rday.", "pear", 2},
         {"pear", "orange", "An animal saw an orange, a dog and a\rday.", "orange", 3}, // a replaced word again
         {"dog", "old hound", "An animal saw an orange, an old hound and a\rday.", "old hound", 4}, // a phrase
@@ -321,8 +346,9 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
         EXPECT_FALSE(article.dwEffects & CFE_UNDERLINE);
         EXPECT_TRUE(replacedLabel().contains(QStringLiteral(":%1/").arg(c.count))) << replacedLabel().toStdString();
     }
-    EXPECT_EQ(replacedTempDat(), QStringLiteral("[animal]=fox\r\n[pear]=apple\r\n[orange]=apple\r\n"
-                                                "[old hound]=dog\r\n[hour]=day\r\n[unit]=day\r\n[beast]=fox\r\n"));
+    EXPECT_EQ(replacedTempDat(),
+              QStringLiteral("[animal]=fox\r\n[pear]=apple\r\n[orange]=apple\r\n"
+                             "[old hound]=dog\r\n[hour]=day\r\n[unit]=day\r\n[beast]=fox\r\n"));
 }
 
 namespace {
@@ -347,8 +373,8 @@ protected:
         for (const article_cases::ArticleCase& c : article_cases::kArticleCases) {
             for (const article_cases::Group& group : article_cases::PartsOf(c.text).groups) {
                 QStringList& list = synonyms[LibraryForm(group.word)];
-                const QString synonym = group.replaced && !group.pick.isEmpty() ? LibraryForm(group.pick)
-                                                                                 : QStringLiteral("other");
+                const QString synonym =
+                    group.replaced && !group.pick.isEmpty() ? LibraryForm(group.pick) : QStringLiteral("other");
                 if (!list.contains(synonym))
                     list.append(synonym);
             }
@@ -382,7 +408,9 @@ TEST_F(PickerArticleCases, ArticlesAroundReplacementsAsTheCaseTableHasThem)
         ASSERT_TRUE(boxes.isEmpty());
         // The picks in the article's order, each word found where the picks
         // before it left it (the editor holds a paragraph end as one CR).
-        const auto length = [](QString piece) { return int(piece.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).size()); };
+        const auto length = [](QString piece) {
+            return int(piece.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).size());
+        };
         int at = length(parts.between.first());
         for (qsizetype i = 0; i < parts.groups.size(); ++i) {
             const article_cases::Group& group = parts.groups[i];

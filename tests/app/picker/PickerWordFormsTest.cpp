@@ -8,9 +8,9 @@ using namespace manual_test;
 
 namespace {
 
-const QString kArticle = QStringLiteral(
-    "I had the chance to read a good book. You will get there. I read it yesterday. "
-    "We can put it here and did set it; they put it away and set it down. He met the need.");
+const QString kArticle =
+    QStringLiteral("I had the chance to read a good book. You will get there. I read it yesterday. "
+                   "We can put it here and did set it; they put it away and set it down. He met the need.");
 
 class PickerWordForms : public ManualRewriteFixture
 {

@@ -139,7 +139,8 @@ TEST(ConfigIni, WriteReplacesTheValueOrAppendsTheKey)
         {"written where the key text first occurs", QStringLiteral("X=A=1\r\nA=2\r\n"), QStringLiteral("A="),
          QStringLiteral("5"), QStringLiteral("X=A=5\r\nA=2\r\n")},
         {"mark kept", kBom + QStringLiteral("[General Settings]\r\nLanguage=\r\n"), QStringLiteral("Language="),
-         QStringLiteral("Deutsch -- German"), kBom + QStringLiteral("[General Settings]\r\nLanguage=Deutsch -- German\r\n")},
+         QStringLiteral("Deutsch -- German"),
+         kBom + QStringLiteral("[General Settings]\r\nLanguage=Deutsch -- German\r\n")},
     };
     for (const auto& c : cases) {
         TempProgramFolder folder;
@@ -191,8 +192,9 @@ TEST(ConfigIni, MissingFileReadsEmptyWithoutAMessage)
     BoxRecorder boxes;
     EXPECT_TRUE(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Language=")).isEmpty());
     EXPECT_FALSE(IsMaintenanceMode());
-    EXPECT_TRUE(ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"),
-                              QStringLiteral("SourceDB")).isEmpty());
+    EXPECT_TRUE(
+        ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB"))
+            .isEmpty());
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
@@ -222,20 +224,20 @@ TEST(ConfigIni, ProfileReadHonoursSections)
 {
     TempProgramFolder folder;
     folder.writeUtf16("Config.ini",
-                      kBom
-                          + QStringLiteral("SourceDB=/before/any/section\r\n"
-                                           "[Other]\r\nSourceDB=/other\r\n"
-                                           "[ general settings ]\r\n  sourcedb  =  /data/Syn.db  \r\nQuoted=\"a b\"\r\n"
-                                           "Empty=\r\nRelative=lib\\Syn.db\r\n"
-                                           "[Later]\r\nSourceDB=/later"));
+                      kBom +
+                          QStringLiteral("SourceDB=/before/any/section\r\n"
+                                         "[Other]\r\nSourceDB=/other\r\n"
+                                         "[ general settings ]\r\n  sourcedb  =  /data/Syn.db  \r\nQuoted=\"a b\"\r\n"
+                                         "Empty=\r\nRelative=lib\\Syn.db\r\n"
+                                         "[Later]\r\nSourceDB=/later"));
     const QString section = QStringLiteral("General Settings");
     EXPECT_EQ(ReadIniString(QStringLiteral("Config.ini"), section, QStringLiteral("SourceDB")),
               QStringLiteral("/data/Syn.db"));
     EXPECT_EQ(ReadIniString(QStringLiteral("Config.ini"), section, QStringLiteral("Quoted")), QStringLiteral("a b"));
     EXPECT_TRUE(ReadIniString(QStringLiteral("Config.ini"), section, QStringLiteral("Empty")).isEmpty());
     EXPECT_TRUE(ReadIniString(QStringLiteral("Config.ini"), section, QStringLiteral("Missing")).isEmpty());
-    EXPECT_TRUE(ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("Nowhere"), QStringLiteral("SourceDB"))
-                    .isEmpty());
+    EXPECT_TRUE(
+        ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("Nowhere"), QStringLiteral("SourceDB")).isEmpty());
     EXPECT_EQ(ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("Later"), QStringLiteral("SourceDB")),
               QStringLiteral("/later"));
     // A relative value is returned as it stands.
@@ -248,13 +250,14 @@ TEST(ConfigIni, ProfileReadCutsLongValuesAndReadsSingleByteFiles)
     TempProgramFolder folder;
     const QString longPath = QStringLiteral("/") + QString(2000, u'x');
     folder.writeUtf16("Config.ini", kBom + QStringLiteral("[General Settings]\r\nSourceDB=") + longPath);
-    const QString value
-        = ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB"));
+    const QString value =
+        ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB"));
     EXPECT_EQ(value, longPath.left(1023));
 
     folder.writeBytes("Plain.ini", QByteArray("[General Settings]\nSourceDB=/caf\xE9.db\n"));
-    EXPECT_EQ(ReadIniString(QStringLiteral("Plain.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB")),
-              QString::fromUtf16(u"/café.db"));
+    EXPECT_EQ(
+        ReadIniString(QStringLiteral("Plain.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB")),
+        QString::fromUtf16(u"/café.db"));
 }
 
 TEST(ConfigIni, ProfileReadTakesARelativeFileNameFromTheProgramFolder)

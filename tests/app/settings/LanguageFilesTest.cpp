@@ -36,10 +36,14 @@ const ShippedLanguage kLanguages[] = {
 };
 
 const QStringList kSectionOrder = {
-    QStringLiteral("[General Settings]"), QStringLiteral("[Menu]"),
-    QStringLiteral("[Main Dialog]"), QStringLiteral("[Progress Dialog]"),
-    QStringLiteral("[Find & Replace Dialog]"), QStringLiteral("[Config Dialog]"),
-    QStringLiteral("[MessageBox]"), QStringLiteral("[Tooltips]"),
+    QStringLiteral("[General Settings]"),
+    QStringLiteral("[Menu]"),
+    QStringLiteral("[Main Dialog]"),
+    QStringLiteral("[Progress Dialog]"),
+    QStringLiteral("[Find & Replace Dialog]"),
+    QStringLiteral("[Config Dialog]"),
+    QStringLiteral("[MessageBox]"),
+    QStringLiteral("[Tooltips]"),
 };
 
 struct Entry
@@ -181,8 +185,8 @@ TEST(LanguageFolder, HoldsExactlyTheShippedLanguages)
     QStringList expected;
     for (const ShippedLanguage& language : kLanguages)
         expected << QString::fromUtf8(language.fileName);
-    QStringList present = QDir(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR))
-                              .entryList({QStringLiteral("*.ini")}, QDir::Files);
+    QStringList present =
+        QDir(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR)).entryList({QStringLiteral("*.ini")}, QDir::Files);
     expected.sort();
     present.sort();
     EXPECT_EQ(str(present.join(u',')), str(expected.join(u',')));
@@ -254,8 +258,7 @@ TEST_P(LanguageFile, HasTheKeysOfEnglishInTheSameOrder)
 {
     ASSERT_EQ(m_file.sections.size(), english().sections.size());
     for (size_t s = 0; s < m_file.sections.size(); ++s) {
-        EXPECT_EQ(str(keysOf(m_file.sections[s]).join(u'|')),
-                  str(keysOf(english().sections[s]).join(u'|')))
+        EXPECT_EQ(str(keysOf(m_file.sections[s]).join(u'|')), str(keysOf(english().sections[s]).join(u'|')))
             << str(m_file.sections[s].header);
     }
 }
@@ -350,13 +353,13 @@ TEST(EnglishFile, FirstOccurrencesGiveTheIntendedTexts)
         const char* expected;
     } const cases[] = {
         {text, "\r\nLanguage=", "English"},
-        {text, "\r\nCancel=", "Abort"},   // the progress dialog's, before every other Cancel
+        {text, "\r\nCancel=", "Abort"}, // the progress dialog's, before every other Cancel
         {findDialog, "\r\nCancel=", "Cancel"},
-        {mainDialog, "Reserved Words=", "Reserved Words:"},   // looked up without CR LF
-        {mainDialog, "\r\nReplace Way1=", "Auto "},           // trailing blank kept
+        {mainDialog, "Reserved Words=", "Reserved Words:"}, // looked up without CR LF
+        {mainDialog, "\r\nReplace Way1=", "Auto "},         // trailing blank kept
         {text, "\r\nID_EDIT_FINDANDREPLACE=", "&Find && Replace\tCtrl+H"},
-        {text, "\r\nMessageBox_24=",
-         "Your InternetExplorer is a low version,\\nplease update it to ie7 or higher version"},
+        {text,
+         "\r\nMessageBox_24=", "Your InternetExplorer is a low version,\\nplease update it to ie7 or higher version"},
         {text, "\r\nID_REGISTER=", "Help"},
     };
     for (const Case& c : cases)

@@ -18,16 +18,16 @@ namespace {
 const QString kBom = QString(QChar(0xFEFF));
 
 // A small language file in the shipped layout.
-const QString kEnglishText = kBom
-    + QStringLiteral("[General Settings]\r\nLanguage=English\r\n\r\n"
-                     "[Main Dialog]\r\nReserved Words=Reserved Words:\r\nDefault Reserved Words=x\r\n"
-                     "Replace Way1=Auto \r\n\r\n"
-                     "[Progress Dialog]\r\nCancel=Abort\r\n\r\n"
-                     "[Find & Replace Dialog]\r\nFind=Find Next\r\nCancel=Cancel\r\n\r\n"
-                     "[MessageBox]\r\nMessageBox_2=Database Connection Failure! Error Message: %s\r\n"
-                     "MessageBox_12=No Article!\r\n"
-                     "MessageBox_24=Your InternetExplorer is a low version,\\nplease update it\r\n\r\n"
-                     "[Tooltips]\r\nTooltip_Button_Close=Close");
+const QString kEnglishText = kBom +
+    QStringLiteral("[General Settings]\r\nLanguage=English\r\n\r\n"
+                   "[Main Dialog]\r\nReserved Words=Reserved Words:\r\nDefault Reserved Words=x\r\n"
+                   "Replace Way1=Auto \r\n\r\n"
+                   "[Progress Dialog]\r\nCancel=Abort\r\n\r\n"
+                   "[Find & Replace Dialog]\r\nFind=Find Next\r\nCancel=Cancel\r\n\r\n"
+                   "[MessageBox]\r\nMessageBox_2=Database Connection Failure! Error Message: %s\r\n"
+                   "MessageBox_12=No Article!\r\n"
+                   "MessageBox_24=Your InternetExplorer is a low version,\\nplease update it\r\n\r\n"
+                   "[Tooltips]\r\nTooltip_Button_Close=Close");
 
 struct LanguageGuard
 {
@@ -227,8 +227,9 @@ TEST(LanguageText, MessageBoxFromAGivenTextAndTheFileEditedMeanwhile)
     folder.writeUtf16("Language/English.ini", QStringLiteral("\r\nMessageBox_12=Still nothing"));
     LanguageMessageBox(12, QMessageBox::Information);
     MessageBox::setHandlerForTests({});
-    EXPECT_EQ(texts, QStringList({QStringLiteral("No Article!"), QStringLiteral("Nothing here"),
-                                  QStringLiteral("Still nothing")}));
+    EXPECT_EQ(
+        texts,
+        QStringList({QStringLiteral("No Article!"), QStringLiteral("Nothing here"), QStringLiteral("Still nothing")}));
 }
 
 TEST(LanguageText, UiLanguagePicksAShippedLanguageWhoseFileExists)
@@ -242,12 +243,17 @@ TEST(LanguageText, UiLanguagePicksAShippedLanguageWhoseFileExists)
         quint16 id;
         const char16_t* language;
     } cases[] = {
-        {0x0804, u"简体中文 -- Chinese(Simplified)"}, {0x0404, u"繁體中文 -- Chinese(Traditional)"},
-        {0x0C04, u"繁體中文 -- Chinese(Traditional)"}, {0x1004, u"繁體中文 -- Chinese(Traditional)"},
-        {0x1404, u"繁體中文 -- Chinese(Traditional)"}, {0x0407, u"Deutsch -- German"},
-        {0x0807, u"Deutsch -- German"},  {0x1407, u"Deutsch -- German"},
+        {0x0804, u"简体中文 -- Chinese(Simplified)"},
+        {0x0404, u"繁體中文 -- Chinese(Traditional)"},
+        {0x0C04, u"繁體中文 -- Chinese(Traditional)"},
+        {0x1004, u"繁體中文 -- Chinese(Traditional)"},
+        {0x1404, u"繁體中文 -- Chinese(Traditional)"},
+        {0x0407, u"Deutsch -- German"},
+        {0x0807, u"Deutsch -- German"},
+        {0x1407, u"Deutsch -- German"},
         {0x0411, u"English"}, // Japanese file missing
-        {0x0409, u"English"},  {0x0000, u"English"},
+        {0x0409, u"English"},
+        {0x0000, u"English"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageForUiLanguageId(c.id, exists), QString::fromUtf16(c.language)) << std::hex << c.id;

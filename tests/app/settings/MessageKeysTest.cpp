@@ -1,11 +1,11 @@
 // Every message the program looks up has its text in every shipped language,
 // translated; the keys are collected from the program's sources, so a new
 // message without its lines in the language files fails here.
+#include "TempProgramFolder.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
-#include "TempProgramFolder.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -56,8 +56,7 @@ QSet<QString> keysInSources(QStringList* unresolved)
     QSet<QString> keys;
     for (const char* folder : {"app", "online", "controls", "engine", "platform", "updater"}) {
         QDirIterator files(QStringLiteral(QUILLORA_SOURCE_DIR "/") + QLatin1String(folder),
-                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                           QDirIterator::Subdirectories);
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
             QString source;
@@ -72,8 +71,8 @@ QSet<QString> keysInSources(QStringList* unresolved)
                 keys.insert(m.captured(1));
             for (const QRegularExpressionMatch& m : call.globalMatch(source)) {
                 const QString argument = m.captured(1);
-                if (path.endsWith(QStringLiteral("settings/LanguageText.h"))
-                    || path.endsWith(QStringLiteral("settings/LanguageText.cpp")))
+                if (path.endsWith(QStringLiteral("settings/LanguageText.h")) ||
+                    path.endsWith(QStringLiteral("settings/LanguageText.cpp")))
                     continue; // the declarations and definitions themselves
                 QString number = argument;
                 if (!argument.front().isDigit()) {
@@ -150,7 +149,8 @@ TEST(MessageKeys, FillsTakeThePlaceholdersInOrderAndVerbatim)
         QStringList fills;
         const char16_t* filled;
     } cases[] = {
-        {u"The article could not be saved to %s: %s", {u"a.txt"_qs, u"disk full"_qs},
+        {u"The article could not be saved to %s: %s",
+         {u"a.txt"_qs, u"disk full"_qs},
          u"The article could not be saved to a.txt: disk full"},
         // One fill takes every placeholder, as the numbered messages have it.
         {u"%s and %s", {u"x"_qs}, u"x and x"},
@@ -170,8 +170,9 @@ TEST(MessageKeys, AKeyALanguageFileLacksFallsBackToEnglish)
     TempProgramFolder folder;
     const QString bom = QStringLiteral("\ufeff");
     folder.writeUtf16("Language/English.ini",
-                      bom + QStringLiteral("[MessageBox]\r\nMessageBox_12=No Article!\r\n"
-                                           "MessageBox_Not_Rtf=%s: no RTF (from the file)\r\n"));
+                      bom +
+                          QStringLiteral("[MessageBox]\r\nMessageBox_12=No Article!\r\n"
+                                         "MessageBox_Not_Rtf=%s: no RTF (from the file)\r\n"));
     const QString older = bom + QStringLiteral("[MessageBox]\r\nMessageBox_4=Gespeichert!\r\n");
 
     // A named message: the language's text, else the English file's, else the built-in English.

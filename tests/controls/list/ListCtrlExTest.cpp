@@ -1,6 +1,6 @@
 // The picker's owner-drawn list and its header.
-#include "controls/list/HeaderCtrlEx.h"
 #include "controls/list/ListCtrlEx.h"
+#include "controls/list/HeaderCtrlEx.h"
 
 #include <QImage>
 #include <QTest>
@@ -29,7 +29,9 @@ protected:
         for (const char* text : {"(blank)", "large", "huge"})
             list.InsertItem(-1, QString::fromLatin1(text));
         QObject::connect(&list, &CReportListCtrl::itemChanged,
-                         [this](int row, std::uint32_t now, std::uint32_t before) { changes.push_back({row, now, before}); });
+                         [this](int row, std::uint32_t now, std::uint32_t before) {
+                             changes.push_back({row, now, before});
+                         });
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
         changes.clear();

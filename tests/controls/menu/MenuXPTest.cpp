@@ -21,10 +21,22 @@ QPalette MenuPalette()
     return QApplication::palette("QMenu");
 }
 
-QColor Menu() { return MenuPalette().color(QPalette::Active, QPalette::Window); }
-QColor Highlight() { return MenuPalette().color(QPalette::Active, QPalette::Highlight); }
-QColor HighlightText() { return MenuPalette().color(QPalette::Active, QPalette::HighlightedText); }
-QColor GrayText() { return MenuPalette().color(QPalette::Disabled, QPalette::WindowText); }
+QColor Menu()
+{
+    return MenuPalette().color(QPalette::Active, QPalette::Window);
+}
+QColor Highlight()
+{
+    return MenuPalette().color(QPalette::Active, QPalette::Highlight);
+}
+QColor HighlightText()
+{
+    return MenuPalette().color(QPalette::Active, QPalette::HighlightedText);
+}
+QColor GrayText()
+{
+    return MenuPalette().color(QPalette::Disabled, QPalette::WindowText);
+}
 
 struct Drawn
 {
@@ -124,8 +136,8 @@ TEST(MenuXP, ItemsMeasureLabelGapAndAcceleratorAndTheAcceleratorsEndInOneColumn)
     int widest = 0;
     for (const auto& c : cases) {
         const CMenuXPText item(1, QString::fromUtf8(c.text));
-        const int needed = metrics.horizontalAdvance(QString::fromUtf8(c.label)) + item.m_nSize
-                           + metrics.horizontalAdvance(QString::fromUtf8(c.accelerator));
+        const int needed = metrics.horizontalAdvance(QString::fromUtf8(c.label)) + item.m_nSize +
+            metrics.horizontalAdvance(QString::fromUtf8(c.accelerator));
         // The item's own width holds the label, a gap and the accelerator
         // beside the icon column and the right margin.
         EXPECT_GE(menu.MeasureItem(item).width() + CMenuXP::kMenuCheckWidth - 1 - 2 * item.m_nSize - 12, needed)

@@ -1,10 +1,10 @@
 // The article editor's surface: positions, find, event mask, formats,
 // undo and the clipboard, and calls from a background thread.
 #include "controls/fonts/ComboBoxCtrl.h"
+#include "controls/list/ReportListCtrl.h"
 #include "controls/richedit/MyRichEditCtrl.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NStaticEx.h"
-#include "controls/list/ReportListCtrl.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,9 +78,9 @@ TEST(RichEdit, FindWithWholeWordAndMatchCase)
     const std::uint32_t exact = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
     const Case cases[] = {
         {exact, 0, QStringLiteral("cat"), 0},
-        {exact, 1, QStringLiteral("cat"), 11},  // "concat" is no whole word; "'" ends one
+        {exact, 1, QStringLiteral("cat"), 11}, // "concat" is no whole word; "'" ends one
         {exact, 12, QStringLiteral("cat"), 17},
-        {exact, 18, QStringLiteral("cat"), -1},  // "Cat" differs in case
+        {exact, 18, QStringLiteral("cat"), -1}, // "Cat" differs in case
         {FR_DOWN | FR_WHOLEWORD, 18, QStringLiteral("cat"), 21},
         {FR_DOWN | FR_MATCHCASE, 1, QStringLiteral("cat"), 7},
         {exact, 0, QStringLiteral("Cat"), 21},

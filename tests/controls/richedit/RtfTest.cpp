@@ -63,9 +63,9 @@ TEST(Rtf, RoundTripKeepsTextAndTheColoursOfReplacedReservedAndPhrases)
     source.SetDefaultCharFormat(defaultFormat());
     const QString text = QStringLiteral("The quick fox {jumps} over\r\nthe lazy dog \\ caf\u00E9 \u20AC5 \u03A9.");
     article.SetWindowText(text);
-    colour(article, 4, 9, kRed, false);    // a replaced word
+    colour(article, 4, 9, kRed, false);      // a replaced word
     colour(article, 10, 13, kSilver, false); // a reserved word
-    colour(article, 27, 35, kRed, true);   // a replaced phrase
+    colour(article, 27, 35, kRed, true);     // a replaced phrase
     const QString rtf = article.GetRTF();
     ASSERT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_FALSE(rtf.contains(QChar(0)));
@@ -160,8 +160,7 @@ TEST(Rtf, CodePagesAndUnicodeEscapes)
          QStringLiteral("\u0105\u00B9")},
         {"{\\rtf1 \\uc2\\u8364xyz}", QStringLiteral("\u20ACz")},
         {"{\\rtf1 \\uc0\\u937\\u-3 a}", QStringLiteral("\u03A9\uFFFDa")},
-        {"{\\rtf1 a{\\*\\unknown hidden}b{\\info{\\title t}}c\\tab d\\line e}",
-         QStringLiteral("abc\td\ve")},
+        {"{\\rtf1 a{\\*\\unknown hidden}b{\\info{\\title t}}c\\tab d\\line e}", QStringLiteral("abc\td\ve")},
         {"{\\rtf1 one\\par two\\par\\par}", QStringLiteral("one\r\ntwo\r\n")},
         {"{\\rtf1 x\\bin3 {}\\}y}", QStringLiteral("xy")},
     };
@@ -215,7 +214,6 @@ TEST(Rtf, MalformedInputEndsWithoutCrash)
         }
     }
 }
-
 
 TEST(RtfFile, SavedArticleOpensInTheOtherPaneWithItsFormatting)
 {

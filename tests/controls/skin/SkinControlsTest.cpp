@@ -23,7 +23,15 @@ namespace {
 
 constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kGrey = 0xFF808080;
 constexpr QRgb kMagenta = 0xFFFF00FF;
-enum : int { kNormal = 9201, kHover, kPressed, kDisabled, kIcon, kStrip, kIconWide };
+enum : int {
+    kNormal = 9201,
+    kHover,
+    kPressed,
+    kDisabled,
+    kIcon,
+    kStrip,
+    kIconWide
+};
 
 QImage solid(int w, int h, QRgb colour)
 {
@@ -88,8 +96,7 @@ protected:
         button.SetBitmaps(kNormal, kHover, kPressed, kDisabled);
     }
     // Moves the cursor onto a control and waits for the hover look.
-    template <typename Control>
-    static bool hover(Control& control, const QPoint& at)
+    template <typename Control> static bool hover(Control& control, const QPoint& at)
     {
         QTest::mouseMove(&control, at);
         return QTest::qWaitFor([&] { return control.m_bHover; }, 2000);
@@ -180,9 +187,8 @@ TEST_F(SkinControlsTest, IconImageLeavesItsMagentaOutAndCaptionColourFollowsTheS
     button.SetIconBitmaps(kIcon, kIcon, kIcon, kIcon);
     button.m_crText = RGB(255, 255, 0);
     button.SetCaption(QStringLiteral("W"));
-    const CNButtonEx::Layout layout =
-        button.IconCaptionLayout(QSize(QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("W")),
-                                       QFontMetrics(button.font()).height()));
+    const CNButtonEx::Layout layout = button.IconCaptionLayout(QSize(
+        QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("W")), QFontMetrics(button.font()).height()));
     const QImage enabled = draw(button, false);
     EXPECT_EQ(enabled.pixel(layout.icon.topLeft()), kRed); // magenta shows the bitmap under it
     EXPECT_EQ(enabled.pixel(layout.icon.topLeft() + QPoint(5, 5)), 0xFFFFFFFFu);
@@ -203,8 +209,8 @@ TEST_F(SkinControlsTest, IconImageLeavesItsMagentaOutAndCaptionColourFollowsTheS
 
     // Mode 6 greys its caption with its own colour.
     button.m_nDrawMode = 6;
-    const QRect centred = button.CenteredCaptionRect(QSize(QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("W")),
-                                                           QFontMetrics(button.font()).height()));
+    const QRect centred = button.CenteredCaptionRect(QSize(
+        QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("W")), QFontMetrics(button.font()).height()));
     EXPECT_TRUE(hasColour(draw(button, false), centred, 0xFF66655F));
 }
 

@@ -115,8 +115,7 @@ TEST(IsOriginalChoice, ExactWordOfTheFirstMatchingGroup)
     // Only a whole group matches, not a part of one.
     EXPECT_FALSE(IsOriginalChoice(record, QStringLiteral("fast"), QStringLiteral("fast"), kMarkers));
     EXPECT_FALSE(IsOriginalChoice(QString(), big, QStringLiteral("big"), kMarkers));
-    EXPECT_EQ(RecordedWordOf(QStringLiteral("{a|b}=last"), QStringLiteral("a|b"), kMarkers),
-              QStringLiteral("last"));
+    EXPECT_EQ(RecordedWordOf(QStringLiteral("{a|b}=last"), QStringLiteral("a|b"), kMarkers), QStringLiteral("last"));
 }
 
 TEST(DrawChoice, SeedIsTickPlusCounterPlusArticle)

@@ -21,22 +21,23 @@ ArticleGenerator::TickSource fixedTick(quint32 tick = 1000)
     return [tick] { return tick; };
 }
 
-using generator_runs::Generated;
 using generator_runs::generateAll;
+using generator_runs::Generated;
 using generator_runs::GroupsOfTwo;
 
 } // namespace
 
 TEST(ArticleGenerator, OneGroupOfThreeGivesEachAlternativeOnce)
 {
-    ArticleGenerator generator(QStringLiteral("A {big|large|huge} dog."),
-                               QStringLiteral("{big|large|huge}=big\r\n"), kMarkers, fixedTick());
+    ArticleGenerator generator(QStringLiteral("A {big|large|huge} dog."), QStringLiteral("{big|large|huge}=big\r\n"),
+                               kMarkers, fixedTick());
     int counter = 0;
     const Generated run = generateAll(generator, 3, counter);
     ASSERT_EQ(run.texts.size(), 3);
     const QSet<QString> texts(run.texts.begin(), run.texts.end());
-    EXPECT_EQ(texts, (QSet<QString>{QStringLiteral("A big dog."), QStringLiteral("A {large} dog."),
-                                    QStringLiteral("A {huge} dog.")}));
+    EXPECT_EQ(texts,
+              (QSet<QString>{QStringLiteral("A big dog."), QStringLiteral("A {large} dog."),
+                             QStringLiteral("A {huge} dog.")}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(run.changed[i], run.texts[i].contains(u'{') ? 1 : 0) << run.texts[i].toStdString();
     EXPECT_GE(counter, 3); // one draw per group, repeats included
@@ -56,8 +57,8 @@ TEST(ArticleGenerator, WordNotAmongTheAlternativesKeepsEveryGroupMarked)
 {
     // As at the highest rate: the record's word is not one of the synonyms.
     ArticleGenerator generator(QStringLiteral("{large|huge} {quick|swift} {Big|big}"),
-                               QStringLiteral("{large|huge}=big\r\n{quick|swift}=fast\r\n{Big|big}=BIG\r\n"),
-                               kMarkers, fixedTick());
+                               QStringLiteral("{large|huge}=big\r\n{quick|swift}=fast\r\n{Big|big}=BIG\r\n"), kMarkers,
+                               fixedTick());
     int counter = 0;
     const Generated run = generateAll(generator, 4, counter);
     ASSERT_EQ(run.texts.size(), 4);
@@ -69,8 +70,7 @@ TEST(ArticleGenerator, TextsOutsideTheGroupsAndLiteralMarkersAreKept)
 {
     // A stray end marker before a group is plain text; a begin marker inside
     // an alternative counts as changed text.
-    ArticleGenerator generator(QStringLiteral("x} {a{b}."), QStringLiteral("{a{b}=q\r\n"), kMarkers,
-                               fixedTick());
+    ArticleGenerator generator(QStringLiteral("x} {a{b}."), QStringLiteral("{a{b}=q\r\n"), kMarkers, fixedTick());
     int counter = 0;
     ArticleGenerator::Article article;
     ASSERT_EQ(generator.generate(1, counter, kNoAbort, article), ArticleGenerator::Outcome::Accepted);
@@ -97,8 +97,8 @@ TEST(ArticleGenerator, AcceptedArticlesNeverRepeatTheirChoices)
         b << QStringLiteral("b%1").arg(i);
     }
     const QString groups = u'{' + a.join(u'|') + QStringLiteral("} {") + b.join(u'|') + u'}';
-    const QString record = u'{' + a.join(u'|') + QStringLiteral("}=a1\r\n{") + b.join(u'|')
-                           + QStringLiteral("}=b1\r\n");
+    const QString record =
+        u'{' + a.join(u'|') + QStringLiteral("}=a1\r\n{") + b.join(u'|') + QStringLiteral("}=b1\r\n");
     ArticleGenerator generator(groups, record, kMarkers, fixedTick(77));
     int counter = 0;
     const Generated run = generateAll(generator, 144, counter);
@@ -124,8 +124,7 @@ TEST(ArticleGenerator, EndsWhenNoNewArticleCanBeDrawn)
 
 TEST(ArticleGenerator, AbortStopsBeforeTheNextDraw)
 {
-    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers,
-                               fixedTick());
+    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers, fixedTick());
     const std::atomic<bool> abort{true};
     int counter = 5;
     ArticleGenerator::Article article;
@@ -145,12 +144,11 @@ TEST(ArticleGenerator, AbortEndsTheSearchForAnArticleThatCannotBeFound)
         ++base;
     std::atomic<bool> abort{false};
     quint32 calls = 0;
-    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers,
-                               [&] {
-                                   if (++calls == 1000)
-                                       abort = true;
-                                   return base - calls;
-                               });
+    ArticleGenerator generator(QStringLiteral("{a|b}"), QStringLiteral("{a|b}=a\r\n"), kMarkers, [&] {
+        if (++calls == 1000)
+            abort = true;
+        return base - calls;
+    });
     int counter = 0;
     ArticleGenerator::Article article;
     ASSERT_EQ(generator.generate(1, counter, abort, article), ArticleGenerator::Outcome::Accepted);
@@ -176,8 +174,8 @@ TEST(ArticleGenerator, AnArticleNoDrawCanReachEndsAtOnce)
 
 TEST(ArticleGenerator, MalformedSpinTextIsReportedAfterTheGroupsBeforeIt)
 {
-    ArticleGenerator generator(QStringLiteral("A {big|large} and {oops"),
-                               QStringLiteral("{big|large}=big\r\n"), kMarkers, fixedTick());
+    ArticleGenerator generator(QStringLiteral("A {big|large} and {oops"), QStringLiteral("{big|large}=big\r\n"),
+                               kMarkers, fixedTick());
     EXPECT_TRUE(generator.isMalformed());
     int counter = 0;
     ArticleGenerator::Article article;
@@ -202,9 +200,9 @@ TEST(ArticleGenerator, ChoicesFollowTheSeededDraws)
     const auto shown = [](const QString& alternative, const QString& word) {
         return alternative == word ? alternative : u'{' + alternative + u'}';
     };
-    EXPECT_EQ(article.text, shown(GetNthAlternative(first, QStringLiteral("a|b|c|d|e"), u'|'), QStringLiteral("a"))
-                                + u' '
-                                + shown(GetNthAlternative(second, QStringLiteral("f|g|h"), u'|'), QStringLiteral("f")));
+    EXPECT_EQ(article.text,
+              shown(GetNthAlternative(first, QStringLiteral("a|b|c|d|e"), u'|'), QStringLiteral("a")) + u' ' +
+                  shown(GetNthAlternative(second, QStringLiteral("f|g|h"), u'|'), QStringLiteral("f")));
     EXPECT_EQ(counter, expectedCounter);
 }
 
@@ -225,12 +223,12 @@ TEST(ArticleGenerator, ArticleBeforeAReplacementAgreesWithIt)
         {"It was an {one-off}.", "It was a {one-off}."},
         {"An {European} city.", "A {European} city."},
         {"A {user} came.", "A {user} came."},
-        {"a {even so best} seaward peep", "an {even so best} seaward peep"},  // a phrase
-        {"such a\r\n{odd} thing", "such a\r\n{odd} thing"},                     // not across a line end
-        {"an {8} hour day", "an {8} hour day"},                                  // not sure
-        {"banana {apple}", "banana {apple}"},                                    // no article
-        {"a big {apple}", "a big {apple}"},                                      // another word between
-        {"a{apple}", "a{apple}"},                                                // no blank between
+        {"a {even so best} seaward peep", "an {even so best} seaward peep"}, // a phrase
+        {"such a\r\n{odd} thing", "such a\r\n{odd} thing"},                  // not across a line end
+        {"an {8} hour day", "an {8} hour day"},                              // not sure
+        {"banana {apple}", "banana {apple}"},                                // no article
+        {"a big {apple}", "a big {apple}"},                                  // another word between
+        {"a{apple}", "a{apple}"},                                            // no blank between
     };
     for (const auto& c : cases) {
         const QString spin = QString::fromUtf8(c.spin);
@@ -285,8 +283,8 @@ TEST(ArticleGenerator, ArticleChangesAreThoseOfTheArticlesPieces)
             const ArticleGenerator::Group& group = generator.groups()[g];
             const ArticleGenerator::Alternative& alternative = group.alternatives[choices[g] - 1];
             pieces.pieces.append({group.before, group.before, false});
-            pieces.pieces.append({alternative.text, group.word.isEmpty() ? alternative.text : group.word,
-                                  !alternative.original});
+            pieces.pieces.append(
+                {alternative.text, group.word.isEmpty() ? alternative.text : group.word, !alternative.original});
         }
         pieces.pieces.append({generator.tail(), generator.tail(), false});
         QList<ArticleGenerator::PieceArticle> expected;

@@ -33,14 +33,10 @@ TEST(CompareArticleTexts, RatesInHundredths)
         int expected;
     };
     const Case cases[] = {
-        {"12.50%", "10.00%", true, 250},
-        {"12.50%", "10.00%", false, -250},
-        {"0.00%", "100.00%", true, -10000},
+        {"12.50%", "10.00%", true, 250},  {"12.50%", "10.00%", false, -250}, {"0.00%", "100.00%", true, -10000},
         {"12.505%", "12.50%", true, 0}, // closer than 0.01
-        {"12.75%", "12.50%", true, 25},
-        {"  3.5%", "3.25%", true, 25},
-        {"%", "", true, 0},
-        {"abc%", "1.00%", true, -100}, // not a number: read as 0
+        {"12.75%", "12.50%", true, 25},   {"  3.5%", "3.25%", true, 25},     {"%", "", true, 0},
+        {"abc%", "1.00%", true, -100},    // not a number: read as 0
         {"inf%", "1.00%", true, INT_MAX}, // read as the C library does, kept in range
     };
     for (const Case& c : cases) {

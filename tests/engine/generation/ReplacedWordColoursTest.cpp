@@ -21,10 +21,14 @@ TEST(ColourReplacedWords, RangesInEditorPositions)
     const Case cases[] = {
         {"no groups", QStringLiteral("A big dog."), QStringLiteral("A big dog."), {}},
         {"one word", QStringLiteral("A {large} dog."), QStringLiteral("A large dog."), {{2, 7, false}}},
-        {"phrase and word", QStringLiteral("A {big dog} ran {fast}."), QStringLiteral("A big dog ran fast."),
+        {"phrase and word",
+         QStringLiteral("A {big dog} ran {fast}."),
+         QStringLiteral("A big dog ran fast."),
          {{2, 9, true}, {14, 18, false}}},
         {"blank only in front", QStringLiteral("{ x}"), QStringLiteral(" x"), {{0, 2, false}}},
-        {"CR LF is one position", QStringLiteral("one\r\ntwo {three}"), QStringLiteral("one\r\ntwo three"),
+        {"CR LF is one position",
+         QStringLiteral("one\r\ntwo {three}"),
+         QStringLiteral("one\r\ntwo three"),
          {{8, 13, false}}},
         {"lone LF and CR", QStringLiteral("a\nb\rc {d}"), QStringLiteral("a\nb\rc d"), {{6, 7, false}}},
         {"CR LF inside a phrase", QStringLiteral("{a\r\nb c}"), QStringLiteral("a\r\nb c"), {{0, 5, true}}},
@@ -42,8 +46,7 @@ TEST(ColourReplacedWords, RangesInEditorPositions)
 
 TEST(ColourReplacedWords, UsesTheGivenMarkers)
 {
-    const ReplacedWordColours result =
-        ColourReplacedWords(QStringLiteral("{a} <b>"), SpinMarkers{u'<', u'/', u'>'});
+    const ReplacedWordColours result = ColourReplacedWords(QStringLiteral("{a} <b>"), SpinMarkers{u'<', u'/', u'>'});
     EXPECT_EQ(result.text, QStringLiteral("{a} b"));
     EXPECT_EQ(result.ranges, (QList<ReplacedWordRange>{{4, 5, false}}));
 }

@@ -15,16 +15,28 @@ struct Library
     PickerLibrary hooks()
     {
         PickerLibrary l;
-        l.getSynonyms = [this](const QString& w) { ++calls; return synonyms.value(w); };
-        l.queryIrregularBase = [this](const QString& w) { ++calls; return irregular.value(w); };
-        l.getSynonymsOfForm = [this](const QString& w) { ++calls; return ofForm.value(w); };
+        l.getSynonyms = [this](const QString& w) {
+            ++calls;
+            return synonyms.value(w);
+        };
+        l.queryIrregularBase = [this](const QString& w) {
+            ++calls;
+            return irregular.value(w);
+        };
+        l.getSynonymsOfForm = [this](const QString& w) {
+            ++calls;
+            return ofForm.value(w);
+        };
         l.inflectSynonyms = [](QString& record) {
             // Drops the "(tag:base)" prefix and marks the conversion.
             const qsizetype close = record.indexOf(u')');
             if (record.startsWith(u'(') && close > 0)
                 record = record.mid(close + 1).replace(QStringLiteral("go"), QStringLiteral("went"));
         };
-        l.getSynonymsOfBases = [this](const QString& f) { ++calls; return ofBases.value(f); };
+        l.getSynonymsOfBases = [this](const QString& f) {
+            ++calls;
+            return ofBases.value(f);
+        };
         return l;
     }
 };
@@ -180,16 +192,16 @@ TEST(PickerRecords, CapitalisationAndMatching)
 
 TEST(PickerRecords, RecordPick)
 {
-    PickRecordUpdate first = RecordPick(QString(), QStringLiteral("large"), QStringLiteral("large"),
-                                        QStringLiteral("big"));
+    PickRecordUpdate first =
+        RecordPick(QString(), QStringLiteral("large"), QStringLiteral("large"), QStringLiteral("big"));
     EXPECT_TRUE(first.counted);
     EXPECT_EQ(first.record, QStringLiteral("[large]=big\r\n"));
-    const PickRecordUpdate again = RecordPick(first.record, QStringLiteral("large"), QStringLiteral("large"),
-                                              QStringLiteral("big"));
+    const PickRecordUpdate again =
+        RecordPick(first.record, QStringLiteral("large"), QStringLiteral("large"), QStringLiteral("big"));
     EXPECT_FALSE(again.counted);
     EXPECT_EQ(again.record, first.record);
-    const PickRecordUpdate other = RecordPick(first.record, QStringLiteral("huge"), QStringLiteral("huge"),
-                                              QStringLiteral("big"));
+    const PickRecordUpdate other =
+        RecordPick(first.record, QStringLiteral("huge"), QStringLiteral("huge"), QStringLiteral("big"));
     EXPECT_TRUE(other.counted);
     EXPECT_EQ(other.record, QStringLiteral("[large]=big\r\n[huge]=big\r\n"));
 }

@@ -50,13 +50,15 @@ TEST(SynonymLibraryEdit, CachedRecordsGoAndEntriesStay)
                                            "[x,x]go()<verb>leave\r\n"
                                            "no bracket line\r\n"
                                            "[5,8]fox(fox)");
-    EXPECT_EQ(WithoutCachedRecords(tempDat), QStringLiteral("[0,3]went(sp:go)\r\n[x,x]go()\r\nno bracket line\r\n"
-                                                            "[5,8]fox(fox)"));
+    EXPECT_EQ(WithoutCachedRecords(tempDat),
+              QStringLiteral("[0,3]went(sp:go)\r\n[x,x]go()\r\nno bracket line\r\n"
+                             "[5,8]fox(fox)"));
 }
 
 TEST(SynonymLibraryEdit, WordToEditIsTheBaseItsEntryNames)
 {
-    const QString tempDat = QStringLiteral("[0,3]went(sp:go)<verb>left\r\n[4,7]fox(not_exist)\r\n[8,12]10:30(10:30)\r\n");
+    const QString tempDat =
+        QStringLiteral("[0,3]went(sp:go)<verb>left\r\n[4,7]fox(not_exist)\r\n[8,12]10:30(10:30)\r\n");
     EXPECT_EQ(WordToEdit(tempDat, QStringLiteral("went")), QStringLiteral("go"));
     EXPECT_EQ(WordToEdit(tempDat, QStringLiteral("fox")), QStringLiteral("fox"));
     EXPECT_EQ(WordToEdit(tempDat, QStringLiteral("cat")), QStringLiteral("cat"));

@@ -1,5 +1,5 @@
-#include "engine/text/ScrambleText.h"
 #include "engine/library/SynonymQueries.h"
+#include "engine/text/ScrambleText.h"
 
 #include "FakeSynonymStore.h"
 

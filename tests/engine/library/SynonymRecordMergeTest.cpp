@@ -73,11 +73,11 @@ TEST(MergeSynonymGroups, RepeatsRemovedAsOneReplacementPassPerItem)
 {
     const RecordCase cases[] = {
         {"a,a", "a"},
-        {"a,a,a", "a,a"},       // the middle one's comma served the first match
+        {"a,a,a", "a,a"}, // the middle one's comma served the first match
         {"a,a,a,a", "a,a"},
-        {"a,a,a,a,a", "a,a"},   // the kept third then removes the fifth
+        {"a,a,a,a,a", "a,a"}, // the kept third then removes the fifth
         {"a,b,a,a", "a,b,a"},
-        {"a,,b,,", "a,,b,"},    // empty items are items too: of the last two, one goes
+        {"a,,b,,", "a,,b,"}, // empty items are items too: of the last two, one goes
         {"a,,b,", "a,,b"},
         {",", ""},
         {"x,y,x,y,x,y", "x,y,y"}, // the x go apart; then the two y left side by side

@@ -29,14 +29,15 @@ QString s(const char16_t* text)
 TEST(IsPhraseText, LettersDigitsBlanksApostrophesHyphens)
 {
     EXPECT_TRUE(IsPhraseText(QStringLiteral("rock'n'roll up-to-date 24 7")));
-    for (const char16_t* text : {u"", u"a,b", u"a.b", u"50%", u"a_b", u"say \"hi\"", u"caf\u00e9", u"a\tb",
-                                 u"a:b", u"a\r\nb"})
+    for (const char16_t* text :
+         {u"", u"a,b", u"a.b", u"50%", u"a_b", u"say \"hi\"", u"caf\u00e9", u"a\tb", u"a:b", u"a\r\nb"})
         EXPECT_FALSE(IsPhraseText(s(text))) << s(text).toStdString();
 }
 
 TEST(GetEntryKey, BaseOfTheFormOrTheWord)
 {
-    const struct {
+    const struct
+    {
         const char16_t* line;
         const char16_t* key;
     } cases[] = {
@@ -59,7 +60,8 @@ TEST(GetEntryKey, BaseOfTheFormOrTheWord)
 
 TEST(ParseEntryToken, PositionsOfTheHead)
 {
-    const struct {
+    const struct
+    {
         const char16_t* line;
         int start, end;
     } cases[] = {
@@ -104,7 +106,7 @@ TEST_F(PhraseMerging, TestPhraseReadsTheEntriesThatBeginWithIt)
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("in spite of")), PHRASE_EXACT);
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("in spi")), PHRASE_LONGER);
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("24 hours")), PHRASE_EXACT); // table "Other"
-    EXPECT_EQ(TestPhraseIn(store, QStringLiteral("In spite")), 0); // held in another case only
+    EXPECT_EQ(TestPhraseIn(store, QStringLiteral("In spite")), 0);            // held in another case only
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("out of")), 0);
     const int calls = store.calls();
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("in, spite")), 0);
@@ -126,7 +128,8 @@ TEST_F(PhraseMerging, Scan)
     add(u"x y z w");
     add(u"24 hours");
     const QMap<QString, QString> forms{{"He", "if:he"}, {"was", "sp:be"}, {"went", "sp:go"}};
-    const struct {
+    const struct
+    {
         const char16_t* article;
         const char16_t* list;
     } cases[] = {

@@ -4,7 +4,8 @@
 
 TEST(ReservedWords, PlaceholdersAndRoundTrip)
 {
-    const struct {
+    const struct
+    {
         const char16_t* list;
         const char16_t* text;
         const char16_t* replaced;
@@ -18,8 +19,7 @@ TEST(ReservedWords, PlaceholdersAndRoundTrip)
         {u"Apple", u"apple Apple", u"apple reservedwords:1"},
         {u" dog", u"a dog,dog", u"areservedwords:1,dog"},
         {u"", u"cat", u"cat"},
-        {u"one,two,three,four,five,six,seven,eight,nine,ten,eleven,twelve",
-         u"twelve eleven ten one",
+        {u"one,two,three,four,five,six,seven,eight,nine,ten,eleven,twelve", u"twelve eleven ten one",
          u"reservedwords:12 reservedwords:11 reservedwords:10 reservedwords:1"},
     };
     for (const auto& c : cases) {
@@ -34,7 +34,8 @@ TEST(ReservedWords, PlaceholdersAndRoundTrip)
 
 TEST(ReservedWords, ItemsInsidePlaceholdersComeBackWhole)
 {
-    const struct {
+    const struct
+    {
         const char16_t* list;
         const char16_t* text;
     } cases[] = {

@@ -40,12 +40,13 @@ TEST(SearchWordList, LinesOfEveryKind)
     const std::optional<QString> list =
         BuildSearchWordListText(text, QStringLiteral("Acme"), QStringLiteral("blub"), r.hooks());
     ASSERT_TRUE(list);
-    EXPECT_EQ(*list, QStringLiteral("[0,4]Acme(reserved_words)\r\n"
-                                    "[5,8]was(sp:be)\r\n"
-                                    "[9,13]zork(not_exist)\r\n"
-                                    "[15,18]was(sp:be)\r\n"
-                                    "[19,23]Acme()\r\n"          // not coloured: an ordinary word
-                                    "[24,28]blub(ignore_words|not_exist)\r\n"));
+    EXPECT_EQ(*list,
+              QStringLiteral("[0,4]Acme(reserved_words)\r\n"
+                             "[5,8]was(sp:be)\r\n"
+                             "[9,13]zork(not_exist)\r\n"
+                             "[15,18]was(sp:be)\r\n"
+                             "[19,23]Acme()\r\n" // not coloured: an ordinary word
+                             "[24,28]blub(ignore_words|not_exist)\r\n"));
     // A repeat copies its first line; a reserved first line does not count.
     EXPECT_EQ(r.analysed, (QStringList{"was", "zork", "Acme", "blub"}));
 }
@@ -87,10 +88,11 @@ TEST(SearchWordList, BaseFormAfterToAModalOrDoHasItsOwnLines)
         baseForms << word;
         return QString();
     };
-    const std::optional<QString> list = BuildSearchWordListText(
-        QStringLiteral("to read, I read, can't read"), QStringLiteral("I"), QString(), hooks);
+    const std::optional<QString> list =
+        BuildSearchWordListText(QStringLiteral("to read, I read, can't read"), QStringLiteral("I"), QString(), hooks);
     ASSERT_TRUE(list);
-    EXPECT_EQ(*list, QStringLiteral("[0,2]to()\r\n[3,7]read()\r\n[9,10]I()\r\n[11,15]read(sp:read)\r\n"
-                                    "[17,22]can't()\r\n[23,27]read()\r\n"));
+    EXPECT_EQ(*list,
+              QStringLiteral("[0,2]to()\r\n[3,7]read()\r\n[9,10]I()\r\n[11,15]read(sp:read)\r\n"
+                             "[17,22]can't()\r\n[23,27]read()\r\n"));
     EXPECT_EQ(baseForms, QStringList{"read"});
 }

@@ -17,7 +17,8 @@ const std::atomic<bool> kNoAbort{false};
 
 TEST(BuildSpinTextFrom, GroupsAndRecord)
 {
-    const struct {
+    const struct
+    {
         const char16_t* article;
         const char16_t* list;
         bool topmost;
@@ -33,8 +34,8 @@ TEST(BuildSpinTextFrom, GroupsAndRecord)
         // Later entries first: the record lists the groups in reverse article order.
         {u"big fast", u"[0,3]big()large\r\n[4,8]fast()quick\r\n", false, u"{big|large} {fast|quick}",
          u"{fast|quick}=fast\r\n{big|large}=big\r\n"},
-        {u"He was able to go", u"[3,14]was able to(sp:be able to)could\r\n", false,
-         u"He {was able to|could} go", u"{was able to|could}=was able to\r\n"},
+        {u"He was able to go", u"[3,14]was able to(sp:be able to)could\r\n", false, u"He {was able to|could} go",
+         u"{was able to|could}=was able to\r\n"},
         // A synonym holding a bracket is no line head.
         {u"big", u"[0,3]big()[sic]\r\n", false, u"{big|[sic]}", u"{big|[sic]}=big\r\n"},
         // A malformed line ends the walk; the lines before it are not visited.
@@ -55,8 +56,8 @@ TEST(BuildSpinTextFrom, UsesTheGivenMarkers)
 {
     QString article = QStringLiteral("a big dog");
     const SpinMarkers markers{QLatin1Char('<'), QLatin1Char('/'), QLatin1Char('>')};
-    const auto outcome = BuildSpinTextFrom(article, QStringLiteral("[2,5]big()large,huge\r\n"), false, markers,
-                                           kNoAbort, {});
+    const auto outcome =
+        BuildSpinTextFrom(article, QStringLiteral("[2,5]big()large,huge\r\n"), false, markers, kNoAbort, {});
     EXPECT_EQ(article, QStringLiteral("a <big/large/huge> dog"));
     EXPECT_EQ(outcome.record, QStringLiteral("<big/large/huge>=big\r\n"));
 }
@@ -69,8 +70,8 @@ void tenEntries(QString& article, QString& list)
     for (int i = 0; i < 10; ++i) {
         const int start = int(article.size());
         article += QStringLiteral("w") + QString::number(i) + QLatin1Char(' ');
-        list += QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(start + 2)
-            + QStringLiteral("]w") + QString::number(i) + QStringLiteral("()s\r\n");
+        list += QLatin1Char('[') + QString::number(start) + QLatin1Char(',') + QString::number(start + 2) +
+            QStringLiteral("]w") + QString::number(i) + QStringLiteral("()s\r\n");
     }
 }
 
@@ -110,7 +111,8 @@ TEST(BuildSpinTextFrom, AbortStopsBeforeTheNextEntry)
 
 TEST(OriginalWordFrom, GroupsAndSingleReplacements)
 {
-    const struct {
+    const struct
+    {
         const char16_t* token;
         const char16_t* record;
         const char16_t* word;
@@ -142,7 +144,8 @@ TEST(SpinTextHelpers, CountItemsAndIsNumberText)
 
 TEST(BuildSpinTextFrom, GroupHoldsEveryTextOnce)
 {
-    const struct {
+    const struct
+    {
         const char16_t* article;
         const char16_t* list;
         bool topmost;
@@ -158,8 +161,7 @@ TEST(BuildSpinTextFrom, GroupHoldsEveryTextOnce)
         // at "Topmost" the word is no alternative of its own, so its synonym may read as it
         {u"He met it.", u"[3,6]met(sp:meet)met,fulfilled,met\r\n", true, u"He {met|fulfilled} it.",
          u"{met|fulfilled}=met\r\n"},
-        {u"He met it.", u"[3,6]met(sp:meet)fulfilled,fulfilled\r\n", true, u"He fulfilled it.",
-         u"[fulfilled]=met\r\n"},
+        {u"He met it.", u"[3,6]met(sp:meet)fulfilled,fulfilled\r\n", true, u"He fulfilled it.", u"[fulfilled]=met\r\n"},
         // the texts as they stand in the article: case counts
         {u"Met him.", u"[0,3]Met(sp:meet)Fulfilled,fulfilled\r\n", false, u"{Met|Fulfilled|fulfilled} him.",
          u"{Met|Fulfilled|fulfilled}=Met\r\n"},

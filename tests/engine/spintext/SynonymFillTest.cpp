@@ -1,6 +1,6 @@
-#include "engine/wordforms/SynonymCapitalization.h"
 #include "engine/spintext/SynonymFill.h"
 #include "engine/library/SynonymQueries.h"
+#include "engine/wordforms/SynonymCapitalization.h"
 
 #include "FakeSynonymStore.h"
 
@@ -30,13 +30,19 @@ TEST(SynonymCountForRate, RateTable)
 
 TEST(TrimSynonymList, KeepsTheFirstItems)
 {
-    const struct {
+    const struct
+    {
         int count;
         const char16_t* in;
         const char16_t* out;
     } cases[] = {
-        {2, u"a,b,c", u"a,b"}, {2, u"a,b", u"a,b"}, {1, u"a", u"a"},          {5, u"", u""},
-        {1, u"a,b", u"a"},     {3, u"a,,b,c", u"a,,b"}, {2, u"(sp:go)<noun>a,b<verb>c,d", u"(sp:go)<noun>a,b<verb>c"},
+        {2, u"a,b,c", u"a,b"},
+        {2, u"a,b", u"a,b"},
+        {1, u"a", u"a"},
+        {5, u"", u""},
+        {1, u"a,b", u"a"},
+        {3, u"a,,b,c", u"a,,b"},
+        {2, u"(sp:go)<noun>a,b<verb>c,d", u"(sp:go)<noun>a,b<verb>c"},
     };
     for (const auto& c : cases) {
         QString list = s(c.in);
@@ -92,7 +98,8 @@ protected:
 
 TEST_F(SynonymFilling, RateFormAndCapitals)
 {
-    const struct {
+    const struct
+    {
         const char16_t* list;
         int rate;
         const char16_t* filled;
@@ -106,8 +113,7 @@ TEST_F(SynonymFilling, RateFormAndCapitals)
         {u"[0,4]went(sp:go)\r\n", RATE_LOW, u"[0,4]went(sp:go)a,b,c\r\n"},
         {u"[0,2]go()\r\n", RATE_LOW, u"[0,2]go()a,b\r\n"},
         {u"[0,3]big()x,y\r\n", RATE_TOPMOST, u"[0,3]big()x,y\r\n"},
-        {u"[0,3]big(not_exist)\r\n[4,7]big(ignore_words)\r\n[8,23]reservedwords:1(reserved_words)\r\n",
-         RATE_TOPMOST,
+        {u"[0,3]big(not_exist)\r\n[4,7]big(ignore_words)\r\n[8,23]reservedwords:1(reserved_words)\r\n", RATE_TOPMOST,
          u"[0,3]big(not_exist)\r\n[4,7]big(ignore_words)\r\n[8,23]reservedwords:1(reserved_words)\r\n"},
         {u"[0,3]dog()\r\n[4,7]big()\r\n", RATE_TOPMOST, u"[0,3]dog()\r\n[4,7]big()large,huge\r\n"},
         // The walk ends at the first line without "]" and "(".
@@ -158,7 +164,8 @@ TEST_F(SynonymFilling, RepeatsGoAndTheRateCountsDifferentSynonyms)
     store.addWord(QStringLiteral("meet"), QStringLiteral("verb"), QStringLiteral("fulfil,fulfill,satisfy"));
     store.addWord(QStringLiteral("large"), QStringLiteral("adjective"), QStringLiteral("big,huge"));
     store.addWord(QStringLiteral("large"), QStringLiteral("noun"), QStringLiteral("big,size,bulk"));
-    const struct {
+    const struct
+    {
         const char16_t* list;
         int rate;
         const char16_t* filled;
@@ -183,9 +190,9 @@ TEST_F(SynonymFilling, WhereOnlyABaseFormFitsTheRecordKeepsBaseForms)
         return start == 8;
     };
     hooks.keepBaseForms = [](QString& record) { record.remove(QStringLiteral("<adjective>dedicated")); };
-    EXPECT_EQ(filled(QStringLiteral("[0,10]consecrate()\r\n[8,18]consecrate()\r\n[20,23]met(sp:meet)\r\n"),
-                     RATE_VERY_HIGH),
-              QStringLiteral("[0,10]consecrate()order,dedicated\r\n[8,18]consecrate()order\r\n"
-                             "[20,23]met(sp:meet)\r\n"));
+    EXPECT_EQ(
+        filled(QStringLiteral("[0,10]consecrate()\r\n[8,18]consecrate()\r\n[20,23]met(sp:meet)\r\n"), RATE_VERY_HIGH),
+        QStringLiteral("[0,10]consecrate()order,dedicated\r\n[8,18]consecrate()order\r\n"
+                       "[20,23]met(sp:meet)\r\n"));
     EXPECT_EQ(asked, (QList<int>{0, 8})); // a form is never read as itself
 }

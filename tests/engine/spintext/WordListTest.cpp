@@ -1,5 +1,5 @@
-#include "engine/text/ScrambleText.h"
 #include "engine/spintext/WordList.h"
+#include "engine/text/ScrambleText.h"
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/FileIo.h"
 
@@ -55,7 +55,8 @@ TEST(BuildWordListText, RepeatedWordCopiesTheLookupOfItsFirstLine)
 
 TEST(BuildWordListText, LookupsIgnoreWordsAndPercentSigns)
 {
-    const struct {
+    const struct
+    {
         const char16_t* text;
         const char16_t* ignore;
         const char16_t* list;
@@ -80,8 +81,8 @@ TEST(BuildWordListText, LookupsIgnoreWordsAndPercentSigns)
     // A trailing bar of the analysis is dropped.
     analyzer.answers = {{"the", "sp:x"}, {"The", "if:the"}, {"cat", ""}, {"went", "sp|pp:go|goes|"}};
     for (const auto& c : cases) {
-        const auto list = BuildWordListText(QString::fromUtf16(c.text), QString::fromUtf16(c.ignore),
-                                            analyzer.callback(), kNoAbort);
+        const auto list =
+            BuildWordListText(QString::fromUtf16(c.text), QString::fromUtf16(c.ignore), analyzer.callback(), kNoAbort);
         ASSERT_TRUE(list);
         EXPECT_EQ(*list, QString::fromUtf16(c.list)) << QString::fromUtf16(c.text).toStdString();
     }
@@ -108,8 +109,22 @@ TEST(TempDatFileText, HiWithScramblingOffIsPlainUtf16LeWithCrLf)
     analyzer.answers = {{"Hi", "if:hi"}};
     const auto list = BuildWordListText(QStringLiteral("Hi"), {}, analyzer.callback(), kNoAbort);
     ASSERT_TRUE(list);
-    const QByteArray expected("[\0" "0\0" ",\0" "2\0" "]\0" "H\0" "i\0" "(\0" "i\0" "f\0" ":\0" "h\0"
-                              "i\0" ")\0" "\x0d\0" "\x0a\0",
+    const QByteArray expected("[\0"
+                              "0\0"
+                              ",\0"
+                              "2\0"
+                              "]\0"
+                              "H\0"
+                              "i\0"
+                              "(\0"
+                              "i\0"
+                              "f\0"
+                              ":\0"
+                              "h\0"
+                              "i\0"
+                              ")\0"
+                              "\x0d\0"
+                              "\x0a\0",
                               32);
     EXPECT_EQ(fileBytes(TempDatFileText(*list, false)), expected);
 }
@@ -144,9 +159,9 @@ QStringList lookupsOf(const QString& list, const QString& word)
     return lookups;
 }
 
-const QString kBaseFormArticle = QStringLiteral(
-    "I had the chance to read a good book. You will get there. I read it yesterday. "
-    "We can put it here, did set it, and put it away; they set off and will not set it.");
+const QString kBaseFormArticle =
+    QStringLiteral("I had the chance to read a good book. You will get there. I read it yesterday. "
+                   "We can put it here, did set it, and put it away; they set off and will not set it.");
 
 } // namespace
 

@@ -13,7 +13,8 @@ QString s(const char16_t* text)
 
 TEST(ComputeWordStatisticsOf, CountsStatisticsWordsInOrderOfFirstAppearance)
 {
-    const struct {
+    const struct
+    {
         const char16_t* list;
         const char16_t* statistics;
     } cases[] = {
@@ -38,7 +39,8 @@ TEST(ComputeWordStatisticsOf, CountsStatisticsWordsInOrderOfFirstAppearance)
 
 TEST(StatisticsEntries, SharesWithOneDecimal)
 {
-    const struct {
+    const struct
+    {
         const char16_t* statistics;
         QStringList entries;
     } cases[] = {
@@ -69,7 +71,8 @@ TEST(LabelTexts, WordAmountAndReplaced)
 
 TEST(LabelTexts, ReplacedCountUpdate)
 {
-    const struct {
+    const struct
+    {
         const char16_t* label;
         int n;
         const char16_t* updated; // nullptr: unchanged

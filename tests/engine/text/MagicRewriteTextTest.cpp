@@ -27,7 +27,8 @@ TEST(MagicRewriteText, EndMarkerTable)
     const Step strip = StripTrailingEllipsis;
     const Step finish = RemoveEndMarker;
     const QString far = QStringLiteral("<<<>>>") + Filler(100); // marker 100+ characters from the end
-    const struct {
+    const struct
+    {
         const char* name;
         Step step;
         QString input;
@@ -96,12 +97,9 @@ TEST(MagicRewriteText, MissingPairOfAPageFailure)
         const char* from; // nullptr: no missing pair
         const char* to;
     } cases[] = {
-        {"Error: no route from es to fr", "es", "fr"},
-        {"no route from en to ca", "en", "ca"},
-        {"Error: no route from zh-Hans to en", "zh-Hans", "en"},
-        {"Error: piece not translated", nullptr, nullptr},
-        {"TypeError: Failed to fetch", nullptr, nullptr},
-        {"", nullptr, nullptr},
+        {"Error: no route from es to fr", "es", "fr"},           {"no route from en to ca", "en", "ca"},
+        {"Error: no route from zh-Hans to en", "zh-Hans", "en"}, {"Error: piece not translated", nullptr, nullptr},
+        {"TypeError: Failed to fetch", nullptr, nullptr},        {"", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         const std::optional<MissingLanguagePair> pair = MissingPairOfPageFailure(QString::fromLatin1(c.failure));

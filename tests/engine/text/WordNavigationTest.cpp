@@ -24,8 +24,7 @@ QStringList previousWords(const QString& text)
 {
     QStringList words;
     const int end = int(text.size());
-    for (WordToken t = PreviousWord(text, end, end); !t.strWord.isEmpty();
-         t = PreviousWord(text, t.nStart, t.nStart))
+    for (WordToken t = PreviousWord(text, end, end); !t.strWord.isEmpty(); t = PreviousWord(text, t.nStart, t.nStart))
         words.prepend(t.strWord);
     return words;
 }
@@ -34,7 +33,8 @@ QStringList previousWords(const QString& text)
 
 TEST(WordNavigation, WordRuleBothWays)
 {
-    const struct {
+    const struct
+    {
         const char16_t* text;
         QStringList words;
     } cases[] = {
@@ -57,7 +57,8 @@ TEST(WordNavigation, WordRuleBothWays)
 TEST(WordNavigation, WordAtCaret)
 {
     const QString text = QStringLiteral("Hello 'big' a world-");
-    const struct {
+    const struct
+    {
         int caret;
         const char* word;
         int start;

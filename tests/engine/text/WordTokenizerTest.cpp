@@ -20,7 +20,8 @@ QStringList wordsOf(const QString& text)
 
 TEST(GetNextToken, WordRule)
 {
-    const struct {
+    const struct
+    {
         const char16_t* text;
         QStringList words;
     } cases[] = {
@@ -59,7 +60,8 @@ TEST(GetNextToken, PositionsAndRange)
 
 TEST(NormaliseBlanks, ReducesRunsBehindTheFirstWordCharacterOfEachLine)
 {
-    const struct {
+    const struct
+    {
         const char16_t* in;
         const char16_t* out;
     } cases[] = {

@@ -49,8 +49,7 @@ inline const ArticleCase kArticleCases[] = {
     // A deleted word: the article follows the word behind it.
     {"before a deleted word", "It was a [big>] apple.", "It was an  apple."},
     // What the rules got right already: articles follow the replacement's sound.
-    {"a replaced phrase before a replacement", "It was [quite a>quite an] [sight>event].",
-     "It was quite an event."},
+    {"a replaced phrase before a replacement", "It was [quite a>quite an] [sight>event].", "It was quite an event."},
     {"a silent h", "He came a [day>hour] late.", "He came an hour late."},
     {"honest", "She is a [good>honest] woman.", "She is an honest woman."},
     {"a university", "Off to an [academy>university] now.", "Off to a university now."},

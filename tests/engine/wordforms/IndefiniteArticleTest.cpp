@@ -9,27 +9,14 @@ TEST(IndefiniteArticle, ArticleEndingAPieceIsAWholeWordWithOnlyBlanksOfItsLineBe
         const char* text;
         qsizetype start;
     } cases[] = {
-        {"It is a ", 6},
-        {"It is an ", 6},
-        {"A ", 0},
-        {"An ", 0},
-        {"AN  ", 0},
-        {"such a\r\n", -1},     // at the end of a line: its word is on the next
-        {"such a \n", -1},
-        {"such an\t", 5},
-        {"such a\u00a0", 5},
-        {"(a ", 1},
-        {"a", 0},               // its blanks may stand in the next piece
-        {"It is a", 6},
-        {"banana ", -1},        // part of a word
-        {"Ana ", -1},
-        {"the ", -1},
-        {"a big ", -1},         // another word comes between
-        {"a-", -1},
-        {"don't a ", 6},
-        {"x-a ", -1},
-        {"", -1},
-        {"   ", -1},
+        {"It is a ", 6},   {"It is an ", 6}, {"A ", 0},
+        {"An ", 0},        {"AN  ", 0},      {"such a\r\n", -1}, // at the end of a line: its word is on the next
+        {"such a \n", -1}, {"such an\t", 5}, {"such a\u00a0", 5},
+        {"(a ", 1},        {"a", 0},                         // its blanks may stand in the next piece
+        {"It is a", 6},    {"banana ", -1},                  // part of a word
+        {"Ana ", -1},      {"the ", -1},     {"a big ", -1}, // another word comes between
+        {"a-", -1},        {"don't a ", 6},  {"x-a ", -1},
+        {"", -1},          {"   ", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IndefiniteArticleEndingPiece(QString::fromUtf8(c.text)), c.start) << '"' << c.text << '"';
@@ -175,13 +162,11 @@ TEST(IndefiniteArticle, ChangesAroundAReplacementNameOnlyTheArticles)
 TEST(IndefiniteArticle, AWordInFrontIsReadAsItWasBeforeItWasReplaced)
 {
     // "the letter a" with "letter" replaced earlier: still a letter.
-    const auto original = [](const QString& word) {
-        return word == u"character" ? QStringLiteral("letter") : word;
-    };
+    const auto original = [](const QString& word) { return word == u"character" ? QStringLiteral("letter") : word; };
     EXPECT_EQ(ArticleChangesAroundReplacement(u"the character a ", u"emerges", u".", original).before, ArticleChange{});
-    EXPECT_EQ(ArticleChangesAroundReplacement(u"the letter a ", u"emerges", u".", [](const QString& w) { return w; })
-                  .before,
-              ArticleChange{});
+    EXPECT_EQ(
+        ArticleChangesAroundReplacement(u"the letter a ", u"emerges", u".", [](const QString& w) { return w; }).before,
+        ArticleChange{});
     EXPECT_EQ(ArticleChangesAroundReplacement(u"the character a ", u"emerges", u".", [](const QString& w) { return w; })
                   .before,
               (ArticleChange{14, 1, QStringLiteral("an")}));

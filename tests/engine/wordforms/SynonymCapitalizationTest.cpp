@@ -4,7 +4,8 @@
 
 TEST(CapitalizeSynonymText, PlainListsAndRecords)
 {
-    const struct {
+    const struct
+    {
         const char16_t* in;
         bool plainList;
         const char16_t* out;

@@ -36,20 +36,18 @@ TEST_F(SynonymConversion, PrefixSelectsTheGroupsAndTheirOrder)
     const TextCase cases[] = {
         {"(sp:go)<verb>move,travel<noun>trip", "<verb>moved,traveled<noun>trip"},
         {"()<verb>move<noun>trip", "<verb>move<noun>trip"},
-        {"<verb>move(d)", "<verb>move(d)"},                 // no ':' in the parentheses: unchanged
-        {"<verb>move", "<verb>move"},                       // no prefix at all
-        {"(sp:go<verb>move", "(sp:go<verb>move"},           // unclosed prefix
+        {"<verb>move(d)", "<verb>move(d)"},       // no ':' in the parentheses: unchanged
+        {"<verb>move", "<verb>move"},             // no prefix at all
+        {"(sp:go<verb>move", "(sp:go<verb>move"}, // unclosed prefix
         {"(if:went)<verb>go<noun>trip", "<verb>go<noun>trip"},
-        {"(xx:go)<verb>go", "<verb>go"},                    // unknown tag: prefix removal only
-        {"(pl:cat)<verb>walk<pronoun>one<noun>box<adjective>big",
-         "<noun>boxes<pronoun>ones<verb>walks<adjective>big"},
-        {"(tp:go)<verb>go<noun>echo<pronoun>one<adjective>big",
-         "<verb>goes<noun>echoes<pronoun>ones<adjective>big"},
+        {"(xx:go)<verb>go", "<verb>go"}, // unknown tag: prefix removal only
+        {"(pl:cat)<verb>walk<pronoun>one<noun>box<adjective>big", "<noun>boxes<pronoun>ones<verb>walks<adjective>big"},
+        {"(tp:go)<verb>go<noun>echo<pronoun>one<adjective>big", "<verb>goes<noun>echoes<pronoun>ones<adjective>big"},
         {"(sp:x)<verb>walk<noun>trip<verb>talk,play", "<verb>walked<verb>talked,played<noun>trip"},
-        {"(sp:x)<verb>walk,,talk", "<verb>walked"},         // an empty item ends the group
+        {"(sp:x)<verb>walk,,talk", "<verb>walked"}, // an empty item ends the group
         {"(ip:x)<verb>go,make,see", "<verb>going,making,seeing"},
         {"(pp:x)<verb>go,dream", "<verb>gone,dreamed|dreamt"},
-        {"(sp:x)<noun>trip<verb>", "<noun>trip"},           // an empty group goes
+        {"(sp:x)<noun>trip<verb>", "<noun>trip"}, // an empty group goes
         {"(sp:x)<verb>move on,walk", "<verb>moved on,walked"},
     };
     for (const TextCase& c : cases)
@@ -64,7 +62,7 @@ TEST_F(SynonymConversion, PastThatMayBeAParticipleKeepsOnlySynonymsWithOneForm)
         {"(sp:walk)<verb>go,stroll,move on,find,dream", "<verb>strolled,moved on,found,dreamed|dreamt"},
         {"(sp:find)<verb>go,walk", "<verb>walked"},
         {"(sp:walk)<verb>go on,walk on", "<verb>walked on"},
-        {"(sp:walk)<verb>go", ""},                               // nothing left: the group goes
+        {"(sp:walk)<verb>go", ""},                                      // nothing left: the group goes
         {"(sp:walk)<noun>trip<verb>go,walk", "<verb>walked<noun>trip"}, // other groups stay
         // went is only a past, gone only a participle: converted as before
         {"(sp:go)<verb>go,walk", "<verb>went,walked"},
@@ -96,12 +94,11 @@ TEST_F(SynonymConversion, PhraseTakesTheFormOnOneWord)
         const char* tag;
         const char* agreed;
     } cases[] = {
-        {"move on", "sp", "moved on"},   {"move on", "tp", "moves on"},  {"move on", "ip", "moving on"},
-        {"house cat", "pl", "house cats"}, // the last noun
-        {"house cat", "tp", "houses cat"}, // the first verb before any noun
+        {"move on", "sp", "moved on"},      {"move on", "tp", "moves on"}, {"move on", "ip", "moving on"},
+        {"house cat", "pl", "house cats"},  // the last noun
+        {"house cat", "tp", "houses cat"},  // the first verb before any noun
         {"zork  blah", "sp", "zork  blah"}, // unknown words: unchanged, blanks included
-        {"zork  blah", "pl", "zork  blah"},
-        {"move on", "", "move on"},       {"", "sp", ""},
+        {"zork  blah", "pl", "zork  blah"}, {"move on", "", "move on"},    {"", "sp", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Text(AgreePhraseFrom(store, QString::fromLatin1(c.phrase), QString::fromLatin1(c.tag))), c.agreed)
@@ -151,17 +148,16 @@ TEST_F(SynonymConversion, SynonymsOfAFormForThePicker)
         {"used", "(sp:use)<verb>employ,apply"},
         {"continuing", "(ip:continue)<verb>proceed,carry on"},
         {"making", "(ip:make)<verb>create,build"},
-        {"running", ""},      // runn and runne are not entries
-        {"hand", ""},         // a d-word without e before the d
-        {"bed", "()"},        // too short for the d rule
+        {"running", ""}, // runn and runne are not entries
+        {"hand", ""},    // a d-word without e before the d
+        {"bed", "()"},   // too short for the d rule
         {"zzt", "()"},
         {"zzs", "()"},
-        {"wrought", "()"},    // two readings: the base list finds nothing
+        {"wrought", "()"}, // two readings: the base list finds nothing
         {"", ""},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(Text(GetSynonymsOfFormFrom(store, QString::fromLatin1(c.input), false)), c.output)
-            << c.input;
+        EXPECT_EQ(Text(GetSynonymsOfFormFrom(store, QString::fromLatin1(c.input), false)), c.output) << c.input;
     }
 }
 
@@ -261,8 +257,8 @@ TEST_F(SynonymConversionOfBaseForms, WhereOnlyABaseFormFitsOtherPartsOfSpeechLos
     const TextCase cases[] = {
         // "can not consecrate": the adjective "dedicated" goes, the verbs stay
         {"<verb>order,bless<adjective>dedicated,holy", "<verb>order,bless<adjective>holy"},
-        {"<adjective>dedicated<verb>order", "<verb>order"},     // an emptied group goes
-        {"<noun>interesting thing,found,book", "<noun>book"},  // a phrase by its first word
+        {"<adjective>dedicated<verb>order", "<verb>order"},                           // an emptied group goes
+        {"<noun>interesting thing,found,book", "<noun>book"},                         // a phrase by its first word
         {"<adjective>read,set,need<verb>said", "<adjective>read,set,need<verb>said"}, // their own base
         {"<noun>", "<noun>"},
         {"", ""},

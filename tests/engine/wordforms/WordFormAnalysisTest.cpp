@@ -28,26 +28,43 @@ protected:
 TEST_F(WordFormAnalysis, FirstMatchingRuleGivesTheFormInfo)
 {
     const FormCase cases[] = {
-        {"played", "sp:play"},       {"used", "sp:use"},          {"carried", "sp:carry"},
-        {"making", "ip:make"},       {"seeing", "ip:see"},        {"being", "ip:be"},
-        {"running", "not_exist"},    // no rule undoubles a consonant
-        {"boxes", "pl:box"},         {"cities", "pl:city"},       {"goes", "pl:go"},
-        {"cats", "pl:cat"},          {"walks", "pl:walk"},        // every -s reading is pl here
-        {"was", "sp:be"},            {"were", "sp:be"},           {"Was", "sp:be"},
-        {"Were", "sp:be"},           {"been", "pp:be"},           {"Been", "pp:be"},
-        {"went", "sp:go"},           {"Went", "sp:go"},           {"gone", "pp:go"},
-        {"WAS", "not_exist"},        // second letter upper-case: no capital test
-        {"I", "if:i"},               {"Play", "if:play"},         {"Played", "sp:play"},
-        {"play", ""},                {"found", "sp:find"},        // IR answer before the entry test
+        {"played", "sp:play"},
+        {"used", "sp:use"},
+        {"carried", "sp:carry"},
+        {"making", "ip:make"},
+        {"seeing", "ip:see"},
+        {"being", "ip:be"},
+        {"running", "not_exist"}, // no rule undoubles a consonant
+        {"boxes", "pl:box"},
+        {"cities", "pl:city"},
+        {"goes", "pl:go"},
+        {"cats", "pl:cat"},
+        {"walks", "pl:walk"}, // every -s reading is pl here
+        {"was", "sp:be"},
+        {"were", "sp:be"},
+        {"Was", "sp:be"},
+        {"Were", "sp:be"},
+        {"been", "pp:be"},
+        {"Been", "pp:be"},
+        {"went", "sp:go"},
+        {"Went", "sp:go"},
+        {"gone", "pp:go"},
+        {"WAS", "not_exist"}, // second letter upper-case: no capital test
+        {"I", "if:i"},
+        {"Play", "if:play"},
+        {"Played", "sp:play"},
+        {"play", ""},
+        {"found", "sp:find"}, // IR answer before the entry test
         {"wrought", "sp|sp:work|wreak"},
         {"bed", "not_exist"},        // a d-word needs four characters
         {"aing", "not_exist"},       // a g-word needs five
         {"continuing", "not_exist"}, // the e follows consonants only, and u is a vowel
-        {"dreamt", "sp:dream"},      {"xyz", "not_exist"},        {"", ""},
+        {"dreamt", "sp:dream"},
+        {"xyz", "not_exist"},
+        {"", ""},
     };
     for (const FormCase& c : cases) {
-        EXPECT_EQ(Text(AnalyzeWordFormFrom(store, QString::fromLatin1(c.word))), c.formInfo)
-            << "word: " << c.word;
+        EXPECT_EQ(Text(AnalyzeWordFormFrom(store, QString::fromLatin1(c.word))), c.formInfo) << "word: " << c.word;
     }
 }
 
@@ -94,7 +111,7 @@ TEST(QueryIrregularBase, OnlyAWholeFormAfterAnEqualsOrBarCounts)
         std::optional<std::string> tag;
     } cases[] = {
         {"sp=went;pp=gone", "went", "sp"},
-        {"sp=went;pp=gone", "gone", "pp"}, // the last group needs no ';'
+        {"sp=went;pp=gone", "gone", "pp"},                       // the last group needs no ';'
         {"sp=dreamed|dreamt;pp=dreamed|dreamt", "dreamt", "sp"}, // the first occurrence decides
         {"sp=wentworth", "went", std::nullopt},
         {"went;sp=went", "went", std::nullopt}, // the very start: later occurrences are not examined
@@ -107,8 +124,7 @@ TEST(QueryIrregularBase, OnlyAWholeFormAfterAnEqualsOrBarCounts)
     };
     for (const auto& c : cases) {
         const std::optional<QString> tag = IrregularTagIn(QString::fromLatin1(c.regular), QString::fromLatin1(c.word));
-        EXPECT_EQ(tag ? std::optional<std::string>(Text(*tag)) : std::nullopt, c.tag)
-            << c.regular << " / " << c.word;
+        EXPECT_EQ(tag ? std::optional<std::string>(Text(*tag)) : std::nullopt, c.tag) << c.regular << " / " << c.word;
     }
 }
 
@@ -126,14 +142,14 @@ TEST(QueryIrregularBase, TagsAndBasesStayPaired)
 
 TEST(RegularFormInfo, SuffixRulesOverAPlainWordSet)
 {
-    const QSet<QString> entries = {QStringLiteral("hope"), QStringLiteral("try"), QStringLiteral("bake"),
+    const QSet<QString> entries = {QStringLiteral("hope"),  QStringLiteral("try"),  QStringLiteral("bake"),
                                    QStringLiteral("glass"), QStringLiteral("lady"), QStringLiteral("boy"),
                                    QStringLiteral("day")};
     const auto isEntry = [&entries](const QString& w) { return entries.contains(w); };
     const FormCase cases[] = {
-        {"hoped", "sp:hope"}, {"tried", "sp:try"},   {"baking", "ip:bake"}, {"glasses", "pl:glass"},
-        {"ladies", "pl:lady"}, {"boys", "pl:boy"},    {"daies", ""},  // i after a vowel stays
-        {"hoping", "ip:hope"}, {"tryd", ""},          {"bakes", "pl:bake"}, {"hop", ""},
+        {"hoped", "sp:hope"},  {"tried", "sp:try"}, {"baking", "ip:bake"}, {"glasses", "pl:glass"},
+        {"ladies", "pl:lady"}, {"boys", "pl:boy"},  {"daies", ""}, // i after a vowel stays
+        {"hoping", "ip:hope"}, {"tryd", ""},        {"bakes", "pl:bake"},  {"hop", ""},
     };
     for (const FormCase& c : cases) {
         EXPECT_EQ(Text(RegularFormInfo(QString::fromLatin1(c.word), isEntry)), c.formInfo) << "word: " << c.word;
@@ -157,11 +173,11 @@ TEST(StandsWhereBaseFormFits, AfterToAModalOrDo)
         {u"We won't read", true},
         {u"We'll read", true},
         {u"You will not read", true},
-        {u"You Will never ever read", true}, // two adverbs between, case aside
+        {u"You Will never ever read", true},       // two adverbs between, case aside
         {u"You will not really ever read", false}, // three are too many
-        {u"so to\r\nread", true},                 // a line break is white space
+        {u"so to\r\nread", true},                  // a line break is white space
         {u"I read", false},
-        {u"Went to. Read", false},                // a sentence end between
+        {u"Went to. Read", false}, // a sentence end between
         {u"to-read", false},
         {u"into read", false},
         {u"read", false},
@@ -195,12 +211,17 @@ TEST(AnalyzeBaseForm, AnEntryIsItselfWhereOnlyABaseFormFits)
         const char* anywhere;
         const char* baseForm;
     } cases[] = {
-        {"read", "sp:read", ""},      {"put", "sp:put", ""},        {"set", "sp:set", ""},
-        {"become", "pp:become", ""},  {"found", "sp:find", ""},     // "to found" a school
-        {"get", "", ""},              {"got", "sp:get", "sp:get"},  // no entry: still a form
+        {"read", "sp:read", ""},
+        {"put", "sp:put", ""},
+        {"set", "sp:set", ""},
+        {"become", "pp:become", ""},
+        {"found", "sp:find", ""}, // "to found" a school
+        {"get", "", ""},
+        {"got", "sp:get", "sp:get"}, // no entry: still a form
         {"played", "sp:play", "sp:play"},
         {"Read", "if:read", "if:read"}, // the capital test comes first
-        {"was", "sp:be", "sp:be"},    {"", "", ""},
+        {"was", "sp:be", "sp:be"},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         const QString word = QString::fromLatin1(c.word);

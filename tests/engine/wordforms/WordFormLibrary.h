@@ -15,18 +15,30 @@ inline void FillWordFormLibrary(FakeSynonymStore& store)
         const char* type;
         const char* synonyms;
     } rows[] = {
-        {"play", "verb", "frolic,romp"},      {"use", "verb", "employ,apply"},
-        {"carry", "verb", "bear,convey"},     {"make", "verb", "create,build"},
-        {"see", "verb", "view,notice"},       {"box", "noun", "case,crate"},
-        {"city", "noun", "town,metropolis"},  {"go", "verb", "move,travel"},
-        {"go", "noun", "trip"},               {"be", "verb", "exist"},
-        {"i", "pronoun", "me"},               {"found", "verb", "establish"},
-        {"run", "verb", "dash"},              {"continue", "verb", "proceed,carry on"},
-        {"a", "article", "one"},              {"cat", "noun", "feline,house cat"},
-        {"walk", "verb", "stroll,move on"},   {"move", "verb", "shift"},
-        {"house", "noun", "home"},            {"house", "verb", "lodge"},
-        {"on", "preposition", "upon"},        {"work", "verb", "labor,toil"},
-        {"wreak", "verb", "inflict,cause"},   {"talk", "verb", "speak"},
+        {"play", "verb", "frolic,romp"},
+        {"use", "verb", "employ,apply"},
+        {"carry", "verb", "bear,convey"},
+        {"make", "verb", "create,build"},
+        {"see", "verb", "view,notice"},
+        {"box", "noun", "case,crate"},
+        {"city", "noun", "town,metropolis"},
+        {"go", "verb", "move,travel"},
+        {"go", "noun", "trip"},
+        {"be", "verb", "exist"},
+        {"i", "pronoun", "me"},
+        {"found", "verb", "establish"},
+        {"run", "verb", "dash"},
+        {"continue", "verb", "proceed,carry on"},
+        {"a", "article", "one"},
+        {"cat", "noun", "feline,house cat"},
+        {"walk", "verb", "stroll,move on"},
+        {"move", "verb", "shift"},
+        {"house", "noun", "home"},
+        {"house", "verb", "lodge"},
+        {"on", "preposition", "upon"},
+        {"work", "verb", "labor,toil"},
+        {"wreak", "verb", "inflict,cause"},
+        {"talk", "verb", "speak"},
     };
     for (const auto& row : rows)
         store.addWord(QString::fromLatin1(row.words), QString::fromLatin1(row.type), QString::fromLatin1(row.synonyms));
@@ -58,12 +70,18 @@ inline void FillBaseFormLibrary(FakeSynonymStore& store)
         const char* words;
         const char* synonyms;
     } verbs[] = {
-        {"read", "say,interpret,read out,scan"}, {"put", "place,set,lay,cast"},
-        {"set", "put,place,fix"},                {"cut", "trim,clip"},
-        {"let", "allow,permit"},                 {"hit", "strike,beat"},
-        {"get", "become,obtain,receive"},        {"become", "get,go,turn,come"},
-        {"come", "arrive,get"},                  {"say", "state,tell"},
-        {"lay", "put,place"},                    {"meet", "fulfil,fulfill,satisfy,see"},
+        {"read", "say,interpret,read out,scan"},
+        {"put", "place,set,lay,cast"},
+        {"set", "put,place,fix"},
+        {"cut", "trim,clip"},
+        {"let", "allow,permit"},
+        {"hit", "strike,beat"},
+        {"get", "become,obtain,receive"},
+        {"become", "get,go,turn,come"},
+        {"come", "arrive,get"},
+        {"say", "state,tell"},
+        {"lay", "put,place"},
+        {"meet", "fulfil,fulfill,satisfy,see"},
         {"cast", "throw"},
     };
     for (const auto& verb : verbs)
@@ -76,15 +94,24 @@ inline void FillBaseFormLibrary(FakeSynonymStore& store)
         const char* words;
         const char* regular;
     } irregular[] = {
-        {"read", "sp=read;pp=read"},          {"put", "sp=put;pp=put;ip=putting"},
-        {"set", "sp=set;pp=set;ip=setting"},  {"cut", "sp=cut;pp=cut;ip=cutting"},
-        {"let", "sp=let;pp=let;ip=letting"},  {"hit", "sp=hit;pp=hit;ip=hitting"},
-        {"cast", "sp=cast;pp=cast"},          {"beat", "sp=beat;pp=beaten"},
-        {"get", "sp=got;pp=gotten|got;ip=getting"}, {"become", "sp=became;pp=become"},
-        {"come", "sp=came;pp=come"},          {"say", "sp=said;pp=said"},
-        {"tell", "sp=told;pp=told"},          {"lay", "sp=laid;pp=laid"},
-        {"meet", "sp=met;pp=met"},            {"fulfil", "sp=fulfilled;pp=fulfilled;ip=fulfilling"},
-        {"see", "sp=saw;pp=seen"},            {"go", "sp=went;pp=gone"},
+        {"read", "sp=read;pp=read"},
+        {"put", "sp=put;pp=put;ip=putting"},
+        {"set", "sp=set;pp=set;ip=setting"},
+        {"cut", "sp=cut;pp=cut;ip=cutting"},
+        {"let", "sp=let;pp=let;ip=letting"},
+        {"hit", "sp=hit;pp=hit;ip=hitting"},
+        {"cast", "sp=cast;pp=cast"},
+        {"beat", "sp=beat;pp=beaten"},
+        {"get", "sp=got;pp=gotten|got;ip=getting"},
+        {"become", "sp=became;pp=become"},
+        {"come", "sp=came;pp=come"},
+        {"say", "sp=said;pp=said"},
+        {"tell", "sp=told;pp=told"},
+        {"lay", "sp=laid;pp=laid"},
+        {"meet", "sp=met;pp=met"},
+        {"fulfil", "sp=fulfilled;pp=fulfilled;ip=fulfilling"},
+        {"see", "sp=saw;pp=seen"},
+        {"go", "sp=went;pp=gone"},
     };
     for (const auto& row : irregular)
         store.addIrregular(QString::fromLatin1(row.words), QString::fromLatin1(row.regular));
