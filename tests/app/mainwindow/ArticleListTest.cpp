@@ -156,7 +156,7 @@ TEST_F(ArticleList, SelectAllChecksEveryRowWithoutReloading)
         EXPECT_TRUE(dialog->m_listArticles.GetCheck(row)) << row;
     EXPECT_EQ(dialog->m_editArticle.GetWindowText(), shown);
     EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("1.rtf"));
-    EXPECT_TRUE(dialog->m_bGenerated.load());
+    EXPECT_TRUE(dialog->AutoRewrite().HasGenerated());
     dialog->m_chkSelectAll.click();
     for (int row = 0; row < 7; ++row)
         EXPECT_FALSE(dialog->m_listArticles.GetCheck(row)) << row;
