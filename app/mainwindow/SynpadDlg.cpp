@@ -31,7 +31,7 @@ CSynpadDlg::~CSynpadDlg()
     // A run's thread works the controls to its last step: stop it first.
     m_autoRewrite.Abort();
     JoinAutoRewriteThread();
-    m_dlgProgress.m_bCancel = 1;
+    m_searchPhrase.Stop();
     JoinSearchPhraseThread();
     qApp->removeEventFilter(this);
 }
@@ -126,7 +126,7 @@ void CSynpadDlg::ConnectMessageMap()
 
 bool CSynpadDlg::RunIsUnderWay() const
 {
-    return m_searchPhraseThread.IsRunning() || m_autoRewrite.IsRunning();
+    return m_searchPhrase.IsRunning() || m_autoRewrite.IsRunning();
 }
 
 bool CSynpadDlg::OnCommand(int id)

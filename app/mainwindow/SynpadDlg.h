@@ -8,6 +8,7 @@
 #include "app/runs/AutoRewriteRun.h"
 #include "app/runs/RewriteSteps.h"
 #include "app/runs/RunWindow.h"
+#include "app/runs/SearchPhraseRun.h"
 #include "controls/fonts/ColorButton.h"
 #include "controls/fonts/ComboBoxCtrl.h"
 #include "controls/fonts/WizFontsEnumerator.h"
@@ -203,18 +204,9 @@ public:
     // reserved format in the article editor. Any thread.
     void HighlightReservedWords(QString list);
     // Refuses while an auto-rewrite runs or without an article; otherwise
-    // starts the run's thread and shows the progress box until the run
-    // closes it.
+    // runs the search with what it works from: its thread, and the progress
+    // box until the run closes it.
     void OnBnClickedSearchPhrase();
-    // The run's steps, on its thread (SearchPhraseThreadProc).
-    void RunSearchPhrase();
-    // The word list of the article editor with each word's lookup, written
-    // to temp.dat; empty when the run is cancelled or the file fails.
-    QString BuildSearchWordList();
-    // The phrase merge on the editor's list: gaps from the editor, every
-    // merged phrase underlined there; waits out a pause before every line.
-    // false when cancelled (temp.dat untouched) or when temp.dat fails.
-    [[nodiscard]] bool MergePhrasesInEditor(QString& list);
     // Waits (serving the UI thread's events) until the last run's thread
     // has ended and joins it.
     void JoinSearchPhraseThread();
@@ -468,15 +460,7 @@ private:
     RewriteSteps Steps();
     void ApplyReplacedColours(const QString& markedText);
 
-    // The search-phrase run: its thread, and whether the starter's progress
-    // box has not shown yet (0), is shown (1) or has ended (2).
-    OwnedWorker m_searchPhraseThread;
-    std::atomic<int> m_nSearchBoxState{0};
-    bool SearchCancelled() const;
-    // The search run's check points: waits while the box is paused.
-    bool SearchWaitThenCancelled(bool readCancelWhilePaused);
-    void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
-    void CloseSearchProgressBox();
+    SearchPhraseRun m_searchPhrase{*this};
     void PlacePicker(int start);
 
 public:
@@ -501,8 +485,6 @@ private:
     void ApplyMenuBarTexts(const QString& text);
     void ApplyMainDialogTexts(const QString& section);
     void ApplyTooltips(const QString& section);
-    // Every occurrence of one reserved item, between non-word characters.
-    void HighlightReservedItem(const QString& item);
 
     // One entry of the message map for a command id.
     struct CommandEntry
@@ -566,6 +548,3 @@ extern bool g_bSortAscending;
 // Draws a bitmap resource into the target rectangle of a paint context, its
 // magenta pixels leaving what is painted there.
 void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId);
-
-// The search-phrase run's thread routine; returns 0.
-unsigned long SearchPhraseThreadProc(CSynpadDlg* dialog);
