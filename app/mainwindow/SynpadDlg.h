@@ -6,6 +6,7 @@
 #include "app/files/ArticleRtfWriter.h"
 #include "app/picker/DlgReplace.h"
 #include "app/runs/AutoRewriteRun.h"
+#include "app/runs/MagicRewriteRun.h"
 #include "app/runs/RewriteSteps.h"
 #include "app/runs/RunWindow.h"
 #include "app/runs/SearchPhraseRun.h"
@@ -24,12 +25,10 @@
 #include "controls/skin/SkinTab.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/text/WordToken.h"
-#include "online/LocalTranslationService.h"
 #include "online/RenewickerThread.h"
 #include "online/TraslateDlg.h"
 #include "platform/DialogFocusReturn.h"
 #include "platform/OwnedWorker.h"
-#include "platform/WindowTimers.h"
 
 class DbError;
 class SynonymStore;
@@ -80,7 +79,6 @@ public:
     QString m_strOpenBuffer;                         // scratch of the Open command
     CDlgReplace m_dlgReplace;                        // the synonym picker; owns the connection
     CFindAndReplaceDlg m_dlgFindReplace;             // find and replace; its window is made on first use
-    bool m_bBrowserChecked = false;                  // the browser was checked for the magic rewrite
     CNButtonEx m_btnSearchPhrase;                    // 1006
     CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
     CHARFORMATW m_cfDefault;                                                   // format of the article text
@@ -98,16 +96,9 @@ public:
     CReportListCtrl m_listArticles;                                       // 1068: the article list
     QString m_strReplaceRate = QStringLiteral("All Synonyms");            // data exchange of 1075
     CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
-    CProgressNewDlg m_dlgProgress; // progress box of Search phrase and Magic Rewrite
-    CTraslateDlg m_dlgTranslate1;  // translation page 1
-    CTraslateDlg m_dlgTranslate2;  // translation page 2
-    QString m_strMagicText1;       // state of the magic rewrite
-    QString m_strLang1;
-    QString m_strLang2;
-    QString m_strLang3;
-    QString m_strMagicSource;
-    QString m_strMagicText2;
-    bool m_bMagicRunning = false;          // a magic rewrite is under way
+    CProgressNewDlg m_dlgProgress;         // progress box of Search phrase and Magic Rewrite
+    CTraslateDlg m_dlgTranslate1;          // translation page 1
+    CTraslateDlg m_dlgTranslate2;          // translation page 2
     CNButtonExTran m_btnMenuBar[5];        // 1108-1112: File, Edit, Settings, Help, Language
     std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
     std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
@@ -126,7 +117,6 @@ public:
     CNButtonEx m_btnMagicRewrite;          // 1100
     CNButtonEx m_btnSave;                  // 1057
     CNButtonEx m_btnSaveAll;               // 1004
-    int m_nMagicTicks = 0;                 // timer ticks of a magic-rewrite stage
     CNCheckEx m_chkShowSource;             // 1074
     CSkinTab m_tabReplaceWay;              // 1113: Manual and Auto
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
@@ -296,13 +286,14 @@ public:
     void OnCbnSelchangeFontSize();
 
     // ---- Magic rewrite ---------------------------------------------------------------
+    // The Magic Rewrite button: waits out no other run but refuses quietly
+    // while one still works, then runs the magic rewrite until it ends.
     void OnBnClickedMagicRewrite();
+    // The window's timer events (Qt's id): the magic rewrite's stage timers
+    // tick here and go to the run.
     void OnTimer(int timerId);
-    // The stage timers by their ids, the page address of the current run and
-    // the translation service a run starts when the settings name none.
-    WindowTimers m_magicTimers{this};
-    QString m_strMagicPage;
-    LocalTranslationService m_translationService;
+    // The run, for what it tells about itself.
+    const MagicRewriteRun& MagicRewrite() const { return m_magicRewrite; }
 
     // ---- Help and update ---------------------------------------------------------------
     void OnHomepage();
@@ -436,24 +427,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The magic rewrite's steps (SynpadDlgMagicRewrite.cpp).
-    bool PrepareTranslationService(QString* page);
-    void ReportServiceFailure(const QString& text);
-    void CreateTranslationPages();
-    void NavigateAwaiting(CTraslateDlg& page, const QString& address);
-    bool EndMagicStage(int stageTimer);
-    bool ReadMagicResult(CTraslateDlg& page);
-    void TakeMagicResult();
-    void MagicStage1();
-    void MagicStage2();
-    void MagicStage3();
-    void MagicStage4();
-    void MagicStage5();
-    void MagicStage6();
-    void CancelMagicRewrite();
-    void TimeOutMagicRewrite(const QString& message);
-    void EndMagicRun();
-    void RestoreOriginalArticle();
+    // Its stage timers are set on the window.
+    MagicRewriteRun m_magicRewrite{*this, *this};
 
     // The settings the runs' steps take from the window, and the steps.
     RunSettings CurrentRunSettings();
