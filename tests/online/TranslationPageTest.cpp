@@ -291,6 +291,17 @@ TEST_F(TranslationPageTest, RemovesMarksAndBlanksAroundResults)
               QStringLiteral("El perro y gato, a@b.com #1 casa") + kMarker);
 }
 
+// A mark before a word led by digits goes too; a number sign the text had
+// itself stays.
+TEST_F(TranslationPageTest, RemovesMarksBeforeNumbersAndKeepsTheTextsOwnSigns)
+{
+    m_service.translate = [](const FakeTranslationService::Request&) {
+        return std::optional(QStringLiteral("Somos #1 en *2023, la #73.\u00BA vez, @3 y *4") + kMarker);
+    };
+    EXPECT_EQ(Translate(QStringLiteral("We are #1 in 2023, the 73rd time, 3 and 4.") + kMarker, QStringLiteral("es")),
+              QStringLiteral("Somos #1 en 2023, la 73.\u00BA vez, 3 y 4") + kMarker);
+}
+
 TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
 {
     // "bazo" is made by the first pair and known by no later one; "zork" is
