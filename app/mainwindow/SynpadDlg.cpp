@@ -2,7 +2,9 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/ResourceIds.h"
+#include "app/mainwindow/CommandNames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -115,6 +117,14 @@ void CSynpadDlg::ConnectMessageMap()
             if (m_pActiveEdit == editor)
                 ShowEditMenu();
         });
+    }
+
+    // Every command also as a named action of the window (not on any menu,
+    // without a shortcut): triggered, it goes the way a menu item goes.
+    for (const CommandEntry& entry : m_commandMap) {
+        auto* action = new QAction(this);
+        action->setObjectName(CommandObjectName(entry.id));
+        connect(action, &QAction::triggered, this, [this, id = entry.id] { OnCommand(id); });
     }
 
     // Abort gives the article editor its selection notifications back at once.

@@ -249,7 +249,7 @@ void MagicRewriteRun::Finish()
     box.SetProgress(10);
     box.ClearPauseAndCancel();
     box.CloseFromJob();
-    m_window.ArticleEditor().SetWindowText(RemoveEndMarker(m_texts.text2));
+    m_window.ArticleEditor().SetWindowText(FinishMagicText(m_texts.text2, m_window.ScratchEditor().GetWindowText()));
     for (CTraslateDlg* page : {&Page(1), &Page(2)}) {
         page->Quit();
         page->DestroyWindow();
