@@ -3,6 +3,7 @@
 #include "engine/library/SynonymRecordMerge.h"
 #include "engine/spintext/WordList.h"
 #include "engine/text/WordTokenizer.h"
+#include "engine/wordforms/SynonymConversion.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ qsizetype laterLineKey(const QString& list, const QString& word, qsizetype after
     return -1;
 }
 
-PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library)
+PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library, QString& formTag)
 {
+    formTag.clear();
     QString record = library.getSynonyms(word);
     if (record.isEmpty()) {
         const QString formInfo = library.queryIrregularBase(word);
@@ -89,8 +91,10 @@ PickerLookUp newWordLookUp(const QString& list, const QString& word, const Picke
             record = library.getSynonymsOfForm(word);
             if (record.isEmpty())
                 return {PickerAnswer::Skip, {}, std::nullopt};
+            formTag = FormTagOfLookup(record);
             library.inflectSynonyms(record);
         } else {
+            formTag = FormTagOfLookup(formInfo);
             record = library.getSynonymsOfBases(formInfo);
         }
     }
@@ -132,31 +136,42 @@ qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace plac
     if (first < 0)
         return -1;
     const QStringView lookup = lookupAt(list, first, word);
-    if (place == WordPlace::BaseForm && readsAsForm(lookup)) {
+    if (ReadsAsItselfAt(place, word) && readsAsForm(lookup)) {
         const qsizetype itself = laterLineKey(list, word, first, [](QStringView l) { return l.isEmpty(); });
         return itself > 0 ? itself : first;
     }
-    if (place == WordPlace::Anywhere && lookup.isEmpty()) {
+    if (!ReadsAsItselfAt(place, word) && lookup.isEmpty()) {
         const qsizetype asForm = laterLineKey(list, word, first, readsAsForm);
         return asForm > 0 ? asForm : first;
     }
     return first;
 }
 
-PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place)
+namespace {
+
+// The groups of a merged record that fit the word's place, and for an -s
+// form those its form converts (an -s form is no adjective: "giants" never
+// "jumbo").
+void keepFittingGroups(QString& record, WordPlace place, const QString& formTag)
 {
-    if (!IsPickerWord(word))
-        return {};
-    if (IsPunctuationWord(word))
-        return {PickerAnswer::Skip, {}, std::nullopt};
+    KeepMergedGroupsShown(record, GroupsShownAt(place, formTag));
+    if (formTag == QLatin1String("pl") || formTag == QLatin1String("tp"))
+        KeepMergedGroupsOf(record, InflectionMarkersFor(formTag));
+}
+
+PickerLookUp lookUpForPlace(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place,
+                            QString& formTag)
+{
     const qsizetype key = PickerLineKey(list, word, place);
     if (key < 0)
-        return newWordLookUp(list, word, library);
-    if (place == WordPlace::BaseForm && readsAsForm(lookupAt(list, key, word))) {
+        return newWordLookUp(list, word, library, formTag);
+    formTag = FormTagOfLookup(lookupAt(list, key, word));
+    if (ReadsAsItselfAt(place, word) && readsAsForm(lookupAt(list, key, word))) {
         // Every line reads the word as a form ("read(sp:read)"), but here
         // it is the word itself: its own synonyms, in the base form.
         QString own = library.getSynonyms(word);
         if (!own.isEmpty()) {
+            formTag.clear();
             MergeSynonymGroups(own);
             return shown(own, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + own + kCrLf);
         }
@@ -164,8 +179,27 @@ PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const 
     return cachedLookUp(list, key, word, library);
 }
 
+} // namespace
+
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place)
+{
+    if (!IsPickerWord(word))
+        return {};
+    if (IsPunctuationWord(word))
+        return {PickerAnswer::Skip, {}, std::nullopt};
+    if (place == WordPlace::InName)
+        return {PickerAnswer::HideAndSkip, {}, std::nullopt};
+    QString formTag;
+    PickerLookUp answer = lookUpForPlace(list, word, library, place, formTag);
+    if (answer.answer == PickerAnswer::Show)
+        keepFittingGroups(answer.record, place, formTag);
+    return answer;
+}
+
 std::optional<QString> CachedRecordOf(const QString& list, const QString& word, WordPlace place)
 {
+    if (place == WordPlace::InName)
+        return std::nullopt;
     const qsizetype key = PickerLineKey(list, word, place);
     if (key < 0)
         return std::nullopt;
@@ -175,7 +209,9 @@ std::optional<QString> CachedRecordOf(const QString& list, const QString& word, 
     const qsizetype end = lineEnd(list, close);
     if (end - close - 1 < 1)
         return std::nullopt;
-    return list.mid(close + 1, end - close - 1);
+    QString record = list.mid(close + 1, end - close - 1);
+    keepFittingGroups(record, place, FormTagOfLookup(lookupAt(list, key, word)));
+    return record;
 }
 
 QStringList GroupNames(const QString& record)
