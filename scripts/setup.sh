@@ -29,8 +29,8 @@ debian_packages=(
   wamerican wbritish
   # Their larger lists: every form the word-form rules make must be one of their words
   wamerican-large wbritish-large
-  # The rewrite-quality benchmark's dictionary of English words (link-grammar's own lists)
-  link-grammar-dictionaries-en
+  # The rewrite-quality benchmark's dictionaries of English words (link-grammar's own lists, hunspell's)
+  link-grammar-dictionaries-en hunspell hunspell-en-us
 )
 
 missing=()

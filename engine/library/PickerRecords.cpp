@@ -4,6 +4,7 @@
 #include "engine/spintext/WordList.h"
 #include "engine/text/WordTokenizer.h"
 #include "engine/wordforms/SynonymConversion.h"
+#include "engine/wordforms/WordPlaces.h"
 
 namespace {
 
@@ -13,6 +14,14 @@ qsizetype lineEnd(const QString& list, qsizetype from)
 {
     const qsizetype crlf = list.indexOf(kCrLf, from);
     return crlf < 0 ? list.size() : crlf;
+}
+
+// An -s form keeps the groups its form converts (it is no adjective:
+// "giants" never "jumbo"), in every place, so the record is cached so.
+void keepGroupsOfSForm(QString& record, const QString& formTag)
+{
+    if (formTag == QLatin1String("pl") || formTag == QLatin1String("tp"))
+        KeepGroupsOf(record, InflectionMarkersFor(formTag));
 }
 
 PickerLookUp shown(const QString& record, std::optional<QString> list = std::nullopt)
@@ -42,6 +51,7 @@ PickerLookUp cachedLookUp(const QString& list, qsizetype key, const QString& wor
         const QString base = line.mid(colon + 1, close - colon - 1);
         record = line.mid(open, close - open + 1) + library.getSynonyms(base);
         library.inflectSynonyms(record);
+        keepGroupsOfSForm(record, FormTagOfLookup(line.mid(open)));
     } else {
         record = library.getSynonyms(word);
     }
@@ -81,9 +91,9 @@ qsizetype laterLineKey(const QString& list, const QString& word, qsizetype after
     return -1;
 }
 
-PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library, QString& formTag)
+PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library)
 {
-    formTag.clear();
+    QString formTag;
     QString record = library.getSynonyms(word);
     if (record.isEmpty()) {
         const QString formInfo = library.queryIrregularBase(word);
@@ -97,6 +107,7 @@ PickerLookUp newWordLookUp(const QString& list, const QString& word, const Picke
             formTag = FormTagOfLookup(formInfo);
             record = library.getSynonymsOfBases(formInfo);
         }
+        keepGroupsOfSForm(record, formTag);
     }
     MergeSynonymGroups(record);
     return shown(record, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + record + kCrLf);
@@ -149,33 +160,45 @@ qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace plac
 
 namespace {
 
-// The groups of a merged record that fit the word's place, and for an -s
-// form those its form converts (an -s form is no adjective: "giants" never
-// "jumbo").
-void keepFittingGroups(QString& record, WordPlace place, const QString& formTag)
+// How the picker reads a word for its place: by the tag of its line's
+// lookup, and where the line has none (the picker's own "[x,x]" word "()"
+// lines) by its shape, an -s ending being a plural or third person ("this
+// plans", "her plans"; never "bus", "class" or "analysis"). Both the
+// look-up and the tab change read it so, and so list the same groups.
+QString readingTagOf(QStringView lookup, const QString& word)
 {
-    KeepMergedGroupsShown(record, GroupsShownAt(place, formTag));
-    if (formTag == QLatin1String("pl") || formTag == QLatin1String("tp"))
-        KeepMergedGroupsOf(record, InflectionMarkersFor(formTag));
+    const QString tag = FormTagOfLookup(lookup);
+    if (!tag.isEmpty() || lookup.contains(u':'))
+        return tag;
+    const QString w = word.toLower();
+    const bool sForm = w.size() >= 3 && w.endsWith(u's') && !w.endsWith(QLatin1String("ss")) &&
+        !w.endsWith(QLatin1String("us")) && !w.endsWith(QLatin1String("is"));
+    return sForm ? QStringLiteral("pl") : QString();
+}
+
+// The groups of a merged record that fit the word's place.
+void keepFittingGroups(QString& record, WordPlace place, QStringView lookup, const QString& word)
+{
+    KeepMergedGroupsShown(record, GroupsShownAt(place, readingTagOf(lookup, word)));
 }
 
 PickerLookUp lookUpForPlace(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place,
-                            QString& formTag)
+                            QString& lookup)
 {
+    lookup.clear();
     const qsizetype key = PickerLineKey(list, word, place);
     if (key < 0)
-        return newWordLookUp(list, word, library, formTag);
-    formTag = FormTagOfLookup(lookupAt(list, key, word));
+        return newWordLookUp(list, word, library);
     if (ReadsAsItselfAt(place, word) && readsAsForm(lookupAt(list, key, word))) {
         // Every line reads the word as a form ("read(sp:read)"), but here
         // it is the word itself: its own synonyms, in the base form.
         QString own = library.getSynonyms(word);
         if (!own.isEmpty()) {
-            formTag.clear();
             MergeSynonymGroups(own);
             return shown(own, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + own + kCrLf);
         }
     }
+    lookup = lookupAt(list, key, word).toString();
     return cachedLookUp(list, key, word, library);
 }
 
@@ -189,10 +212,10 @@ PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const 
         return {PickerAnswer::Skip, {}, std::nullopt};
     if (place == WordPlace::InName)
         return {PickerAnswer::HideAndSkip, {}, std::nullopt};
-    QString formTag;
-    PickerLookUp answer = lookUpForPlace(list, word, library, place, formTag);
+    QString lookup;
+    PickerLookUp answer = lookUpForPlace(list, word, library, place, lookup);
     if (answer.answer == PickerAnswer::Show)
-        keepFittingGroups(answer.record, place, formTag);
+        keepFittingGroups(answer.record, place, lookup, word);
     return answer;
 }
 
@@ -210,7 +233,7 @@ std::optional<QString> CachedRecordOf(const QString& list, const QString& word, 
     if (end - close - 1 < 1)
         return std::nullopt;
     QString record = list.mid(close + 1, end - close - 1);
-    keepFittingGroups(record, place, FormTagOfLookup(lookupAt(list, key, word)));
+    keepFittingGroups(record, place, lookupAt(list, key, word), word);
     return record;
 }
 

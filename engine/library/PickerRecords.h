@@ -61,8 +61,8 @@ qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace plac
 // read as itself, a word whose lines all read it as a form takes its own
 // synonyms when the library has any, cached in a new "[x,x]" line. A word
 // of a name is left alone like a reserved word. The record shown keeps the
-// groups that fit the place (GroupsShownAt), and for an -s form the groups
-// its form converts; temp.dat keeps the whole record for every place.
+// groups that fit the place (GroupsShownAt); temp.dat keeps the record for
+// every place. An -s form's record keeps only the groups its form converts.
 PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library,
                                 WordPlace place = WordPlace::Anywhere);
 

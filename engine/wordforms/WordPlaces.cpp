@@ -61,14 +61,14 @@ const QSet<QString>& articlesAndPossessives()
     static const QSet<QString> words{
         QStringLiteral("a"),     QStringLiteral("an"),    QStringLiteral("the"),   QStringLiteral("my"),
         QStringLiteral("your"),  QStringLiteral("his"),   QStringLiteral("its"),   QStringLiteral("our"),
-        QStringLiteral("their"), QStringLiteral("every"), QStringLiteral("whose"),
+        QStringLiteral("their"), QStringLiteral("every"), QStringLiteral("whose"), QStringLiteral("no"),
     };
     return words;
 }
 
 const QSet<QString>& pluralDeterminers()
 {
-    static const QSet<QString> words{QStringLiteral("these"), QStringLiteral("those"), QStringLiteral("her")};
+    static const QSet<QString> words{QStringLiteral("these"), QStringLiteral("those")};
     return words;
 }
 
@@ -286,6 +286,8 @@ WordPlace PlaceOfWordIn(QStringView text, qsizetype start, qsizetype end)
         return WordPlace::AfterThis;
     if (isOneOf(before.text, pluralDeterminers()))
         return WordPlace::AfterPluralDeterminer;
+    if (before.text.compare(u"her", Qt::CaseInsensitive) == 0)
+        return WordPlace::AfterHer;
     if (isOneOf(before.text, prepositions()))
         return WordPlace::AfterPreposition;
     return WordPlace::Anywhere;
@@ -303,10 +305,11 @@ GroupsShown GroupsShownAt(WordPlace place, QStringView formTag)
     const bool sForm = formTag == u"pl" || formTag == u"tp";
     switch (place) {
     case WordPlace::AfterArticle:
+    case WordPlace::AfterPluralDeterminer:
         return GroupsShown::NotVerbs;
     case WordPlace::AfterThis:
         return itself ? GroupsShown::NotVerbs : sForm ? GroupsShown::OnlyVerbs : GroupsShown::All;
-    case WordPlace::AfterPluralDeterminer:
+    case WordPlace::AfterHer:
         return sForm ? GroupsShown::NotVerbs : GroupsShown::All;
     case WordPlace::AfterPreposition:
         return itself || sForm ? GroupsShown::NotVerbs : GroupsShown::All;
@@ -356,18 +359,19 @@ void KeepGroupsOf(QString& record, const QStringList& markers)
     record = kept;
 }
 
-namespace {
-
-// Keeps the groups of a picker's record that keep() accepts, its "<All>"
-// group and "(blank)" item made again from them.
-template <typename Keep> void keepMergedGroups(QString& record, const Keep& keep)
+void KeepMergedGroupsShown(QString& record, GroupsShown shown)
 {
+    if (shown == GroupsShown::All)
+        return;
     QString head;
     QList<Group> groups = groupsOf(record, head);
     if (!groups.isEmpty() && groups.front().marker == u"<All>")
         groups.removeFirst();
+    const auto keep = [shown](const Group& group) { return fits(group, shown); };
     if (std::all_of(groups.cbegin(), groups.cend(), keep))
         return;
+    // The "<All>" group and the "(blank)" item are made again from the
+    // groups that stay.
     static const QString kBlank = QStringLiteral("(blank)");
     if (!groups.isEmpty() && groups.front().text.startsWith(kBlank)) {
         groups.front().text.remove(0, kBlank.size());
@@ -381,17 +385,4 @@ template <typename Keep> void keepMergedGroups(QString& record, const Keep& keep
     }
     MergeSynonymGroups(kept);
     record = head + kept;
-}
-
-} // namespace
-
-void KeepMergedGroupsShown(QString& record, GroupsShown shown)
-{
-    if (shown != GroupsShown::All)
-        keepMergedGroups(record, [shown](const Group& group) { return fits(group, shown); });
-}
-
-void KeepMergedGroupsOf(QString& record, const QStringList& markers)
-{
-    keepMergedGroups(record, [&markers](const Group& group) { return markers.contains(group.marker); });
 }

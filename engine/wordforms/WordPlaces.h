@@ -12,14 +12,19 @@ enum class WordPlace {
     Anywhere,
     // After "to", a modal or do ("to read", "will not set"): a base form.
     BaseForm,
-    // After an article, a possessive or "every" ("the work", "a beginning",
-    // "our plans"): a noun or an adjective, never a verb.
+    // After an article, a possessive, "every" or "no" ("the work", "a
+    // beginning", "our plans", "no answer"): a noun or an adjective, never
+    // a verb.
     AfterArticle,
     // After "this": the word itself is a noun or an adjective ("this work"),
     // an -s form a verb ("this shows").
     AfterThis,
-    // After "these", "those" or "her": an -s form is a noun ("these plans").
+    // After "these" or "those": a noun or an adjective, never a verb ("these
+    // plans", "these honored dead"); "these include" is then left alone.
     AfterPluralDeterminer,
+    // After "her": an -s form is a noun ("her plans"); any other word as
+    // anywhere ("let her go").
+    AfterHer,
     // After a preposition other than "to" ("above hatches", "of work"): the
     // word itself or an -s form is a noun or an adjective; a past,
     // participle or -ing form stays as anywhere ("with increased", "by making").
@@ -65,7 +70,6 @@ void KeepGroupsOf(QString& record, const QStringList& markers);
 // group and its "(blank)" item made again from the groups that stay. A
 // record that loses nothing stays as it is.
 void KeepMergedGroupsShown(QString& record, GroupsShown shown);
-void KeepMergedGroupsOf(QString& record, const QStringList& markers);
 
 // Whether one of the article's words in [start, end) is part of a name.
 bool StandsInName(QStringView text, qsizetype start, qsizetype end);

@@ -50,6 +50,10 @@ inline const MadeFormCase kMadeFormCases[] = {
     {"an -s form after a preposition", "Nothing above [hatches] stirred.", "", "thinks of,dreams up,think of"},
     {"a plural noun after a possessive", "It ruined our [plans] again.", "programs,designs", "is after,projects"},
     {"a plural noun is no adjective", "The [giants] of our history.", "heavyweights", "jumbo,large,big"},
+    {"a past after 'these'", "From these [honored] dead.", "", "abided by,respected"},
+    {"a noun after 'no'", "He made no [answer] then.", "reply", "respond,reply to"},
+    {"a verb after 'her'", "They let her [go] home.", "travel", ""},
+    {"an -s form after 'this'", "And this [plans] the future.", "designs", "programs"},
     {"a noun in -ing after an article", "It is only a [beginning] now.", "start,commencement",
      "setting out,starting,commencing"},
     // The words of a name stay.
@@ -174,6 +178,9 @@ inline void FillMadeFormLibrary(FakeSynonymStore& store)
         {"crisis", "noun", "economic crisis,emergency"},
         {"deep", "adjective", "profound,depth"},
         {"the", "article", nullptr},
+        {"honor", "verb", "abide by,respect"},
+        {"answer", "verb", "respond,reply to"},
+        {"answer", "noun", "reply"},
     };
     for (const auto& row : rows) {
         store.addWord(QString::fromLatin1(row.words), QString::fromLatin1(row.type),

@@ -71,6 +71,13 @@ protected:
         QStringList items;
         if (answer.answer != PickerAnswer::Show)
             return items;
+        // The tab change lists the groups of the cached record: they must be
+        // the groups the look-up showed.
+        if (answer.list) {
+            const WordPlace place = PlaceOfWordIn(marked.article, marked.start, marked.end);
+            EXPECT_EQ(Text(CachedRecordOf(*answer.list, marked.word, place).value_or(QString())), Text(answer.record))
+                << Text(marked.article);
+        }
         for (int group = 0; group < GroupNames(answer.record).size(); ++group)
             items += GroupItems(answer.record, group);
         items.removeAll(QStringLiteral("(blank)"));
