@@ -94,10 +94,13 @@ QString synonymsFor(int start, int end, const QString& word, const QString& look
     QString synonyms;
     if (colon >= 0) {
         synonyms = lookup + hooks.getSynonyms(lookup.mid(colon + 1, lookup.size() - colon - 2));
+        // Only the groups the form converts fit the word: a past, -ing or
+        // -s form is no noun or adjective of its base ("signed" never
+        // "signal", "cleared" never "vivid", "giants" never "jumbo").
         const QString tag = FormTagOfLookup(lookup);
         KeepGroupsShown(synonyms, GroupsShownAt(place, tag));
-        if (tag == QLatin1String("pl") || tag == QLatin1String("tp"))
-            KeepGroupsOf(synonyms, InflectionMarkersFor(tag));
+        if (const QStringList markers = InflectionMarkersFor(tag); !markers.isEmpty())
+            KeepGroupsOf(synonyms, markers);
         if (count)
             TrimSynonymList(*count, synonyms);
         hooks.inflectSynonyms(synonyms);

@@ -59,8 +59,9 @@ struct SynonymFillHooks
 // dropped (they would be empty alternatives), and so is an item that reads
 // as an earlier one in the word's form and case. A word read as itself
 // where only a base form fits keeps what keepBaseForms leaves of its
-// record. A word read as an -s form keeps the groups its form converts (an
-// -s form is no adjective or adverb: "giants" never "jumbo"). A synonym
+// record. A word read as a form keeps the groups its form converts (a past
+// is no noun of its base, an -s form no adjective: "signed" never "signal",
+// "giants" never "jumbo"). A synonym
 // whose first word is the article's word right before the entry, or whose
 // last word is the word right after it, is not offered there ("economic
 // crisis" after "economic"). abort is polled before each line; false when

@@ -301,12 +301,6 @@ QString convertedTo(SynonymStore& store, const QString& item, const QString& tag
     return MakeEnglishWordFormFrom(store, item, tag);
 }
 
-bool hasPartOfSpeech(SynonymStore& store, const QString& word, const char* partOfSpeech)
-{
-    const QString wanted = kComma + QLatin1String(partOfSpeech) + kComma;
-    return (kComma + QueryPartOfSpeechFrom(store, word) + kComma).contains(wanted);
-}
-
 // Words after which a noun phrase goes on without its head: "charge per
 // unit", "neck of the woods", "difference of opinion".
 bool linksToHead(const QString& word)
@@ -494,9 +488,16 @@ std::optional<QString> InflectedPhraseFrom(SynonymStore& store, const QString& p
     const qsizetype carrier = plural ? headNounOf(words) : 0;
     if (carrier < 0)
         return std::nullopt;
+    // The head must be a noun of the library ("ill will" has none); a verb
+    // phrase's first word is its verb unless the library knows it as
+    // something else.
     const QString& word = words[carrier].text;
-    const bool fits = plural ? hasPartOfSpeech(store, word, "noun") || hasPartOfSpeech(store, word, "pronoun")
-                             : hasPartOfSpeech(store, word, "verb");
+    const QString partsOfSpeech = QueryPartOfSpeechFrom(store, word);
+    const auto listedAs = [&partsOfSpeech](QLatin1String part) {
+        return (kComma + partsOfSpeech + kComma).contains(kComma + part + kComma);
+    };
+    const bool fits = plural ? listedAs(QLatin1String("noun")) || listedAs(QLatin1String("pronoun"))
+                             : partsOfSpeech.isEmpty() || listedAs(QLatin1String("verb"));
     if (!fits)
         return std::nullopt;
     const QString form = MakeEnglishWordFormFrom(store, word, tag);

@@ -83,8 +83,8 @@ void KeepBaseFormsFrom(SynonymStore& store, QString& record);
 QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);
 // The phrase in the form of tag: a plural on the head noun (the word before
 // the first preposition, "charges per unit", "necks of the woods", else the
-// last word, "military men"), any other form on the first word, which must
-// be a verb ("goes on", "is after"). The form must be an English word
+// last word, "military men"), any other form on the first word, which the
+// library must not know as anything but a verb ("goes on", "is after"). The form must be an English word
 // (MakeEnglishWordFormFrom). nullopt where the word that carries it cannot
 // be told (a head that is no noun, "ill will"; a phrase of one thing, "a
 // lot", or of two, "bread and butter"; a first word that is no verb) or its

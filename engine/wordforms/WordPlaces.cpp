@@ -205,6 +205,23 @@ QList<qsizetype> capitalisedRunAt(const QList<LineWord>& words, qsizetype i)
     return run;
 }
 
+// A line of capitalised words only (connectors and articles between), such
+// as a title ("A Team Wins"): its capitals are the title's, not a name's.
+bool isTitleLine(const QList<LineWord>& words)
+{
+    static const QSet<QString> small{QStringLiteral("a"),  QStringLiteral("an"), QStringLiteral("in"),
+                                     QStringLiteral("on"), QStringLiteral("to"), QStringLiteral("at"),
+                                     QStringLiteral("by"), QStringLiteral("or"), QStringLiteral("with")};
+    for (const LineWord& word : words) {
+        const QStringView text = word.word.text;
+        if (!isAsciiUpper(text[0]) && !text[0].isDigit() && !isNameConnector(text) && !small.contains(text.toString()))
+            return false;
+        if (!word.joinedToNext && &word != &words.back())
+            return false; // punctuation inside: a sentence, not a title
+    }
+    return words.size() >= 2;
+}
+
 bool runIsName(QStringView text, const QList<LineWord>& words, const QList<qsizetype>& run)
 {
     // A sentence's first word is capitalised whatever it is: the run is a
@@ -260,6 +277,8 @@ bool StandsInName(QStringView text, qsizetype start, qsizetype end)
     if (start < 0 || end > text.size() || start >= end)
         return false;
     const QList<LineWord> words = lineWordsAround(text, start, end);
+    if (isTitleLine(words))
+        return false;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const TextWord& word = words[i].word;
         if (word.end <= start || word.start >= end)

@@ -56,12 +56,17 @@ inline const MadeFormCase kMadeFormCases[] = {
     {"an -s form after 'this'", "And this [plans] the future.", "designs", "programs"},
     {"a noun in -ing after an article", "It is only a [beginning] now.", "start,commencement",
      "setting out,starting,commencing"},
+    // A past or -ing form takes only verbs (in the picker its base's other
+    // groups stand on tabs named by their part of speech).
+    {"a past is no noun", "Six members [signed] the treaty.", "subscribed,ratified", "signal,mark", false},
+    {"a past is no adjective", "It [cleared] the way.", "uncluttered", "vivid,broad", false},
     // The words of a name stay.
     {"a name", "The Public Health [Service] spoke.", "", "religious service,divine service,Religious service"},
     {"a name of two words", "Then the [Surgeon] General spoke.", "", "operating surgeon,Operating surgeon"},
     {"a name with 'of'", "The House of [Representatives] met.", "", "Congressmen,Voices,Interpreters"},
     {"a name with 'and'", "See Year and [Month] below.", "", "Calendar month,calendar month"},
     {"a capital that a sentence start gives", "[Service] was slow.", "Religious service", ""},
+    {"the capitals of a title", "A [Team] Wins\r\nThe story begins.", "Elite", ""},
     // A replacement does not double its neighbour.
     {"the word before", "A world economic [crisis] came.", "emergency", "economic crisis", false},
     {"the word after", "A [deep] depth lay there.", "profound", "depth", false},
@@ -179,6 +184,11 @@ inline void FillMadeFormLibrary(FakeSynonymStore& store)
         {"deep", "adjective", "profound,depth"},
         {"the", "article", nullptr},
         {"honor", "verb", "abide by,respect"},
+        {"team", "noun", "elite"},
+        {"sign", "verb", "subscribe,ratify"},
+        {"sign", "noun", "signal,mark"},
+        {"clear", "verb", "unclutter"},
+        {"clear", "adjective", "vivid,broad"},
         {"answer", "verb", "respond,reply to"},
         {"answer", "noun", "reply"},
     };
