@@ -124,7 +124,7 @@ void CSynpadDlg::ConnectMessageMap()
 
 bool CSynpadDlg::RunIsUnderWay() const
 {
-    return m_searchPhraseThread.IsAlive() || m_autoRewriteThread.IsAlive();
+    return m_searchPhraseThread.IsRunning() || m_autoRewriteThread.IsRunning();
 }
 
 bool CSynpadDlg::OnCommand(int id)
