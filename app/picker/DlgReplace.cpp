@@ -301,13 +301,12 @@ WordPlace CDlgReplace::PlaceOfSelectedWord() const
     const CSynpadDlg* dialog = owner();
     if (dialog == nullptr)
         return WordPlace::Anywhere;
-    // The few words before the selection tell: "to", a modal or do, and at
-    // most two adverbs between.
-    constexpr long kBefore = 64;
-    const long start = dialog->m_editArticle.GetSel().cpMin;
-    const long from = std::max(0L, start - kBefore);
-    const QString before = dialog->m_editArticle.GetRangeText(int(from), int(start));
-    return StandsWhereBaseFormFits(before, before.size()) ? WordPlace::BaseForm : WordPlace::Anywhere;
+    // The words around the selection tell ("to read", "the work", a name).
+    constexpr long kAround = 240;
+    const CHARRANGE selection = dialog->m_editArticle.GetSel();
+    const long from = std::max(0L, selection.cpMin - kAround);
+    const QString around = dialog->m_editArticle.GetRangeText(int(from), int(selection.cpMax + kAround));
+    return PlaceOfWordIn(around, selection.cpMin - from, selection.cpMax - from);
 }
 
 void CDlgReplace::SelectTabByName(const QString& name)

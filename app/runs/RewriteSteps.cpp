@@ -13,6 +13,7 @@
 #include "engine/spintext/WordStatistics.h"
 #include "engine/wordforms/SynonymConversion.h"
 #include "engine/wordforms/WordFormAnalysis.h"
+#include "engine/wordforms/WordPlaces.h"
 #include "platform/UiThread.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ bool RewriteSteps::FillSynonyms(const QString& article)
     // The list's positions are those of the article.
     hooks.standsWhereBaseFormFits = [&article](int start) { return StandsWhereBaseFormFits(article, start); };
     hooks.keepBaseForms = [&store](QString& record) { KeepBaseFormsFrom(store, record); };
+    hooks.placeOf = [&article](int start, int end) { return PlaceOfWordIn(article, start, end); };
     if (!FillSynonymList(list, count, hooks, m_abort))
         return false;
     return WriteWorkingFile(kTempDatFile, TempDatFileText(list, m_settings.scramble), m_window.MessageOwner());
