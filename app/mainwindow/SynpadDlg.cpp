@@ -47,7 +47,8 @@ void CSynpadDlg::ConnectMessageMap()
         connect(&control, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
     };
 
-    // WM_PAINT: paintEvent; WM_QUERYDRAGICON: OnQueryDragIcon.
+    // WM_PAINT: paintEvent. WM_QUERYDRAGICON has no counterpart: the window
+    // system shows a minimised window by its window icon.
     command(ID_FILE_OPEN, &CSynpadDlg::OnFileOpen);
     button(m_btnSaveAll, IDC_SAVE_ALL, &CSynpadDlg::OnBnClickedSaveAll);
     button(m_btnSearchPhrase, IDC_SEARCH_PHRASE, &CSynpadDlg::OnBnClickedSearchPhrase);

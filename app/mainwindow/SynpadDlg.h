@@ -187,7 +187,6 @@ public:
 
     // ---- Painted menu bar, left panel and library count --------------------------
     void OnPaint(QPaintEvent* event);
-    QIcon OnQueryDragIcon() const;
     void LayoutMenuBar();
     // The library's entries (cached in Config.ini) on the word-count button;
     // returns the count as text.
@@ -349,37 +348,14 @@ public:
     // and makes it the dialog's store. Same failure handling.
     bool ConnectDatabase(const QString& connectionString);
 
-    // The look-ups for the UI thread (picker, library editor). A failure of
-    // the database is reported (ReportDatabaseError) and gives the empty
-    // answer. The background runs call the engine's functions
-    // (SynonymQueries.h) with synonymStore() instead, so that a DbError
-    // ends their run at its top.
+    // The synonym look-up for a caller on the UI thread. A failure of the
+    // database is reported (ReportDatabaseError) and gives the empty answer.
+    // The background runs and the picker call the engine's functions
+    // (SynonymQueries.h and the word-form functions) with synonymStore()
+    // instead, so that a DbError ends a run at its top.
     QString QuerySynonyms(QString word, QString filter);
-    QString GetSynonyms(QString word);
-    QString QueryPartOfSpeech(QString word);
-    QString QueryWordList(QString table, QString pattern);
-    bool WordExists(QString word, QString table);
     // A message box (MessageBox_2) with the provider's text; any thread.
     void ReportDatabaseError(const DbError& error);
-
-    // ---- Word forms -----------------------------------------------------------
-    // Which base and inflection a word stands for, one form of a base, and
-    // synonym records converted to a word's form (the rules live in the
-    // engine). A failed library look-up is reported and gives the empty
-    // answer; an in-place record is emptied.
-    QString QueryIrregularBase(const QString& word);
-    QString AnalyzeWordForm(const QString& word);
-    QString MakePastTense(const QString& base);
-    QString MakePastParticiple(const QString& base);
-    QString MakeIngForm(const QString& base);
-    QString MakePluralForm(const QString& base) const;
-    QString MakeWordForm(const QString& base, const QString& tag);
-    void InflectSynonyms(QString& record);
-    void ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag);
-    QString AgreePhrase(const QString& phrase, const QString& tag);
-    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag, const QString& partOfSpeech);
-    QString GetSynonymsOfForm(const QString& word);
-    QString GetSynonymsOfBases(const QString& answer);
 
     // ---- Word list, statistics, synonym fill and spin text --------------------
     // The auto-rewrite run's steps on the working files temp.dat and
@@ -411,8 +387,6 @@ public:
     // Adds n to the counter of the "Replaced:" label and rewrites its rate;
     // a label without a count stays as it is.
     void UpdateReplacedCount(int n);
-    // The PhraseMatch bits of phrase in the library.
-    int TestPhrase(const QString& phrase);
     // Joins the list's runs of words that the library holds as one entry
     // and writes the list to temp.dat (an empty list is left alone: true).
     // false on abort (the list may hold merged entries, temp.dat keeps what

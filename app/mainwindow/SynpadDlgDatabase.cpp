@@ -142,25 +142,3 @@ QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
     return GuardedLookUp(*this,
                          [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
 }
-
-QString CSynpadDlg::GetSynonyms(QString word)
-{
-    if (word.isEmpty())
-        return {};
-    return QuerySynonyms(word, QString());
-}
-
-QString CSynpadDlg::QueryPartOfSpeech(QString word)
-{
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
-}
-
-QString CSynpadDlg::QueryWordList(QString table, QString pattern)
-{
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
-}
-
-bool CSynpadDlg::WordExists(QString word, QString table)
-{
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return WordExistsIn(store, word, table); });
-}

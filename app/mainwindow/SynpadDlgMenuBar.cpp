@@ -50,11 +50,6 @@ void CSynpadDlg::OnPaint(QPaintEvent*)
     }
 }
 
-QIcon CSynpadDlg::OnQueryDragIcon() const
-{
-    return m_hIcon;
-}
-
 void CSynpadDlg::LayoutMenuBar()
 {
     UiThread::call([this] {
