@@ -1,6 +1,7 @@
 #include "app/dialogs/FindAndReplaceDlg.h"
 
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "controls/richedit/MyRichEditCtrl.h"
 #include "engine/text/WordNavigation.h"
 #include "platform/AnsiCodePage.h"
@@ -25,9 +26,6 @@ constexpr int IDC_CANCEL = 2;
 constexpr int IDC_TITLE = 1136;
 
 constexpr std::uint32_t kFindFlags = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
-constexpr int kMessageEmptyText = 9;
-constexpr int kMessageReplaceFinished = 10;
-constexpr int kMessageNotFound = 11;
 
 template <typename Control>
 void Place(Control& control, QWidget* parent, int id, int x, int y, int width, int height,
@@ -247,7 +245,7 @@ CMyRichEditCtrl* CFindAndReplaceDlg::EditorToSearch()
 {
     DoDataExchange();
     if (m_strFind.isEmpty()) {
-        LanguageMessageBox(kMessageEmptyText, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgFindTextEmpty, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return nullptr;
     }
     return m_activeEditor ? m_activeEditor() : nullptr;
@@ -265,7 +263,7 @@ void CFindAndReplaceDlg::OnBnClickedFindNext()
     }
     // The next search starts at the beginning again.
     PutCaretAtStart(*editor);
-    LanguageMessageBox(kMessageNotFound, QMessageBox::Information, QMessageBox::Ok, QString(), this);
+    LanguageMessageBox(kMsgNotFound, QMessageBox::Information, QMessageBox::Ok, QString(), this);
 }
 
 void CFindAndReplaceDlg::OnBnClickedReplace()
@@ -291,5 +289,5 @@ void CFindAndReplaceDlg::OnBnClickedReplaceAll()
         editor->SetSel(match.min, match.max);
         editor->ReplaceSel(m_strReplace, true);
     }
-    LanguageMessageBox(kMessageReplaceFinished, QMessageBox::NoIcon, QMessageBox::Ok, QString(), this);
+    LanguageMessageBox(kMsgReplaceFinished, QMessageBox::NoIcon, QMessageBox::Ok, QString(), this);
 }

@@ -6,6 +6,7 @@
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/SynonymQueries.h"
 #include "platform/ProgramFolder.h"
@@ -94,7 +95,7 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
     // The presence test looks at the working directory, the connection at
     // the program folder: the program runs with the two the same.
     if (!maintenanceMode && !QFileInfo::exists(kLibraryFile)) {
-        LanguageMessageBox(1, QMessageBox::Critical);
+        LanguageMessageBox(kMsgDatabaseMissing, QMessageBox::Critical);
         reject();
         return false;
     }
@@ -121,9 +122,9 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
             throw DbError(fault);
     } catch (const DbError& error) {
         m_dlgReplace.m_pConnection.reset();
-        LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+        LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
         if (dynamic_cast<const DbEngineError*>(&error))
-            LanguageMessageBox(21, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+            LanguageMessageBox(kMsgDatabaseEngineOutdated, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         reject();
         return false;
     }
@@ -134,7 +135,7 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
 
 void CSynpadDlg::ReportDatabaseError(const DbError& error)
 {
-    LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+    LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
 }
 
 QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
