@@ -3,6 +3,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/DialogUnits.h"
 #include "platform/FileIo.h"
@@ -265,17 +266,22 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
 void CConfigDlg::SkinControls()
 {
     m_pBackGround->m_pOwner = this;
-    m_pBackGround->SetSkinBitmap(127, CBackGround::KindTop);
+    m_pBackGround->SetSkinBitmap(SkinIds::kSettingsBackground, CBackGround::KindTop);
     if (!m_btnClose.IsOwnerDraw())
         m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
-    SkinButton(m_btnClose, 2, {129, 128, 128, 129}, RGB(0, 0, 0));
-    SkinButton(m_btnOK, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
-    m_btnOK.SetIconBitmaps(163, 163, 163, 163);
-    SkinButton(m_btnCancel, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
-    m_btnCancel.SetIconBitmaps(161, 161, 161, 161);
+    SkinButton(
+        m_btnClose, 2,
+        {SkinIds::kSettingsClose, SkinIds::kSettingsCloseHover, SkinIds::kSettingsCloseHover, SkinIds::kSettingsClose},
+        RGB(0, 0, 0));
+    const int dialogButton[4] = {SkinIds::kDialogButton, SkinIds::kDialogButtonHover, SkinIds::kDialogButtonHover,
+                                 SkinIds::kDialogButton};
+    SkinButton(m_btnOK, 5, dialogButton, RGB(0, 0, 0));
+    m_btnOK.SetIconBitmaps(SkinIds::kTickIcon, SkinIds::kTickIcon, SkinIds::kTickIcon, SkinIds::kTickIcon);
+    SkinButton(m_btnCancel, 5, dialogButton, RGB(0, 0, 0));
+    m_btnCancel.SetIconBitmaps(SkinIds::kCrossIcon, SkinIds::kCrossIcon, SkinIds::kCrossIcon, SkinIds::kCrossIcon);
     for (CNButtonEx* button : {&m_btnOK, &m_btnCancel})
         SetButtonFont(*button, QStringLiteral("Arial"), 15, 700);
-    m_chkShowSource.SetStripBitmap(126);
+    m_chkShowSource.SetStripBitmap(SkinIds::kCheckStrip);
     m_stcTitle.m_crText = RGB(255, 255, 255);
     m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
 }

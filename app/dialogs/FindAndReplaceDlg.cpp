@@ -3,6 +3,7 @@
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
 #include "controls/richedit/MyRichEditCtrl.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/text/WordNavigation.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogUnits.h"
@@ -118,10 +119,13 @@ void CFindAndReplaceDlg::ShowCaptionsAsTooltips()
 void CFindAndReplaceDlg::SkinControls()
 {
     m_pBackGround->m_pOwner = this;
-    m_pBackGround->SetSkinBitmap(157, CBackGround::KindTop);
+    m_pBackGround->SetSkinBitmap(SkinIds::kFindReplaceBackground, CBackGround::KindTop);
     if (!m_btnClose.IsOwnerDraw())
         m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
-    SkinButton(m_btnClose, 2, {166, 167, 167, 166}, RGB(0, 0, 0));
+    SkinButton(m_btnClose, 2,
+               {SkinIds::kFindReplaceClose, SkinIds::kFindReplaceCloseHover, SkinIds::kFindReplaceCloseHover,
+                SkinIds::kFindReplaceClose},
+               RGB(0, 0, 0));
     const struct
     {
         CNButtonEx* button;
@@ -129,10 +133,10 @@ void CFindAndReplaceDlg::SkinControls()
         int hover;
         int icon;
     } actions[] = {
-        {&m_btnReplace, 165, 164, 163},
-        {&m_btnReplaceAll, 158, 159, 160},
-        {&m_btnFindNext, 158, 159, 162},
-        {&m_btnCancel, 165, 164, 161},
+        {&m_btnReplace, SkinIds::kDialogButtonPlain, SkinIds::kDialogButtonPlainHover, SkinIds::kTickIcon},
+        {&m_btnReplaceAll, SkinIds::kDialogButton, SkinIds::kDialogButtonHover, SkinIds::kReplaceAllIcon},
+        {&m_btnFindNext, SkinIds::kDialogButton, SkinIds::kDialogButtonHover, SkinIds::kFindIcon},
+        {&m_btnCancel, SkinIds::kDialogButtonPlain, SkinIds::kDialogButtonPlainHover, SkinIds::kCrossIcon},
     };
     for (const auto& action : actions) {
         SkinButton(*action.button, 5, {action.normal, action.hover, action.hover, action.normal}, RGB(0, 0, 0));

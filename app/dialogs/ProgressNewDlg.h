@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/skin/SkinIds.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QRect>
@@ -37,8 +39,8 @@ public:
     // The step message: wParam is the new number of lit cells.
     static constexpr int WM_PROGRESS_STEP = 0x0400 + 2;
     // The skin: the box's picture and the lit and unlit cell side by side.
-    static constexpr int kBackgroundBitmap = 111;
-    static constexpr int kCellsBitmap = 239;
+    static constexpr int kBackgroundBitmap = SkinIds::kProgressBackground;
+    static constexpr int kCellsBitmap = SkinIds::kProgressCells;
 
     explicit CProgressNewDlg(QWidget* parent = nullptr);
     ~CProgressNewDlg() override;

@@ -4,6 +4,7 @@
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/UiLanguage.h"
 
@@ -74,8 +75,8 @@ bool CSynpadDlg::OnInitDialog()
     InitControls();
     LoadSettings();
     CountLibraryWords();
-    m_chkShowSource.SetStripBitmap(126);
-    m_chkSelectAll.SetStripBitmap(126);
+    m_chkShowSource.SetStripBitmap(SkinIds::kCheckStrip);
+    m_chkSelectAll.SetStripBitmap(SkinIds::kCheckStrip);
     m_chkSelectAll.ShowWindow(SW_HIDE);
     SetUpBackground();
     SkinWindowButtons(); // Save all stays disabled until a run has listed the original article

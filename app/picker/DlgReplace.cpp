@@ -4,6 +4,7 @@
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
 #include "controls/skin/BackGround.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/PickerRecords.h"
 #include "engine/library/SynonymQueries.h"
@@ -50,7 +51,7 @@ CDlgReplace::CDlgReplace(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CreateControls();
     ConnectMessageMap();
-    m_chkAutoJump.SetStripBitmap(126);
+    m_chkAutoJump.SetStripBitmap(SkinIds::kCheckStrip);
 }
 
 CDlgReplace::~CDlgReplace()
