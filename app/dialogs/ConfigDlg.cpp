@@ -6,7 +6,6 @@
 #include "controls/skin/SkinIds.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/DialogUnits.h"
-#include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
@@ -18,25 +17,8 @@
 
 namespace {
 
-const QString kConfigIni = QStringLiteral("Config.ini");
 constexpr int kReplaceRates = 6;
 constexpr int kGeneralRate = 3;
-
-// The value of key in the whole text: from the first "=" after the key's
-// first occurrence to the next CR LF; nothing without that CR LF.
-std::optional<QString> ValueEndedByLineBreak(const QString& text, const QString& key)
-{
-    const qsizetype at = text.indexOf(key);
-    if (at < 0)
-        return std::nullopt;
-    const qsizetype equals = text.indexOf(QLatin1Char('='), at);
-    if (equals < 0)
-        return std::nullopt;
-    const qsizetype end = text.indexOf(QLatin1String("\r\n"), equals);
-    if (end < 0)
-        return std::nullopt;
-    return text.mid(equals + 1, end - equals - 1);
-}
 
 void Place(QWidget& control, int x, int y, int width, int height)
 {
@@ -172,15 +154,15 @@ void CConfigDlg::ApplyTexts()
 
 void CConfigDlg::LoadValues()
 {
-    QString text;
-    if (!QFileInfo::exists(kConfigIni) || !ReadUtf16File(kConfigIni, &text)) {
+    const std::optional<QString> text = ReadConfigText();
+    if (!text) {
         m_cmbArticleAmount.SetCurSel(1);
         m_cmbLanguage.SetCurSel(0);
         m_cmbReplaceRate.SetCurSel(kGeneralRate);
         m_chkShowSource.SetCheck(0);
         return;
     }
-    const auto value = [&text](const char* key) { return ValueEndedByLineBreak(text, QLatin1String(key)); };
+    const auto value = [&text](const char* key) { return ValueEndedByLineBreak(*text, QLatin1String(key)); };
     if (const auto amount = value("Default Articles Number="))
         m_cmbArticleAmount.SetWindowText(*amount);
     m_editIgnoreWords.setPlainText(value("Default Ignore Words=").value_or(QString()));

@@ -85,7 +85,7 @@ bool CSynpadDlg::OpenDatabaseConnection()
 {
     const bool maintenanceMode = IsMaintenanceMode();
     const QString sourceDb = maintenanceMode
-        ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB"))
+        ? ReadIniString(kConfigIni, QStringLiteral("General Settings"), QStringLiteral("SourceDB"))
         : QString();
     return OpenDatabaseConnection(maintenanceMode, sourceDb);
 }

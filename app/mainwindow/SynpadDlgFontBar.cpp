@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kConfigIni = QStringLiteral("Config.ini");
-
 // The controls of the panel that the font bar button opens.
 std::array<QWidget*, 7> FontPanel(CSynpadDlg& dialog)
 {

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kConfigIni = QStringLiteral("Config.ini");
-
 // The notifications the article editor raises: change, scroll, selection
 // change and dropped files among them.
 constexpr std::uint32_t kArticleEventMask = 0x18044F;

@@ -37,7 +37,7 @@ constexpr int kRestoreSleepMs = 3000;
 // The settings of the translation page, its service and the probe.
 QString MagicSetting(const QString& key)
 {
-    return ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\n") + key + QLatin1Char('='));
+    return ReadIniValue(kConfigIni, QStringLiteral("\r\n") + key + QLatin1Char('='));
 }
 
 // The language pair one of the pages has failed for: it has no route for it.

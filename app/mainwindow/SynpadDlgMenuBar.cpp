@@ -100,7 +100,7 @@ void CSynpadDlg::OnStnClickedReplaceWay()
 
 QString CSynpadDlg::CountLibraryWords()
 {
-    QString count = ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Words Number="));
+    QString count = ReadIniValue(kConfigIni, QStringLiteral("Words Number="));
     if (count.isEmpty() && m_dlgReplace.m_pConnection) {
         qint64 total = 0;
         try {

@@ -298,7 +298,7 @@ void CSynpadDlg::OnBnClickedMenuLanguage()
 
 void CSynpadDlg::OnLanguageCommand(int id)
 {
-    const QString current = ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage="));
+    const QString current = ReadIniValue(kConfigIni, QStringLiteral("\r\nLanguage="));
     QString name;
     if (id == kFirstLanguageCommand) {
         name = QStringLiteral("English");

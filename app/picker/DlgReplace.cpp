@@ -3,6 +3,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
+#include "app/settings/ConfigIni.h"
 #include "controls/skin/BackGround.h"
 #include "controls/skin/SkinIds.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -15,7 +16,6 @@
 #include "engine/wordforms/SynonymConversion.h"
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/DialogUnits.h"
-#include "platform/FileIo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -108,9 +108,7 @@ void CDlgReplace::OnBnClickedOpt()
 
 bool CDlgReplace::OnInitDialog()
 {
-    QString config;
-    ReadUtf16File(QDir::current().absoluteFilePath(QStringLiteral("Config.ini")), &config);
-    m_bEnableOptimization = config.contains(QStringLiteral("Enable Optimization=1")) ? 1 : 0;
+    m_bEnableOptimization = IsMaintenanceMode() ? 1 : 0;
     m_btnOpt.setVisible(m_bEnableOptimization != 0);
     m_listSynonyms.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     if (m_listSynonyms.columnCount() == 0)
