@@ -1,6 +1,7 @@
 // Every message the program looks up has its text in every shipped language,
 // translated; the keys are collected from the program's sources, so a new
 // message without its lines in the language files fails here.
+#include "SourceNames.h"
 #include "TempProgramFolder.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
@@ -43,16 +44,10 @@ QString valueOf(const QString& text, const QString& key)
 }
 
 // The numbered messages ProgramMessages.h names: kMsg<Name> to its number.
-std::map<QString, QString> numberedMessageNames()
+std::map<QString, int> numberedMessageNames()
 {
-    static const QRegularExpression named(QStringLiteral(R"re(\b(kMsg\w+)\s*=\s*(\d+)\s*,)re"));
-    QFile file(QStringLiteral(QUILLORA_SOURCE_DIR "/app/settings/ProgramMessages.h"));
-    std::map<QString, QString> names;
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    for (const QRegularExpressionMatch& m : named.globalMatch(QString::fromUtf8(file.readAll())))
-        names[m.captured(1)] = m.captured(2);
-    return names;
+    return NamedNumbersInFile(QStringLiteral(QUILLORA_SOURCE_DIR "/app/settings/ProgramMessages.h"),
+                              QRegularExpression(QStringLiteral(R"re(\b(kMsg\w+)\s*=\s*(\d+)\s*,)re")));
 }
 
 // The message keys the program's sources look up: every string literal that
@@ -68,7 +63,7 @@ QSet<QString> keysInSources(QStringList* unresolved, QSet<QString>* used)
     static const QRegularExpression call(
         QStringLiteral(R"re(\bLanguageMessage(?:Box|Text)\(\s*(?:[A-Za-z_]\w*\s*,\s*)?([A-Za-z_0-9]\w*)\s*[,)])re"));
     static const QRegularExpression name(QStringLiteral(R"re(\bkMsg\w+)re"));
-    const std::map<QString, QString> names = numberedMessageNames();
+    const std::map<QString, int> names = numberedMessageNames();
     QSet<QString> keys;
     for (const char* folder : {"app", "online", "controls", "engine", "platform", "updater"}) {
         QDirIterator files(QStringLiteral(QUILLORA_SOURCE_DIR "/") + QLatin1String(folder),
@@ -97,7 +92,7 @@ QSet<QString> keysInSources(QStringList* unresolved, QSet<QString>* used)
                     continue;
                 }
                 used->insert(found->first);
-                keys.insert(MessageKey(found->second.toInt()));
+                keys.insert(MessageKey(found->second));
             }
         }
     }
@@ -113,10 +108,10 @@ TEST(MessageKeys, EveryKeyTheProgramLooksUpIsTranslatedInEveryLanguage)
     const QSet<QString> keys = keysInSources(&unresolved, &used);
     EXPECT_TRUE(unresolved.isEmpty()) << str(unresolved.join(u'\n'));
     // The header names the numbered messages the program uses, no others.
-    const std::map<QString, QString> names = numberedMessageNames();
+    const std::map<QString, int> names = numberedMessageNames();
     ASSERT_FALSE(names.empty());
     for (const auto& [name, number] : names)
-        EXPECT_TRUE(used.contains(name)) << str(name) << " (" << str(number) << ") is named but never used";
+        EXPECT_TRUE(used.contains(name)) << str(name) << " (" << number << ") is named but never used";
     // The collection itself works: the message table's numbers and every
     // named message are among what it found.
     for (const int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 26, 27})

@@ -1,6 +1,7 @@
 // The background painter: pieces, fill, the window mask from magenta
 // corners, the drag, and the skin's bitmaps at their sizes.
 #include "controls/skin/BackGround.h"
+#include "SourceNames.h"
 #include "controls/skin/SkinResources.h"
 
 #include <QCursor>
@@ -311,16 +312,8 @@ const std::map<int, QSize>& expectedBitmaps()
 // The skin's ids by name, as SkinIds.h gives them.
 std::map<QString, int> skinIdNames()
 {
-    static const QRegularExpression named(QStringLiteral(R"(\b(k\w+)\s*=\s*(\d{3})\s*;)"));
-    QFile file(QStringLiteral(QUILLORA_SOURCE_DIR "/controls/skin/SkinIds.h"));
-    std::map<QString, int> names;
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) {
-        const QRegularExpressionMatch match = m.next();
-        names[match.captured(1)] = match.captured(2).toInt();
-    }
-    return names;
+    return NamedNumbersInFile(QStringLiteral(QUILLORA_SOURCE_DIR "/controls/skin/SkinIds.h"),
+                              QRegularExpression(QStringLiteral(R"(\b(k\w+)\s*=\s*(\d{3})\s*;)")));
 }
 
 // The bitmap ids the program's sources load: the SkinIds names they use, and
