@@ -10,8 +10,6 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <optional>
 
@@ -28,8 +26,7 @@ void Place(QWidget& control, int x, int y, int width, int height)
 } // namespace
 
 CConfigDlg::CConfigDlg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(370, 277), DialogUnits::kShellDlg8));
@@ -261,30 +258,8 @@ void CConfigDlg::SkinControls()
     m_btnOK.SetIconBitmaps(SkinIds::kTickIcon, SkinIds::kTickIcon, SkinIds::kTickIcon, SkinIds::kTickIcon);
     SkinButton(m_btnCancel, 5, dialogButton, RGB(0, 0, 0));
     m_btnCancel.SetIconBitmaps(SkinIds::kCrossIcon, SkinIds::kCrossIcon, SkinIds::kCrossIcon, SkinIds::kCrossIcon);
-    for (CNButtonEx* button : {&m_btnOK, &m_btnCancel})
-        SetButtonFont(*button, QStringLiteral("Arial"), 15, 700);
+    SetButtonFonts({&m_btnOK, &m_btnCancel}, 15, 700);
     m_chkShowSource.SetStripBitmap(SkinIds::kCheckStrip);
     m_stcTitle.m_crText = RGB(255, 255, 255);
     m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
-}
-
-void CConfigDlg::paintEvent(QPaintEvent*)
-{
-    QPainter dc(this);
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(dc);
-}
-
-void CConfigDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->BeginDrag(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CConfigDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }

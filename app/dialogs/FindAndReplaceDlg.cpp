@@ -9,8 +9,6 @@
 #include "platform/DialogUnits.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
@@ -51,8 +49,7 @@ QString StaticText(QString text)
 } // namespace
 
 CFindAndReplaceDlg::CFindAndReplaceDlg()
-    : QDialog(nullptr)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(nullptr)
 {}
 
 CFindAndReplaceDlg::~CFindAndReplaceDlg() = default;
@@ -141,31 +138,10 @@ void CFindAndReplaceDlg::SkinControls()
     for (const auto& action : actions) {
         SkinButton(*action.button, 5, {action.normal, action.hover, action.hover, action.normal}, RGB(0, 0, 0));
         action.button->SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
-        SetButtonFont(*action.button, QStringLiteral("Arial"), 14, 700);
     }
+    SetButtonFonts({&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel}, 14, 700);
     m_stcTitle.m_crText = RGB(255, 255, 255);
     m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
-}
-
-void CFindAndReplaceDlg::paintEvent(QPaintEvent*)
-{
-    QPainter dc(this);
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(dc);
-}
-
-void CFindAndReplaceDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->BeginDrag(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CFindAndReplaceDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }
 
 bool CFindAndReplaceDlg::ApplyLanguageTexts(const QString& languageText)

@@ -4,15 +4,13 @@
 #include "app/ResourceIds.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimerEvent>
 
 #include <algorithm>
 
 CSynpadDlg::CSynpadDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(parent)
     , m_dlgReplace(this)
     , m_dlgProgress(this)
     , m_dlgAutoRewriteMsg(this)
@@ -82,7 +80,8 @@ void CSynpadDlg::ConnectMessageMap()
     connect(&m_cmbStatistics, &CComboBoxCtrl::selChange, this, &CSynpadDlg::OnCbnSelchangeStatistics);
     button(m_btnMinimize, IDC_MINIMIZE, &CSynpadDlg::OnBnClickedMinimize);
     button(m_btnClose, IDC_CLOSE, &CSynpadDlg::OnBnClickedClose);
-    // WM_LBUTTONDOWN, WM_LBUTTONUP: mousePressEvent, mouseReleaseEvent.
+    // WM_LBUTTONDOWN, WM_LBUTTONUP: the skinned dialog's window drag
+    // (CSkinnedDialog::OnLButtonDown, OnLButtonUp).
     button(m_btnMagicRewrite, IDC_MAGIC_REWRITE, &CSynpadDlg::OnBnClickedMagicRewrite);
     // WM_TIMER: timerEvent.
     button(m_btnMenuBar[0], IDC_MENU_FILE, &CSynpadDlg::OnBnClickedMenuFile);
@@ -162,20 +161,6 @@ void CSynpadDlg::LoadAccelerators()
 void CSynpadDlg::paintEvent(QPaintEvent* event)
 {
     OnPaint(event);
-}
-
-void CSynpadDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(event->modifiers(), event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CSynpadDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(event->modifiers(), event->position().toPoint());
-    QDialog::mouseReleaseEvent(event);
 }
 
 void CSynpadDlg::timerEvent(QTimerEvent* event)

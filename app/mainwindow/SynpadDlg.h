@@ -19,6 +19,7 @@
 #include "controls/skin/NCheckEx.h"
 #include "controls/skin/NStaticEx.h"
 #include "controls/skin/SkinTab.h"
+#include "controls/skin/SkinnedDialog.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/text/WordToken.h"
 #include "online/LocalTranslationService.h"
@@ -56,7 +57,7 @@ class QShortcut;
 //
 // The data members stand in the order the dialog has always declared them
 // (construction runs in that order, destruction in reverse).
-class CSynpadDlg : public QDialog
+class CSynpadDlg : public CSkinnedDialog
 {
     Q_OBJECT
 
@@ -65,7 +66,6 @@ public:
     ~CSynpadDlg() override;
 
     // ---- Data members, in declaration order ------------------------------------
-    std::unique_ptr<CBackGround> m_pBackGround;      // skin painter and window drag
     QIcon m_hIcon;                                   // window icon (resource 104), also drawn when minimised
     CMyRichEditCtrl m_editArticle;                   // 1002: the working article
     CMyRichEditCtrl m_editSource;                    // 1003: original article, generator's scratch editor
@@ -258,8 +258,6 @@ public:
     void OnSettings();
     void OnBnClickedMinimize();
     void OnBnClickedClose();
-    void OnLButtonDown(Qt::KeyboardModifiers flags, const QPoint& point);
-    void OnLButtonUp(Qt::KeyboardModifiers flags, const QPoint& point);
     void OnBnClickedMenuFile();
     void OnBnClickedMenuEdit();
     void OnBnClickedMenuSettings();
@@ -447,8 +445,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -40,8 +40,7 @@ void CSynpadDlg::OnPaint(QPaintEvent*)
         m_hIcon.paint(&dc, QRect(QPoint((width() - icon.width() + 1) / 2, (height() - icon.height() + 1) / 2), icon));
         return;
     }
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(dc);
+    PaintBackground(dc);
     for (int i = 0; i < 5; ++i) {
         PaintTransparentBitmap(m_pMenuIconRects[i], dc, kMenuIcons[i]);
         // The bar is painted: the buttons draw their captions over it.

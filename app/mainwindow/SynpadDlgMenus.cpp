@@ -220,16 +220,6 @@ void CSynpadDlg::OnBnClickedClose()
     accept();
 }
 
-void CSynpadDlg::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, const QPoint& point)
-{
-    m_pBackGround->BeginDrag(point);
-}
-
-void CSynpadDlg::OnLButtonUp(Qt::KeyboardModifiers /*flags*/, const QPoint& /*point*/)
-{
-    m_pBackGround->EndDrag();
-}
-
 void CSynpadDlg::OnMenuCommand(int id)
 {
     if (id >= kFirstLanguageCommand && id <= kLastLanguageCommand)

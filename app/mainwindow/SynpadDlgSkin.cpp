@@ -28,9 +28,8 @@ void CSynpadDlg::SkinActionButtons()
         SkinButton(m_btnWordsInfo, 5, {kWordsInfo, kWordsInfoHover, kWordsInfoHover, kWordsInfo}, kBlack);
         m_btnWordsInfo.SetIconBitmaps(kWordsInfoIcon, kWordsInfoIcon, kWordsInfoIcon, kWordsInfoIcon);
         m_btnWordsInfo.SetCaption(QStringLiteral("Total:12345"));
-        for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo})
-            SetButtonFont(*action, QStringLiteral("Arial"), 16, 700);
-        SetButtonFont(m_btnSaveAll, QStringLiteral("Arial"), 13, 15);
+        SetButtonFonts({&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo}, 16, 700);
+        SetButtonFonts({&m_btnSaveAll}, 13, 15);
     });
 }
 

@@ -44,8 +44,7 @@ template <typename Control> void place(Control& control, QWidget* parent, int id
 } // namespace
 
 CDlgReplace::CDlgReplace(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     // The keyboard stays with the article editor while the picker shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -156,27 +155,10 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
 {
     // The skin's background with the one-pixel black frame of the template.
     QPainter painter(this);
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(painter);
-    else
+    if (!PaintBackground(painter))
         painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-// A drag on the picker's background moves it.
-void CDlgReplace::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->BeginDrag(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CDlgReplace::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }
 
 // ---- The look-up and the list -------------------------------------------------
