@@ -1,5 +1,6 @@
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "../MainWindowControls.h"
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -41,6 +42,9 @@ protected:
     }
     void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
 
+    // The synonym picker, which holds the connection.
+    CDlgReplace& picker() const { return MainWindowControls(dialog).dlgReplace(); }
+
     TempProgramFolder folder;
     const QString keyed = folder.filePath(QStringLiteral("SysFuns.dll"));
     const QString plain = folder.filePath(QStringLiteral("SysFunsSource.db"));
@@ -75,8 +79,8 @@ TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPasswor
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.m_strDatabasePath, keyed);
-    ASSERT_NE(dialog.m_dlgReplace.m_pConnection, nullptr);
-    ASSERT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(dialog.m_dlgReplace.m_pSynonymStore.get()));
+    ASSERT_NE(picker().m_pConnection, nullptr);
+    ASSERT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().m_pSynonymStore.get()));
     SynonymStore& store = *dialog.synonymStore();
     EXPECT_EQ(QuerySynonymsFrom(store, QStringLiteral("Run"), QString(), true), QStringLiteral("<verb>race,jog"));
     EXPECT_EQ(QueryWordListFrom(store, QStringLiteral("t"), QStringLiteral("take%")), QStringLiteral("take on"));
@@ -88,7 +92,7 @@ TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection
     folder.writeBytes(QStringLiteral("SysFuns.key"), "Elk Oak Fig Kelp");
     EXPECT_FALSE(dialog.OpenDatabaseConnection());
     EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("file is encrypted or is not a database"))});
-    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+    EXPECT_EQ(picker().m_pConnection, nullptr);
     EXPECT_EQ(dialog.synonymStore(), nullptr);
 }
 
@@ -97,7 +101,7 @@ TEST_F(SynpadDlgDatabase, MissingLibraryIsReportedBeforeAnyOpen)
     QFile::remove(keyed);
     EXPECT_FALSE(dialog.OpenDatabaseConnection());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Can not find Database,Please Reinstall!")});
-    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+    EXPECT_EQ(picker().m_pConnection, nullptr);
 }
 
 TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)
