@@ -5,6 +5,7 @@
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "engine/generation/ArticleGeneration.h"
 #include "engine/generation/ReplacedWordColours.h"
 #include "platform/FileIo.h"
@@ -29,7 +30,7 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
 {
     const QString language = LoadLanguageText(g_strLanguage);
     if (g_bAutoRewriteBusy) {
-        LanguageMessageBox(language, 16, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgAutoRewriteBusy, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
     if (RunIsUnderWay())
@@ -37,12 +38,12 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
     g_bAutoRewriteBusy = true;
     UpdateData(true);
     if (m_strArticle.isEmpty()) {
-        LanguageMessageBox(language, 12, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticle, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         g_bAutoRewriteBusy = false;
         return;
     }
     if (m_strArticleAmount.isEmpty()) {
-        LanguageMessageBox(language, 7, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticleAmount, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         g_bAutoRewriteBusy = false;
         return;
     }

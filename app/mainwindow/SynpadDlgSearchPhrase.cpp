@@ -4,6 +4,7 @@
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/ReservedWordHighlight.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 
 #include <utility>
 
@@ -11,7 +12,7 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
 {
     const QString language = LoadLanguageText(g_strLanguage);
     if (g_bAutoRewriteBusy) {
-        LanguageMessageBox(language, 16, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgAutoRewriteBusy, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         return;
     }
     // A run still on its last steps works the editor and the working files.
@@ -19,7 +20,7 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
         return;
     m_strArticle = m_editArticle.GetWindowText();
     if (m_strArticle.isEmpty()) {
-        LanguageMessageBox(language, 12, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticle, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
     SearchPhraseRun::Inputs inputs;

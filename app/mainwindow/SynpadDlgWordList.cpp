@@ -39,11 +39,6 @@ void CSynpadDlg::UpdateReplacedCount(int n)
     Steps().UpdateReplacedCount(n);
 }
 
-int CSynpadDlg::TestPhrase(const QString& phrase)
-{
-    return Steps().TestPhrase(phrase);
-}
-
 bool CSynpadDlg::MergePhrases(const QString& article, QString& list)
 {
     return Steps().MergePhrases(article, list);

@@ -391,7 +391,8 @@ void AutoRewriteRun::FinishRun()
     m_window.WaitBox().CloseFromRun();
     if (!truncated)
         ReportRunFailure(error);
-    LanguageMessageBox(6, QMessageBox::Information, QMessageBox::Ok, QString(), m_window.MessageOwner());
+    LanguageMessageBox(kMsgGenerationFinished, QMessageBox::Information, QMessageBox::Ok, QString(),
+                       m_window.MessageOwner());
     GiveSelectionNotificationsBack();
     m_window.ArticleEditor().HideSelection(false);
     m_bGenerated = true;

@@ -30,7 +30,7 @@ constexpr int kRestoreSleepMs = 3000;
 // The settings of the translation page, its service and the probe.
 QString MagicSetting(const QString& key)
 {
-    return ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\n") + key + QLatin1Char('='));
+    return ReadIniValue(kConfigIni, QStringLiteral("\r\n") + key + QLatin1Char('='));
 }
 
 // The language pair one of the pages has failed for: it has no route for it.
@@ -82,7 +82,7 @@ void MagicRewriteRun::Run()
     QWidget* owner = m_window.MessageOwner();
     if (!m_bBrowserChecked) {
         if (IsBrowserVersionTooOld(CTraslateDlg::BrowserVersion())) {
-            LanguageMessageBox(24, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
+            LanguageMessageBox(kMsgBrowserTooOld, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
             return;
         }
         m_bBrowserChecked = true;
@@ -90,18 +90,18 @@ void MagicRewriteRun::Run()
     m_window.WordAmountLabel().ShowWindow(SW_HIDE);
     m_window.ReplacedLabel().ShowWindow(SW_HIDE);
     if (m_bMagicRunning) {
-        LanguageMessageBox(14, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
+        LanguageMessageBox(kMsgMagicRewriteBusy, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
         return;
     }
     if (g_bAutoRewriteBusy) {
-        LanguageMessageBox(16, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
+        LanguageMessageBox(kMsgAutoRewriteBusy, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
         return;
     }
     CMyRichEditCtrl& article = m_window.ArticleEditor();
     m_bMagicRunning = true;
     m_texts.source = article.GetWindowText();
     if (m_texts.source.isEmpty()) {
-        LanguageMessageBox(12, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
+        LanguageMessageBox(kMsgNoArticle, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
         m_bMagicRunning = false;
         return;
     }
@@ -118,7 +118,7 @@ void MagicRewriteRun::Run()
     m_texts.lang3 = chain.lang3;
     m_window.ScratchEditor().SetWindowText(m_texts.source);
     m_texts.source = PrepareMagicSource(m_texts.source);
-    article.SetWindowText(MessageValue(CurrentLanguageText(), QStringLiteral("MessageBox_13")));
+    article.SetWindowText(MessageValue(CurrentLanguageText(), MessageKey(kMsgMagicRewriting)));
 
     m_texts.page = page;
     NavigateAwaiting(Page(1), TranslationTarget(page, m_texts.lang1));
@@ -160,7 +160,8 @@ bool MagicRewriteRun::PrepareTranslationService(QString* page)
     QString error;
     if (!address.probe.isEmpty() && !ProbeConnection(address.probe, &error)) {
         m_translationService.Stop();
-        LanguageMessageBox(26, QMessageBox::Critical, QMessageBox::Ok, QString(), m_window.MessageOwner());
+        LanguageMessageBox(kMsgNetworkError, QMessageBox::Critical, QMessageBox::Ok, QString(),
+                           m_window.MessageOwner());
         return false;
     }
     *page = address.page;
@@ -277,7 +278,8 @@ void MagicRewriteRun::TimeOutMagicRewrite(const QString& message)
         page->DestroyWindow();
     EndMagicRun();
     if (message.isEmpty())
-        LanguageMessageBox(15, QMessageBox::Critical, QMessageBox::Ok, QString(), m_window.MessageOwner());
+        LanguageMessageBox(kMsgMagicRewriteTimedOut, QMessageBox::Critical, QMessageBox::Ok, QString(),
+                           m_window.MessageOwner());
     else
         ReportServiceFailure(message);
     RestoreOriginalArticle();

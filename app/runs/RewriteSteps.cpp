@@ -76,11 +76,6 @@ void RewriteSteps::UpdateReplacedCount(int n)
         label.SetText(*text);
 }
 
-int RewriteSteps::TestPhrase(const QString& phrase)
-{
-    return TestPhraseIn(RunLibrary(m_settings.library), phrase);
-}
-
 bool RewriteSteps::MergePhrases(const QString& article, QString& list)
 {
     SynonymStore& store = RunLibrary(m_settings.library);

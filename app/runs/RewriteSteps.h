@@ -55,8 +55,6 @@ public:
     // Adds n to the counter of the "Replaced:" label and rewrites its rate;
     // a label without a count stays as it is.
     void UpdateReplacedCount(int n);
-    // The PhraseMatch bits of phrase in the library.
-    int TestPhrase(const QString& phrase);
     // Joins the list's runs of words that the library holds as one entry
     // and writes the list to temp.dat (an empty list is left alone: true).
     // false on abort (the list may hold merged entries, temp.dat keeps what
