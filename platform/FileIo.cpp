@@ -58,6 +58,19 @@ bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error)
     return true;
 }
 
+bool WriteAllBytes(QFileDevice& file, const QByteArray& bytes)
+{
+    // A write that stops short sets no error of its own; only the next call,
+    // which fails at once, carries the reason.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return file.flush();
+}
+
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
@@ -65,7 +78,9 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         setError(error, path, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The flush inside commit() does not fail the commit: a full disk would
+    // replace the old file with a cut one. Nothing is committed unflushed.
+    if (!WriteAllBytes(file, bytes) || !file.commit()) {
         setError(error, path, file.errorString());
         return false;
     }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // Whole-file reading and writing. Every function returns false on failure and
 // then, when error is given, puts a message naming the file into it.
 // Writes go to a temporary file in the same folder that replaces the target
@@ -15,6 +17,12 @@ enum class Utf16Bom {
 
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error = nullptr);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Writes all of bytes to a file open for writing and flushes them out, so
+// that a full disk fails here rather than unnoticed in a later close. On
+// failure the file's error text is the system's reason ("No space left on
+// device"): a short write is continued until the call that fails names it.
+bool WriteAllBytes(QFileDevice& file, const QByteArray& bytes);
 
 // Reads the file as 16-bit little-endian units, byte-order mark included (it
 // becomes a leading U+FEFF). An odd last byte is not part of any unit and is
