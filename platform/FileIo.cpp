@@ -1,8 +1,11 @@
 #include "platform/FileIo.h"
 
+#include "platform/AnsiCodePage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <QtEndian>
 
@@ -39,6 +42,32 @@ QByteArray StringToUtf16Le(const QString& text)
 QString WithoutBom(const QString& text)
 {
     return text.startsWith(QChar(kBom)) ? text.mid(1) : text;
+}
+
+QString DecodeSettingsText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return Utf16LeToString(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        return zero % 2 == 1 ? Utf16LeToString(bytes) : QStringDecoder(QStringDecoder::Utf16BE)(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? AnsiBytesToWide(bytes) : text;
+}
+
+bool ReadSettingsFile(const QString& path, QString* text, QString* error)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(path, &bytes, error))
+        return false;
+    if (text)
+        *text = DecodeSettingsText(bytes);
+    return true;
 }
 
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error)

@@ -31,6 +31,14 @@ bool ReadUtf16File(const QString& path, QString* text, QString* error = nullptr)
 bool WriteUtf16File(const QString& path, const QString& text, Utf16Bom bom = Utf16Bom::AsInText,
                     QString* error = nullptr);
 
+// The text of a settings file in whichever encoding a text editor saved it:
+// UTF-16 with its mark (either byte order) or UTF-8 with its mark; without a
+// mark UTF-16LE when it holds a zero byte at an odd offset (UTF-16BE at an
+// even one; no UTF-8 text holds zero bytes), UTF-8 when it is valid UTF-8,
+// else Windows-1252. The mark is not part of the text.
+QString DecodeSettingsText(const QByteArray& bytes);
+bool ReadSettingsFile(const QString& path, QString* text, QString* error = nullptr);
+
 // The text without a leading U+FEFF.
 QString WithoutBom(const QString& text);
 
