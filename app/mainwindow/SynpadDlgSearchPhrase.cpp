@@ -110,6 +110,7 @@ void CSynpadDlg::RunSearchPhrase()
 
         m_editArticle.SetEventMask(mask & ~ENM_SELCHANGE);
         m_editArticle.SetReadOnly(true);
+        m_editArticle.SetRedraw(false);
         UiThread::call([this] { m_dlgReplace.hide(); });
         NormaliseBlanks(m_strArticle);
         m_editArticle.SetWindowText(m_strArticle);
@@ -176,6 +177,7 @@ void CSynpadDlg::FinishSearchPhrase(std::uint32_t savedMask, bool completed)
     } else {
         m_editArticle.SetEventMask(savedMask);
     }
+    m_editArticle.SetRedraw(true);
     CloseSearchProgressBox();
     m_editArticle.SetReadOnly(false);
 }
