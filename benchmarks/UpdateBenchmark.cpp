@@ -142,8 +142,9 @@ public:
         Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         QThread::msleep(300); // the window settles
         QElapsedTimer clock;
-        Run(QStringLiteral("xdotool"),
-            {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")});
+        // Return presses the default button, Update, as a user's key does
+        // (through the X server: a key sent to the window alone is ignored).
+        Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         clock.start();
         Timing timing;
         while (clock.elapsed() < kBoundMs) {

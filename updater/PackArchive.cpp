@@ -198,37 +198,60 @@ QFileDevice::Permissions ModeFor(const Entry& entry, const QString& replaced, bo
     return program ? WithExecute(mode) : mode;
 }
 
-// Writes the current entry's data to target; the old file stays unless the
-// whole entry was read, held to its stated size and its checksum matched.
-EntryOutcome ExtractCurrent(unzFile archive, const Entry& entry, const QString& target, QFileDevice::Permissions mode,
-                            const UnpackOptions& options)
+// Copies the current entry's data to file, held to its stated size.
+EntryOutcome CopyCurrent(unzFile archive, const Entry& entry, QFile* file, QByteArray* buffer,
+                         const UnpackOptions& options)
 {
-    if (!QDir().mkpath(QFileInfo(target).path()) || QFileInfo(target).isDir())
-        return EntryOutcome::Failed;
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return EntryOutcome::Failed;
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
-    bool ok = file.open();
+    bool ok = file->isOpen();
     bool stopped = false;
     qint64 written = 0;
-    QByteArray buffer(kReadSize, Qt::Uninitialized);
     while (ok) {
         if (options.stopRequested && options.stopRequested()) {
             stopped = true;
             break;
         }
-        const int read = unzReadCurrentFile(archive, buffer.data(), kReadSize);
+        const int read = unzReadCurrentFile(archive, buffer->data(), static_cast<unsigned>(buffer->size()));
         if (read <= 0) {
             ok = read == 0;
             break;
         }
         written += read;
-        ok = written <= entry.size && file.write(buffer.constData(), read) == read;
+        ok = written <= entry.size && file->write(buffer->constData(), read) == read;
     }
     // Closing the entry checks its CRC.
-    ok = unzCloseCurrentFile(archive) == UNZ_OK && ok && !stopped;
-    if (!ok || !file.flush() || !file.setPermissions(mode))
-        return stopped ? EntryOutcome::Stopped : EntryOutcome::Failed;
+    ok = unzCloseCurrentFile(archive) == UNZ_OK && ok && file->flush();
+    if (stopped)
+        return EntryOutcome::Stopped;
+    return ok ? EntryOutcome::Written : EntryOutcome::Failed;
+}
+
+// Writes the current entry's data to target. Into a staging folder, which is
+// scratch until its files move, it goes straight to its place; into the
+// folder itself, the old file stays unless the whole entry was read, held to
+// its stated size and its checksum matched.
+EntryOutcome ExtractCurrent(unzFile archive, const Entry& entry, const QString& target, QFileDevice::Permissions mode,
+                            QByteArray* buffer, const UnpackOptions& options)
+{
+    if (!QDir().mkpath(QFileInfo(target).path()) || QFileInfo(target).isDir())
+        return EntryOutcome::Failed;
+    if (!options.into.isEmpty()) {
+        QFile file(target);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        EntryOutcome outcome = CopyCurrent(archive, entry, &file, buffer, options);
+        if (outcome == EntryOutcome::Written && !file.setPermissions(mode))
+            outcome = EntryOutcome::Failed;
+        file.close();
+        if (outcome != EntryOutcome::Written)
+            QFile::remove(target);
+        return outcome;
+    }
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.open();
+    const EntryOutcome outcome = CopyCurrent(archive, entry, &file, buffer, options);
+    if (outcome != EntryOutcome::Written || !file.setPermissions(mode))
+        return outcome == EntryOutcome::Written ? EntryOutcome::Failed : outcome;
     file.close();
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return EntryOutcome::Failed;
@@ -236,7 +259,8 @@ EntryOutcome ExtractCurrent(unzFile archive, const Entry& entry, const QString& 
     return EntryOutcome::Written;
 }
 
-EntryOutcome UnpackCurrent(unzFile archive, const FolderNames& names, const UnpackOptions& options, QString* name)
+EntryOutcome UnpackCurrent(unzFile archive, const FolderNames& names, QByteArray* buffer, const UnpackOptions& options,
+                           QString* name)
 {
     Entry entry;
     if (!ReadEntry(archive, &entry))
@@ -251,7 +275,7 @@ EntryOutcome UnpackCurrent(unzFile archive, const FolderNames& names, const Unpa
         return QDir().mkpath(target) ? EntryOutcome::Written : EntryOutcome::Failed;
     const QFileDevice::Permissions mode =
         ModeFor(entry, names.inside() + relative, options.programNames.contains(relative));
-    return ExtractCurrent(archive, entry, target, mode, options);
+    return ExtractCurrent(archive, entry, target, mode, buffer, options);
 }
 
 } // namespace
@@ -279,11 +303,12 @@ UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder, c
     outcome.opened = true;
     outcome.entries = static_cast<int>(global.number_entry);
     const FolderNames names(folder);
+    QByteArray buffer(kReadSize, Qt::Uninitialized);
     for (int i = 0; i < outcome.entries; ++i) {
         const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
         QString name;
         const EntryOutcome entry =
-            positioned == UNZ_OK ? UnpackCurrent(archive.get(), names, options, &name) : EntryOutcome::Failed;
+            positioned == UNZ_OK ? UnpackCurrent(archive.get(), names, &buffer, options, &name) : EntryOutcome::Failed;
         if (entry == EntryOutcome::Stopped || (options.stopRequested && options.stopRequested())) {
             outcome.stopped = true;
             break;

@@ -1,9 +1,9 @@
 #include "updater/PackDownload.h"
 
 #include "online/CurlSession.h"
+#include "updater/Sha256.h"
 #include "updater/UpdateTexts.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -115,7 +115,7 @@ DownloadOutcome DownloadPack(CurlSession& session, const UpdatePack& pack, const
         *failure = NotWritten(pack, file.errorString());
         return DownloadOutcome::Failed;
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     DownloadGuard guard(pack, path, limits);
     qint64 done = 0;
     std::optional<qint64> length;
@@ -155,7 +155,7 @@ DownloadOutcome DownloadPack(CurlSession& session, const UpdatePack& pack, const
         *failure = NotWritten(pack, file.errorString());
     else if (!outcome.ok)
         *failure = TransferFailure(session, pack, outcome.error);
-    else if (QString::fromLatin1(hash.result().toHex()).compare(pack.digest, Qt::CaseInsensitive) != 0)
+    else if (QString::fromLatin1(hash.hexResult()).compare(pack.digest, Qt::CaseInsensitive) != 0)
         *failure = Text(UpdateTexts::kWrongDigest).arg(pack.fileName);
     else
         return DownloadOutcome::Done;

@@ -187,6 +187,14 @@ bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error)
     return SyncFolder(QFileInfo(path).path()) || Fail(error);
 }
 
+bool CreateMark(const QString& path, QString* error)
+{
+    Descriptor file(::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (file.get() < 0 || !file.close())
+        return Fail(error);
+    return SyncFolder(QFileInfo(path).path()) || Fail(error);
+}
+
 bool SyncFolder(const QString& folder)
 {
     Descriptor descriptor(::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -36,6 +36,10 @@ bool RemoveEmptyFolder(const QString& path);
 // renamed over path, and the rename itself flushed.
 [[nodiscard]] bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Creates an empty file at path (replacing none) and flushes its name to
+// the disk: a mark whose presence is what it says.
+[[nodiscard]] bool CreateMark(const QString& path, QString* error = nullptr);
+
 // Flushes the folder's entries (renames and removals in it) to the disk.
 bool SyncFolder(const QString& folder);
 // Flushes everything written on the file system that holds path.

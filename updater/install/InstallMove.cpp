@@ -85,7 +85,7 @@ MoveOutcome MoveIntoPlace(const UpdateWorkFolder& work, const InstallPlan& plan,
     // after a power cut the mark never stands for files that did not arrive.
     // (Undoing needs no such flush: the old files were never written.)
     if (!PlaceAll(work, plan, hooks, &stopped, error) || !FileSteps::SyncFileSystem(work.programFolder()) ||
-        !FileSteps::WriteDurably(work.installedMark(), QByteArray(), &reason)) {
+        !FileSteps::CreateMark(work.installedMark(), &reason)) {
         if (!stopped && error->isEmpty())
             *error = reason.isEmpty() ? QStringLiteral("the files cannot be flushed to the disk") : reason;
         UndoMove(work, plan, hooks);
