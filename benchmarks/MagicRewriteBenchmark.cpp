@@ -4,10 +4,13 @@
 // the time end to end, the share of the article's words changed and the
 // share of the words back that are foreign: neither in the system's English
 // word lists (Debian's wamerican and wbritish) nor in the article, each
-// foreign word with its count.
+// foreign word with its count. Then what the service's output leaves in the
+// text: double blanks, blanks at the open side of quotes and brackets,
+// blanks at a line's start, the service's marks ("*73e") and sentences that
+// start in lower case.
 // magicrewrite_benchmark [--article FILE] [program folder]
 // The article is our own (public-domain prose) unless FILE names another
-// (UTF-8 text).
+// (UTF-8 text); benchmarks/articles/ holds a second one.
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "benchmarks/MagicRewriteArticle.h"
@@ -91,6 +94,66 @@ QStringList ForeignWords(const QString& original, const QString& result)
     return foreign;
 }
 
+int CountMatches(const QString& text, const QString& pattern)
+{
+    const QRegularExpression expression(
+        pattern, QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption);
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = expression.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// Blanks after an opening bracket or curly quote, and after a straight
+// quote that opens (an even number of them in front of it in its line).
+int OpenSideBlanks(const QString& text)
+{
+    int count = CountMatches(text, QStringLiteral("[(\\[{\u201C\u2018] "));
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        for (qsizetype at = line.indexOf(u'"'); at >= 0; at = line.indexOf(u'"', at + 1)) {
+            if (at + 1 < line.size() && line[at + 1] == u' ' && QStringView(line).left(at).count(u'"') % 2 == 0)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The service's marks: "*", "#" or "@" at the start of a word, in forms the
+// article does not have.
+int ServiceMarks(const QString& original, const QString& result)
+{
+    static const QRegularExpression marked(QStringLiteral("(?<![\\p{L}\\p{N}])[*#@]+[\\p{L}\\p{N}]+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = marked.globalMatch(result); it.hasNext();)
+        count += !original.contains(it.next().captured());
+    return count;
+}
+
+// What the service's output leaves in a text, counted plainly: a sentence
+// starts a line or follows ".", "!" or "?" and a blank (opening quotes and
+// brackets before its first letter).
+struct Leftovers
+{
+    int doubleBlanks = 0;
+    int openSideBlanks = 0;
+    int lineStartBlanks = 0;
+    int marks = 0;
+    int lowerCaseStarts = 0;
+};
+
+Leftovers LeftoversOf(const QString& original, const QString& result)
+{
+    Leftovers left;
+    left.doubleBlanks = CountMatches(result, QStringLiteral("\\S[ \\t\\x{00A0}]{2,}(?=\\S)"));
+    left.openSideBlanks = OpenSideBlanks(result);
+    left.lineStartBlanks = CountMatches(result, QStringLiteral("^[ \\t\\x{00A0}]+\\S"));
+    left.marks = ServiceMarks(original, result);
+    left.lowerCaseStarts =
+        CountMatches(result, QStringLiteral("(?:^[ \\t]*|[.!?][ \\t]+)[\"'(\\[\u201C\u2018]*\\p{Ll}"));
+    return left;
+}
+
 void WriteConfig(const QString& extraLine)
 {
     WriteUtf16File(QStringLiteral("Config.ini"), DefaultConfigText() + extraLine, Utf16Bom::Ensure);
@@ -115,6 +178,10 @@ void RunOnce(CSynpadDlg& dialog, const QString& article, const char* label)
                 100.0 * ShareChanged(article, result), static_cast<long long>(Words(article).size()),
                 static_cast<long long>(back), back == 0 ? 0.0 : 100.0 * double(foreign.size()) / double(back),
                 qPrintable(listed.join(QStringLiteral(", "))));
+    const Leftovers left = LeftoversOf(article, result);
+    std::printf("%-34s %d double blanks, %d blanks inside quotes or brackets, %d at a line's start, %d marks, "
+                "%d sentences starting in lower case\n",
+                "", left.doubleBlanks, left.openSideBlanks, left.lineStartBlanks, left.marks, left.lowerCaseStarts);
 }
 
 } // namespace

@@ -2,19 +2,15 @@
 
 #include "online/FileVersion.h"
 #include "online/OnlineSettings.h"
+#include "platform/OwnedWorker.h"
 
-#include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <functional>
-#include <memory>
-#include <thread>
 
 // One update check at a time on a thread of its own, so that the window
 // keeps answering while update.ini arrives (it may take up to the checker's
-// time limit). Owned and driven by the UI thread; the check never waits for
-// the UI thread, so stopping it is a plain join.
+// time limit). Owned and driven by the UI thread.
 class CRenewickerThread
 {
 public:
@@ -38,12 +34,8 @@ public:
     void Stop();
 
 private:
-    void Join();
-
-    // Delivers the outcome on the UI thread; what is posted to it is
-    // dropped with it.
-    std::unique_ptr<QObject> m_receiver;
-    std::shared_ptr<std::atomic<bool>> m_stop;
+    // The check's thread: its stop request makes the request fail, and the
+    // outcome is delivered through it.
+    OwnedWorker m_worker;
     bool m_bRunning = false;
-    std::thread m_thread;
 };

@@ -70,6 +70,7 @@ bool CTraslateDlg::Create()
     m_profile = SharedProfile();
     m_page = std::make_unique<SilentWebPage>(m_profile.get());
     m_view = std::make_unique<QWebEngineView>(this);
+    m_view->setObjectName(QStringLiteral("view"));
     m_view->setPage(m_page.get());
     layout()->addWidget(m_view.get());
     QWebEnginePage* page = m_page.get();

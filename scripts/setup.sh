@@ -27,6 +27,10 @@ debian_packages=(
   # The English word lists (with inflected forms): the engine's spelling variants are built from
   # what they spell differently, and the Magic Rewrite benchmark checks its words against them
   wamerican wbritish
+  # Their larger lists: every form the word-form rules make must be one of their words
+  wamerican-large wbritish-large
+  # The rewrite-quality benchmark's dictionaries of English words (link-grammar's own lists, hunspell's)
+  link-grammar-dictionaries-en hunspell hunspell-en-us
 )
 
 missing=()

@@ -27,6 +27,8 @@ CAutoRewriteMsgDlg::CAutoRewriteMsgDlg(QWidget* parent)
     m_stcMessage->setText(QStringLiteral("Auto-rewriting,Please wait..."));
     m_stcMessage->setWordWrap(true);
     m_btnAbort->setGeometry(DialogUnits::toPixels(54, 39, 59, 17, kShellDlg8));
+    m_stcMessage->setObjectName(QStringLiteral("stcMessage"));
+    m_btnAbort->setObjectName(QStringLiteral("btnAbort"));
     // Enter must not press Abort.
     m_btnAbort->setAutoDefault(false);
     m_btnAbort->setDefault(false);

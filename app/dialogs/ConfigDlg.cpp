@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,11 +59,27 @@ CConfigDlg::~CConfigDlg() = default;
 
 void CConfigDlg::CreateControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &m_stcTitle, &m_btnClose, &m_stcLanguage, &m_cmbLanguage, &m_stcArticleAmount, &m_cmbArticleAmount,
-             &m_stcReplaceRate, &m_cmbReplaceRate, &m_chkShowSource, &m_stcIgnoreWords, &m_editIgnoreWords,
-             &m_stcReservedWords, &m_editReservedWords, &m_btnOK, &m_btnCancel})
+    const std::pair<QWidget*, const char*> names[] = {
+        {&m_stcTitle, "stcTitle"},
+        {&m_btnClose, "btnClose"},
+        {&m_stcLanguage, "stcLanguage"},
+        {&m_cmbLanguage, "cmbLanguage"},
+        {&m_stcArticleAmount, "stcArticleAmount"},
+        {&m_cmbArticleAmount, "cmbArticleAmount"},
+        {&m_stcReplaceRate, "stcReplaceRate"},
+        {&m_cmbReplaceRate, "cmbReplaceRate"},
+        {&m_chkShowSource, "chkShowSource"},
+        {&m_stcIgnoreWords, "stcIgnoreWords"},
+        {&m_editIgnoreWords, "editIgnoreWords"},
+        {&m_stcReservedWords, "stcReservedWords"},
+        {&m_editReservedWords, "editReservedWords"},
+        {&m_btnOK, "btnOK"},
+        {&m_btnCancel, "btnCancel"},
+    };
+    for (const auto& [control, name] : names) {
         control->setParent(this);
+        control->setObjectName(QLatin1String(name));
+    }
     Place(m_stcTitle, 9, 4, 82, 9);
     Place(m_btnClose, 352, 2, 12, 8);
     Place(m_stcLanguage, 13, 25, 62, 9);

@@ -12,29 +12,17 @@
 
 namespace {
 
-// Control ids of template 108.
-constexpr int IDC_FIND_TEXT = 1041;
-constexpr int IDC_REPLACE_TEXT = 1042;
-constexpr int IDC_FIND_LABEL = 1084;
-constexpr int IDC_REPLACE_LABEL = 1085;
-constexpr int IDC_CLOSE = 1102;
-constexpr int IDC_REPLACE = 1046;
-constexpr int IDC_REPLACE_ALL = 1047;
-constexpr int IDC_FIND_NEXT = 1011;
-constexpr int IDC_CANCEL = 2;
-constexpr int IDC_TITLE = 1136;
-
 constexpr std::uint32_t kFindFlags = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
 constexpr int kMessageEmptyText = 9;
 constexpr int kMessageReplaceFinished = 10;
 constexpr int kMessageNotFound = 11;
 
 template <typename Control>
-void Place(Control& control, QWidget* parent, int id, int x, int y, int width, int height,
+void Place(Control& control, QWidget* parent, const char* name, int x, int y, int width, int height,
            const QString& text = QString())
 {
     control.setParent(parent);
-    control.setObjectName(QString::number(id));
+    control.setObjectName(QLatin1String(name));
     control.setGeometry(DialogUnits::toPixels(x, y, width, height, DialogUnits::kShellDlg8));
     if (!text.isEmpty())
         control.setText(text);
@@ -75,16 +63,16 @@ void CFindAndReplaceDlg::CreateControls()
 {
     setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(369, 161), DialogUnits::kShellDlg8));
-    Place(m_editFind, this, IDC_FIND_TEXT, 155, 45, 173, 12);
-    Place(m_editReplace, this, IDC_REPLACE_TEXT, 156, 86, 172, 12);
-    Place(m_btnReplace, this, IDC_REPLACE, 32, 121, 64, 17, QStringLiteral("Replace(&R)"));
-    Place(m_btnReplaceAll, this, IDC_REPLACE_ALL, 100, 121, 64, 17, QStringLiteral("Replace all(&A)"));
-    Place(m_btnFindNext, this, IDC_FIND_NEXT, 190, 121, 64, 17, QStringLiteral("Find Next(&F)"));
-    Place(m_btnCancel, this, IDC_CANCEL, 280, 121, 64, 17, QStringLiteral("Cancel"));
-    Place(m_stcFindLabel, this, IDC_FIND_LABEL, 91, 47, 60, 8, QStringLiteral("Find Content:"));
-    Place(m_stcReplaceLabel, this, IDC_REPLACE_LABEL, 91, 88, 60, 8, QStringLiteral("Replaced by:"));
-    Place(m_btnClose, this, IDC_CLOSE, 349, 2, 14, 13, QString(QChar(0x00D7)));
-    Place(m_stcTitle, this, IDC_TITLE, 6, 3, 104, 10);
+    Place(m_editFind, this, "editFind", 155, 45, 173, 12);
+    Place(m_editReplace, this, "editReplace", 156, 86, 172, 12);
+    Place(m_btnReplace, this, "btnReplace", 32, 121, 64, 17, QStringLiteral("Replace(&R)"));
+    Place(m_btnReplaceAll, this, "btnReplaceAll", 100, 121, 64, 17, QStringLiteral("Replace all(&A)"));
+    Place(m_btnFindNext, this, "btnFindNext", 190, 121, 64, 17, QStringLiteral("Find Next(&F)"));
+    Place(m_btnCancel, this, "btnCancel", 280, 121, 64, 17, QStringLiteral("Cancel"));
+    Place(m_stcFindLabel, this, "stcFindLabel", 91, 47, 60, 8, QStringLiteral("Find Content:"));
+    Place(m_stcReplaceLabel, this, "stcReplaceLabel", 91, 88, 60, 8, QStringLiteral("Replaced by:"));
+    Place(m_btnClose, this, "btnClose", 349, 2, 14, 13, QString(QChar(0x00D7)));
+    Place(m_stcTitle, this, "stcTitle", 6, 3, 104, 10);
     for (QWidget* child : std::initializer_list<QWidget*>{&m_editFind, &m_editReplace, &m_btnReplace, &m_btnReplaceAll,
                                                           &m_btnFindNext, &m_btnCancel, &m_btnClose})
         child->installEventFilter(this);

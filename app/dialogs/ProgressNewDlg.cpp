@@ -77,8 +77,9 @@ CProgressNewDlg::CProgressNewDlg(QWidget* parent)
     setFixedSize(DialogUnits::toPixels(QSize(185, 57), kShellDlg8));
     m_btnPause->setGeometry(DialogUnits::toPixels(75, 35, 43, 16, kShellDlg8));
     m_btnCancel->setGeometry(DialogUnits::toPixels(128, 35, 43, 16, kShellDlg8));
-    m_btnPause->setObjectName(QString::number(IDC_PAUSE));
-    m_btnCancel->setObjectName(QString::number(IDC_CANCEL));
+    m_btnPause->setObjectName(QStringLiteral("btnPause"));
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_stcState->setObjectName(QStringLiteral("stcState"));
     for (QPushButton* button : {m_btnPause, m_btnCancel}) {
         // Enter presses only the focused button, never a default one.
         button->setAutoDefault(false);

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 // Control ids of dialog 192.
@@ -84,10 +86,24 @@ void CWordsOptimization::Create(QWidget* picker)
 
 void CWordsOptimization::CreateControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &m_editWord, &m_cmbTypes, &m_btnDeleteType, &m_listWordSynonyms, &m_btnUp, &m_btnDown, &m_stcSynonym,
-             &m_editSynonym, &m_btnAddSynonym, &m_stcNewType, &m_cmbNewType, &m_btnAddType})
+    const std::pair<QWidget*, const char*> names[] = {
+        {&m_editWord, "editWord"},
+        {&m_cmbTypes, "cmbTypes"},
+        {&m_btnDeleteType, "btnDeleteType"},
+        {&m_listWordSynonyms, "listWordSynonyms"},
+        {&m_btnUp, "btnUp"},
+        {&m_btnDown, "btnDown"},
+        {&m_stcSynonym, "stcSynonym"},
+        {&m_editSynonym, "editSynonym"},
+        {&m_btnAddSynonym, "btnAddSynonym"},
+        {&m_stcNewType, "stcNewType"},
+        {&m_cmbNewType, "cmbNewType"},
+        {&m_btnAddType, "btnAddType"},
+    };
+    for (const auto& [control, name] : names) {
         control->setParent(this);
+        control->setObjectName(QLatin1String(name));
+    }
     Place(m_editWord, 2, 3, 77, 13);
     Place(m_cmbTypes, 82, 3, 67, 13);
     Place(m_btnDeleteType, 154, 4, 11, 11);
@@ -116,8 +132,6 @@ void CWordsOptimization::CreateControls()
     m_cmbTypes.SetDlgCtrlID(IDC_TYPES);
     m_cmbNewType.SetDlgCtrlID(IDC_NEW_TYPE);
     m_listWordSynonyms.SetDlgCtrlID(IDC_SYNONYMS);
-    m_editWord.setObjectName(QString::number(IDC_WORD));
-    m_editSynonym.setObjectName(QString::number(IDC_SYNONYM));
 
     for (const QString& type : PartsOfSpeech())
         m_cmbNewType.AddString(type);
@@ -127,6 +141,7 @@ void CWordsOptimization::CreateControls()
     m_listWordSynonyms.InsertColumn(1, QStringLiteral("词性"), LVCFMT_LEFT, 50);
 
     m_pMenu = new QMenu(this);
+    m_pMenu->setObjectName(QStringLiteral("menu"));
     m_pMenu->addAction(QStringLiteral("删除"), this, &CWordsOptimization::OnDeleteSynonym);
 }
 

@@ -42,6 +42,7 @@ void CSynpadApp::CreateMissingWorkingFiles()
 std::unique_ptr<QWidget> CSynpadApp::ShowSplash()
 {
     auto splash = std::make_unique<CDlgWelcome>();
+    splash->setObjectName(QStringLiteral("dlgWelcome"));
     splash->Create();
     return splash;
 }

@@ -2,7 +2,9 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/ResourceIds.h"
+#include "app/mainwindow/CommandNames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -117,6 +119,14 @@ void CSynpadDlg::ConnectMessageMap()
         });
     }
 
+    // Every command also as a named action of the window (not on any menu,
+    // without a shortcut): triggered, it goes the way a menu item goes.
+    for (const CommandEntry& entry : m_commandMap) {
+        auto* action = new QAction(this);
+        action->setObjectName(CommandObjectName(entry.id));
+        connect(action, &QAction::triggered, this, [this, id = entry.id] { OnCommand(id); });
+    }
+
     // Abort gives the article editor its selection notifications back at once.
     m_dlgAutoRewriteMsg.SetAbortTarget(
         &m_bAbortAutoRewrite, [this] { m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE); });
@@ -124,7 +134,7 @@ void CSynpadDlg::ConnectMessageMap()
 
 bool CSynpadDlg::RunIsUnderWay() const
 {
-    return m_searchPhraseThread.IsAlive() || m_autoRewriteThread.IsAlive();
+    return m_searchPhraseThread.IsRunning() || m_autoRewriteThread.IsRunning();
 }
 
 bool CSynpadDlg::OnCommand(int id)

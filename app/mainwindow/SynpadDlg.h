@@ -5,7 +5,6 @@
 #include "app/dialogs/ProgressNewDlg.h"
 #include "app/files/ArticleRtfWriter.h"
 #include "app/picker/DlgReplace.h"
-#include "app/runs/RunThread.h"
 #include "controls/fonts/ColorButton.h"
 #include "controls/fonts/ComboBoxCtrl.h"
 #include "controls/fonts/WizFontsEnumerator.h"
@@ -25,6 +24,7 @@
 #include "online/RenewickerThread.h"
 #include "online/TraslateDlg.h"
 #include "platform/DialogFocusReturn.h"
+#include "platform/OwnedWorker.h"
 #include "platform/WindowTimers.h"
 
 class DbError;
@@ -529,7 +529,7 @@ private:
 
     // The search-phrase run: its thread, and whether the starter's progress
     // box has not shown yet (0), is shown (1) or has ended (2).
-    RunThread m_searchPhraseThread;
+    OwnedWorker m_searchPhraseThread;
     std::atomic<int> m_nSearchBoxState{0};
     bool SearchCancelled() const;
     // The search run's check points: waits while the box is paused.
@@ -542,7 +542,7 @@ public:
     void FocusArticle();
 
 private:
-    RunThread m_autoRewriteThread;
+    OwnedWorker m_autoRewriteThread;
     bool m_bGenerationStarted = false; // the run's thread reached the article loop
     bool m_bWriteBackFailed = false;   // reported for the shown article already
     // The row whose missing file was reported: the list reports one

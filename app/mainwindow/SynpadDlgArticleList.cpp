@@ -78,6 +78,7 @@ void CSynpadDlg::OnEnChangeArticle()
 QMenu* CSynpadDlg::CreateArticleListMenu()
 {
     auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menuArticleList"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString language = LoadLanguageText(g_strLanguage);
     const struct

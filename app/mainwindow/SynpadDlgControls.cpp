@@ -5,6 +5,8 @@
 #include "controls/skin/SkinResources.h"
 #include "platform/DialogUnits.h"
 
+#include <utility>
+
 namespace {
 
 // The edit part of a drop-down; the template gives combo boxes no height.
@@ -16,7 +18,6 @@ void place(Control& control, QWidget* parent, int id, int x, int y, int width, i
 {
     control.setParent(parent);
     control.SetDlgCtrlID(id);
-    control.setObjectName(QString::number(id));
     control.setGeometry(DialogUnits::toPixels(x, y, width, height));
     if constexpr (requires { control.setText(text); }) {
         if (!text.isEmpty())
@@ -95,4 +96,59 @@ void CSynpadDlg::CreateControls()
           QStringLiteral("Replace Degree:"));
     place(m_tabReplaceWay, this, IDC_REPLACE_WAY, 12, 93, 114, 14);
     place(m_stcSaveArticle, this, IDC_SAVE_ARTICLE_LABEL, 434, 383, 75, kStaticHeight, QStringLiteral("Save Article:"));
+
+    // Every control and child dialog by its member's name, as tests and
+    // accessibility tools find them.
+    const std::pair<QObject*, const char*> names[] = {
+        {&m_editArticle, "editArticle"},
+        {&m_editSource, "editSource"},
+        {&m_dlgReplace, "dlgReplace"},
+        {&m_dlgFindReplace, "dlgFindReplace"},
+        {&m_btnSearchPhrase, "btnSearchPhrase"},
+        {&m_cmbStatistics, "cmbStatistics"},
+        {&m_listArticles, "listArticles"},
+        {&m_cmbReplaceRate, "cmbReplaceRate"},
+        {&m_dlgProgress, "dlgProgress"},
+        {&m_dlgTranslate1, "dlgTranslate1"},
+        {&m_dlgTranslate2, "dlgTranslate2"},
+        {&m_btnMenuBar[0], "btnMenuFile"},
+        {&m_btnMenuBar[1], "btnMenuEdit"},
+        {&m_btnMenuBar[2], "btnMenuSettings"},
+        {&m_btnMenuBar[3], "btnMenuHelp"},
+        {&m_btnMenuBar[4], "btnMenuLanguage"},
+        {&m_btnClose, "btnClose"},
+        {&m_btnMinimize, "btnMinimize"},
+        {&m_stcReservedWords, "stcReservedWords"},
+        {&m_stcOperatingArticle, "stcOperatingArticle"},
+        {&m_stcArticleAmount, "stcArticleAmount"},
+        {&m_stcReplaceRate, "stcReplaceRate"},
+        {&m_stcArticleList, "stcArticleList"},
+        {&m_stcSourceArticle, "stcSourceArticle"},
+        {&m_stcWordAmount, "stcWordAmount"},
+        {&m_stcReplaced, "stcReplaced"},
+        {&m_stcStatistics, "stcStatistics"},
+        {&m_btnAutoRewrite, "btnAutoRewrite"},
+        {&m_btnMagicRewrite, "btnMagicRewrite"},
+        {&m_btnSave, "btnSave"},
+        {&m_btnSaveAll, "btnSaveAll"},
+        {&m_chkShowSource, "chkShowSource"},
+        {&m_tabReplaceWay, "tabReplaceWay"},
+        {&m_cmbArticleAmount, "cmbArticleAmount"},
+        {&m_editReserved, "editReserved"},
+        {&m_btnFont, "btnFont"},
+        {&m_btnBold, "btnBold"},
+        {&m_btnItalic, "btnItalic"},
+        {&m_cmbFontSize, "cmbFontSize"},
+        {&m_cmbFontName, "cmbFontName"},
+        {&m_btnDefaultColor, "btnDefaultColor"},
+        {&m_btnReplacedColor, "btnReplacedColor"},
+        {&m_btnReservedColor, "btnReservedColor"},
+        {&m_btnWordsInfo, "btnWordsInfo"},
+        {m_pMenuXP.get(), "menuXP"},
+        {&m_stcSaveArticle, "stcSaveArticle"},
+        {&m_dlgAutoRewriteMsg, "dlgAutoRewriteMsg"},
+        {&m_chkSelectAll, "chkSelectAll"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
 }

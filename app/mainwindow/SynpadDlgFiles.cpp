@@ -327,6 +327,7 @@ namespace {
 int ShowSaveAllFormatMenu(CSynpadDlg& dialog, const QRect& button, const QString& language)
 {
     QMenu menu(&dialog);
+    menu.setObjectName(QStringLiteral("menuSaveAllFormat"));
     const struct
     {
         int id;

@@ -360,7 +360,7 @@ void CSynpadDlg::MagicStage6()
     m_dlgProgress.m_bCancel = 0;
     m_dlgProgress.m_bPaused = 0;
     m_dlgProgress.CloseFromJob();
-    m_editArticle.SetWindowText(RemoveEndMarker(m_strMagicText2));
+    m_editArticle.SetWindowText(FinishMagicText(m_strMagicText2, m_editSource.GetWindowText()));
     for (CTraslateDlg* page : {&m_dlgTranslate1, &m_dlgTranslate2}) {
         page->Quit();
         page->DestroyWindow();

@@ -206,6 +206,7 @@ void CSynpadDlg::ApplyFindReplaceTexts()
 void CSynpadDlg::OnSettings()
 {
     CConfigDlg settings(this);
+    settings.setObjectName(QStringLiteral("dlgConfig"));
     settings.DoModal();
 }
 
@@ -320,6 +321,7 @@ bool CSynpadDlg::ShowEditMenu()
     if (m_pActiveEdit == nullptr)
         return false;
     QMenu menu(this);
+    menu.setObjectName(QStringLiteral("menuEdit"));
     const QString language = LoadLanguageText(g_strLanguage);
     // The right-click menu holds the Edit menu's lines, without icons.
     for (const MenuLine& line : kEditMenu) {

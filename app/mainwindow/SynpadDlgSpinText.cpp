@@ -43,6 +43,7 @@ bool CSynpadDlg::FillSynonyms()
     // The list's positions are those of the run's article.
     hooks.standsWhereBaseFormFits = [this](int start) { return StandsWhereBaseFormFits(m_strArticle, start); };
     hooks.keepBaseForms = [&store](QString& record) { KeepBaseFormsFrom(store, record); };
+    hooks.placeOf = [this](int start, int end) { return PlaceOfWordIn(m_strArticle, start, end); };
     if (!FillSynonymList(list, count, hooks, m_bAbortAutoRewrite))
         return false;
     return WriteWorkingFile(kTempDatFile, TempDatFileText(list, m_bScrambleData), this);

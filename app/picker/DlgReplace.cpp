@@ -33,10 +33,11 @@ namespace {
 const QString kBlankItem = QStringLiteral("(blank)");
 constexpr DialogUnits::BaseUnits kFont = DialogUnits::kShellDlg8;
 
-template <typename Control> void place(Control& control, QWidget* parent, int id, int x, int y, int width, int height)
+template <typename Control>
+void place(Control& control, QWidget* parent, const char* name, int x, int y, int width, int height)
 {
     control.setParent(parent);
-    control.setObjectName(QString::number(id));
+    control.setObjectName(QLatin1String(name));
     control.setGeometry(DialogUnits::toPixels(x, y, width, height, kFont));
 }
 
@@ -64,23 +65,24 @@ void CDlgReplace::CreateControls()
 {
     setFont(DialogUnits::TemplateFont(kFont));
     setFixedSize(DialogUnits::toPixels(QSize(124, 146), kFont));
-    place(m_editWord, this, IDC_WORD, 3, 2, 116, 12);
+    place(m_editWord, this, "editWord", 3, 2, 116, 12);
     m_editWord.setReadOnly(true);
-    place(m_tabTypes, this, IDC_TYPES, 3, 16, 116, 12);
+    place(m_tabTypes, this, "tabTypes", 3, 16, 116, 12);
     m_tabTypes.setExpanding(false);
     m_tabTypes.setDrawBase(false);
-    place(m_listSynonyms, this, IDC_SYNONYMS, 3, 29, 116, 101);
+    place(m_listSynonyms, this, "listSynonyms", 3, 29, 116, 101);
     m_listSynonyms.SetDlgCtrlID(IDC_SYNONYMS);
-    place(m_chkAutoJump, this, IDC_AUTO_JUMP, 4, 131, 48, 13);
+    place(m_chkAutoJump, this, "chkAutoJump", 4, 131, 48, 13);
     m_chkAutoJump.setText(QStringLiteral("Auto Jump"));
-    place(m_btnOpt, this, IDC_OPT, 54, 131, 23, 12);
+    place(m_btnOpt, this, "btnOpt", 54, 131, 23, 12);
     m_btnOpt.SetCaption(QStringLiteral("Opt"));
-    place(m_btnPrev, this, IDC_PREV, 80, 131, 19, 12);
+    place(m_btnPrev, this, "btnPrev", 80, 131, 19, 12);
     m_btnPrev.SetCaption(QStringLiteral("<"));
-    place(m_btnNext, this, IDC_NEXT, 101, 131, 19, 12);
+    place(m_btnNext, this, "btnNext", 101, 131, 19, 12);
     m_btnNext.SetCaption(QStringLiteral(">"));
     for (QWidget* control : std::initializer_list<QWidget*>{&m_btnOpt, &m_btnPrev, &m_btnNext, &m_chkAutoJump})
         control->setFocusPolicy(Qt::NoFocus);
+    m_dlgWordsOpt.setObjectName(QStringLiteral("dlgWordsOpt"));
 }
 
 // The message map. IDOK has no handler: Enter does nothing.
@@ -299,13 +301,12 @@ WordPlace CDlgReplace::PlaceOfSelectedWord() const
     const CSynpadDlg* dialog = owner();
     if (dialog == nullptr)
         return WordPlace::Anywhere;
-    // The few words before the selection tell: "to", a modal or do, and at
-    // most two adverbs between.
-    constexpr long kBefore = 64;
-    const long start = dialog->m_editArticle.GetSel().cpMin;
-    const long from = std::max(0L, start - kBefore);
-    const QString before = dialog->m_editArticle.GetRangeText(int(from), int(start));
-    return StandsWhereBaseFormFits(before, before.size()) ? WordPlace::BaseForm : WordPlace::Anywhere;
+    // The words around the selection tell ("to read", "the work", a name).
+    constexpr long kAround = 240;
+    const CHARRANGE selection = dialog->m_editArticle.GetSel();
+    const long from = std::max(0L, selection.cpMin - kAround);
+    const QString around = dialog->m_editArticle.GetRangeText(int(from), int(selection.cpMax + kAround));
+    return PlaceOfWordIn(around, selection.cpMin - from, selection.cpMax - from);
 }
 
 void CDlgReplace::SelectTabByName(const QString& name)

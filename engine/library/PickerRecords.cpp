@@ -3,6 +3,8 @@
 #include "engine/library/SynonymRecordMerge.h"
 #include "engine/spintext/WordList.h"
 #include "engine/text/WordTokenizer.h"
+#include "engine/wordforms/SynonymConversion.h"
+#include "engine/wordforms/WordPlaces.h"
 
 namespace {
 
@@ -12,6 +14,14 @@ qsizetype lineEnd(const QString& list, qsizetype from)
 {
     const qsizetype crlf = list.indexOf(kCrLf, from);
     return crlf < 0 ? list.size() : crlf;
+}
+
+// An -s form keeps the groups its form converts (it is no adjective:
+// "giants" never "jumbo"), in every place, so the record is cached so.
+void keepGroupsOfSForm(QString& record, const QString& formTag)
+{
+    if (formTag == QLatin1String("pl") || formTag == QLatin1String("tp"))
+        KeepGroupsOf(record, InflectionMarkersFor(formTag));
 }
 
 PickerLookUp shown(const QString& record, std::optional<QString> list = std::nullopt)
@@ -41,6 +51,7 @@ PickerLookUp cachedLookUp(const QString& list, qsizetype key, const QString& wor
         const QString base = line.mid(colon + 1, close - colon - 1);
         record = line.mid(open, close - open + 1) + library.getSynonyms(base);
         library.inflectSynonyms(record);
+        keepGroupsOfSForm(record, FormTagOfLookup(line.mid(open)));
     } else {
         record = library.getSynonyms(word);
     }
@@ -82,6 +93,7 @@ qsizetype laterLineKey(const QString& list, const QString& word, qsizetype after
 
 PickerLookUp newWordLookUp(const QString& list, const QString& word, const PickerLibrary& library)
 {
+    QString formTag;
     QString record = library.getSynonyms(word);
     if (record.isEmpty()) {
         const QString formInfo = library.queryIrregularBase(word);
@@ -89,10 +101,13 @@ PickerLookUp newWordLookUp(const QString& list, const QString& word, const Picke
             record = library.getSynonymsOfForm(word);
             if (record.isEmpty())
                 return {PickerAnswer::Skip, {}, std::nullopt};
+            formTag = FormTagOfLookup(record);
             library.inflectSynonyms(record);
         } else {
+            formTag = FormTagOfLookup(formInfo);
             record = library.getSynonymsOfBases(formInfo);
         }
+        keepGroupsOfSForm(record, formTag);
     }
     MergeSynonymGroups(record);
     return shown(record, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + record + kCrLf);
@@ -132,27 +147,49 @@ qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace plac
     if (first < 0)
         return -1;
     const QStringView lookup = lookupAt(list, first, word);
-    if (place == WordPlace::BaseForm && readsAsForm(lookup)) {
+    if (ReadsAsItselfAt(place, word) && readsAsForm(lookup)) {
         const qsizetype itself = laterLineKey(list, word, first, [](QStringView l) { return l.isEmpty(); });
         return itself > 0 ? itself : first;
     }
-    if (place == WordPlace::Anywhere && lookup.isEmpty()) {
+    if (!ReadsAsItselfAt(place, word) && lookup.isEmpty()) {
         const qsizetype asForm = laterLineKey(list, word, first, readsAsForm);
         return asForm > 0 ? asForm : first;
     }
     return first;
 }
 
-PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place)
+namespace {
+
+// How the picker reads a word for its place: by the tag of its line's
+// lookup, and where the line has none (the picker's own "[x,x]" word "()"
+// lines) by its shape, an -s ending being a plural or third person ("this
+// plans", "her plans"; never "bus", "class" or "analysis"). Both the
+// look-up and the tab change read it so, and so list the same groups.
+QString readingTagOf(QStringView lookup, const QString& word)
 {
-    if (!IsPickerWord(word))
-        return {};
-    if (IsPunctuationWord(word))
-        return {PickerAnswer::Skip, {}, std::nullopt};
+    const QString tag = FormTagOfLookup(lookup);
+    if (!tag.isEmpty() || lookup.contains(u':'))
+        return tag;
+    const QString w = word.toLower();
+    const bool sForm = w.size() >= 3 && w.endsWith(u's') && !w.endsWith(QLatin1String("ss")) &&
+        !w.endsWith(QLatin1String("us")) && !w.endsWith(QLatin1String("is"));
+    return sForm ? QStringLiteral("pl") : QString();
+}
+
+// The groups of a merged record that fit the word's place.
+void keepFittingGroups(QString& record, WordPlace place, QStringView lookup, const QString& word)
+{
+    KeepMergedGroupsShown(record, GroupsShownAt(place, readingTagOf(lookup, word)));
+}
+
+PickerLookUp lookUpForPlace(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place,
+                            QString& lookup)
+{
+    lookup.clear();
     const qsizetype key = PickerLineKey(list, word, place);
     if (key < 0)
         return newWordLookUp(list, word, library);
-    if (place == WordPlace::BaseForm && readsAsForm(lookupAt(list, key, word))) {
+    if (ReadsAsItselfAt(place, word) && readsAsForm(lookupAt(list, key, word))) {
         // Every line reads the word as a form ("read(sp:read)"), but here
         // it is the word itself: its own synonyms, in the base form.
         QString own = library.getSynonyms(word);
@@ -161,11 +198,31 @@ PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const 
             return shown(own, list + QStringLiteral("[x,x]") + word + QStringLiteral("()") + own + kCrLf);
         }
     }
+    lookup = lookupAt(list, key, word).toString();
     return cachedLookUp(list, key, word, library);
+}
+
+} // namespace
+
+PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library, WordPlace place)
+{
+    if (!IsPickerWord(word))
+        return {};
+    if (IsPunctuationWord(word))
+        return {PickerAnswer::Skip, {}, std::nullopt};
+    if (place == WordPlace::InName)
+        return {PickerAnswer::HideAndSkip, {}, std::nullopt};
+    QString lookup;
+    PickerLookUp answer = lookUpForPlace(list, word, library, place, lookup);
+    if (answer.answer == PickerAnswer::Show)
+        keepFittingGroups(answer.record, place, lookup, word);
+    return answer;
 }
 
 std::optional<QString> CachedRecordOf(const QString& list, const QString& word, WordPlace place)
 {
+    if (place == WordPlace::InName)
+        return std::nullopt;
     const qsizetype key = PickerLineKey(list, word, place);
     if (key < 0)
         return std::nullopt;
@@ -175,7 +232,9 @@ std::optional<QString> CachedRecordOf(const QString& list, const QString& word, 
     const qsizetype end = lineEnd(list, close);
     if (end - close - 1 < 1)
         return std::nullopt;
-    return list.mid(close + 1, end - close - 1);
+    QString record = list.mid(close + 1, end - close - 1);
+    keepFittingGroups(record, place, lookupAt(list, key, word), word);
+    return record;
 }
 
 QStringList GroupNames(const QString& record)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/wordforms/WordPlaces.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,26 +42,27 @@ bool IsPickerWord(const QString& word);
 // A one-character word that is no letter A-Z/a-z, '%', '$' or digit.
 bool IsPunctuationWord(const QString& word);
 
-// Where the looked-up word stands in the article: where only a base form
-// fits ("to read", "will put"; StandsWhereBaseFormFits) or anywhere else.
-enum class WordPlace {
-    Anywhere,
-    BaseForm
-};
+// Where the looked-up word stands in the article (WordPlace, PlaceOfWordIn):
+// where only a base form fits ("to read", "will put"), where only a noun or
+// an adjective does ("the work"), in a name, or anywhere else.
 
 // Where the line of word that serves its place starts its key "]" word "("
 // (past the list's first character), or -1 when the word has no line. It is
 // the word's first line, except that a word listed both as itself and as a
-// form ("read()" and "read(sp:read)") takes, where only a base form fits,
-// its first line as itself ("()"), and elsewhere its first line as a form.
+// form ("read()" and "read(sp:read)") takes, where an entry is read as
+// itself (ReadsAsItselfAt: "to read", "a beginning"), its first line as
+// itself ("()"), and elsewhere its first line as a form.
 qsizetype PickerLineKey(const QString& list, const QString& word, WordPlace place);
 
 // The look-up of word in temp.dat's plain text list. A cached line answers
 // without the library; a line without its record, or a word without a line,
 // is looked up, merged (MergeSynonymGroups) and written into the list (a
-// new word as "[x,x]" word "()" record CR LF at the end). Where only a base
-// form fits, a word whose lines all read it as a form takes its own
-// synonyms when the library has any, cached in a new "[x,x]" line.
+// new word as "[x,x]" word "()" record CR LF at the end). Where an entry is
+// read as itself, a word whose lines all read it as a form takes its own
+// synonyms when the library has any, cached in a new "[x,x]" line. A word
+// of a name is left alone like a reserved word. The record shown keeps the
+// groups that fit the place (GroupsShownAt); temp.dat keeps the record for
+// every place. An -s form's record keeps only the groups its form converts.
 PickerLookUp LookUpPickerRecord(const QString& list, const QString& word, const PickerLibrary& library,
                                 WordPlace place = WordPlace::Anywhere);
 

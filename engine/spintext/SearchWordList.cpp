@@ -3,6 +3,7 @@
 #include "engine/spintext/WordList.h"
 #include "engine/text/WordNavigation.h"
 #include "engine/wordforms/WordFormAnalysis.h"
+#include "engine/wordforms/WordPlaces.h"
 
 #include <QHash>
 
@@ -29,7 +30,8 @@ std::optional<QString> BuildSearchWordListText(const QString& text, const QStrin
             return std::nullopt;
         list += WordListLineHead(token.nStart, token.nEnd, token.strWord);
         const QString& word = token.strWord;
-        const bool baseForm = hooks.analyzeBaseForm && StandsWhereBaseFormFits(text, token.nStart);
+        const bool baseForm =
+            hooks.analyzeBaseForm && ReadsAsItselfAt(PlaceOfWordIn(text, token.nStart, token.nEnd), token.strWord);
         QHash<QString, QString>& firstTails = baseForm ? firstBaseFormTails : firstAnywhereTails;
         QString tail;
         if (reservedWords.contains(word) && hooks.hasReservedColour(token)) {

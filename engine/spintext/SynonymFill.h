@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/wordforms/WordPlaces.h"
+
 #include <QString>
 
 #include <atomic>
@@ -41,6 +43,12 @@ struct SynonymFillHooks
     // keeps (KeepBaseFormsFrom).
     std::function<bool(int start)> standsWhereBaseFormFits;
     std::function<void(QString& record)> keepBaseForms;
+    // Optional: the place of the entry in [start, end) of the run's article
+    // (PlaceOfWordIn). It tells the base-form place in place of
+    // standsWhereBaseFormFits, and more: a word of a name gets no synonyms,
+    // and where the sentence shows a noun only the groups that fit stay
+    // (GroupsShownAt).
+    std::function<WordPlace(int start, int end)> placeOf;
 };
 
 // Writes the synonyms of every replaceable line behind its lookup: not for
@@ -51,7 +59,12 @@ struct SynonymFillHooks
 // dropped (they would be empty alternatives), and so is an item that reads
 // as an earlier one in the word's form and case. A word read as itself
 // where only a base form fits keeps what keepBaseForms leaves of its
-// record. abort is polled before each line; false when it was set (the list
-// is then not to be written).
+// record. A word read as a form keeps the groups its form converts (a past
+// is no noun of its base, an -s form no adjective: "signed" never "signal",
+// "giants" never "jumbo"). A synonym
+// whose first word is the article's word right before the entry, or whose
+// last word is the word right after it, is not offered there ("economic
+// crisis" after "economic"). abort is polled before each line; false when
+// it was set (the list is then not to be written).
 bool FillSynonymList(QString& list, std::optional<int> count, const SynonymFillHooks& hooks,
                      const std::atomic<bool>& abort);

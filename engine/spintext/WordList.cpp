@@ -3,6 +3,7 @@
 #include "engine/text/ScrambleText.h"
 #include "engine/text/WordTokenizer.h"
 #include "engine/wordforms/WordFormAnalysis.h"
+#include "engine/wordforms/WordPlaces.h"
 
 #include <QHash>
 #include <QSet>
@@ -66,7 +67,8 @@ std::optional<QString> BuildWordListText(const QString& text, const QString& ign
             list += QStringLiteral("(ignore_words)") + kCrLf;
             continue;
         }
-        const bool baseForm = analyzeBaseForm && StandsWhereBaseFormFits(text, token.nStart);
+        const bool baseForm =
+            analyzeBaseForm && ReadsAsItselfAt(PlaceOfWordIn(text, token.nStart, token.nEnd), token.strWord);
         QHash<QString, QString>& known = baseForm ? baseFormTails : tails;
         auto tail = known.constFind(token.strWord);
         if (tail == known.constEnd()) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -187,6 +188,13 @@ QStringList InflectionMarkersFor(const QString& tag)
     return {}; // "if" and unknown tags convert nothing
 }
 
+QString FormTagForGroup(const QString& tag, const QString& marker)
+{
+    if (tag == QLatin1String("pl") && marker == QLatin1String("<verb>"))
+        return QStringLiteral("tp");
+    return tag;
+}
+
 QList<PhraseWordTry> PhraseWordTriesFor(const QString& tag)
 {
     if (tag == QLatin1String("pl"))
@@ -232,9 +240,10 @@ void ConvertGroupsWith(QString& record, const QString& marker,
             if (keepItem && !keepItem(item))
                 continue;
             // Two synonyms may take one form ("fulfil" and "fulfill" both
-            // give "fulfilled"): the group holds it once.
+            // give "fulfilled"): the group holds it once. A synonym without
+            // a form that is an English word has none.
             const QString form = convertItem(item);
-            if (formsInGroup.contains(form))
+            if (form.isEmpty() || formsInGroup.contains(form))
                 continue;
             formsInGroup.insert(form);
             convertedGroup += (convertedGroup.isEmpty() ? marker : QString(kComma)) + form;
@@ -278,14 +287,79 @@ void InflectSynonymsFrom(SynonymStore& store, QString& record)
         return !eitherForm || SynonymKeepsPastAndParticipleFrom(store, item);
     };
     for (const QString& marker : InflectionMarkersFor(tag))
-        ConvertSynonymsToFormFrom(store, record, marker, tag, keep);
+        ConvertSynonymsToFormFrom(store, record, marker, FormTagForGroup(tag, marker), keep);
 }
 
 namespace {
 
+// The item in the form of tag, or empty when that form is no English word
+// or, for a phrase, when the word that carries it cannot be told.
 QString convertedTo(SynonymStore& store, const QString& item, const QString& tag)
 {
-    return TrimAndTestPhrase(item) ? AgreePhraseFrom(store, item, tag) : MakeWordFormFrom(store, item, tag);
+    if (TrimAndTestPhrase(item))
+        return InflectedPhraseFrom(store, item, tag).value_or(QString());
+    return MakeEnglishWordFormFrom(store, item, tag);
+}
+
+// Words after which a noun phrase goes on without its head: "charge per
+// unit", "neck of the woods", "difference of opinion".
+bool linksToHead(const QString& word)
+{
+    static const QSet<QString> words{
+        QStringLiteral("of"),      QStringLiteral("per"),     QStringLiteral("in"),      QStringLiteral("on"),
+        QStringLiteral("at"),      QStringLiteral("for"),     QStringLiteral("with"),    QStringLiteral("from"),
+        QStringLiteral("to"),      QStringLiteral("by"),      QStringLiteral("under"),   QStringLiteral("over"),
+        QStringLiteral("into"),    QStringLiteral("about"),   QStringLiteral("without"), QStringLiteral("within"),
+        QStringLiteral("between"), QStringLiteral("against"), QStringLiteral("among"),   QStringLiteral("after"),
+        QStringLiteral("before"),  QStringLiteral("than"),    QStringLiteral("as"),      QStringLiteral("upon"),
+    };
+    return words.contains(word.toLower());
+}
+
+// A word of a phrase with where it stands in it.
+struct PhraseWord
+{
+    qsizetype start;
+    QString text;
+};
+
+QList<PhraseWord> wordsOfPhrase(const QString& phrase)
+{
+    QList<PhraseWord> words;
+    qsizetype at = 0;
+    while (at < phrase.size()) {
+        if (phrase[at] == kBlank) {
+            ++at;
+            continue;
+        }
+        const qsizetype blank = phrase.indexOf(kBlank, at);
+        const qsizetype end = blank < 0 ? phrase.size() : blank;
+        words.append({at, phrase.mid(at, end - at)});
+        at = end;
+    }
+    return words;
+}
+
+// The index of a noun phrase's head, the word that takes the plural; -1
+// when it cannot be told: the phrase names one thing ("a lot", "one
+// another") or several ("bread and butter").
+qsizetype headNounOf(const QList<PhraseWord>& words)
+{
+    static const QSet<QString> singular{QStringLiteral("a"),       QStringLiteral("an"),   QStringLiteral("one"),
+                                        QStringLiteral("another"), QStringLiteral("each"), QStringLiteral("every")};
+    static const QSet<QString> joining{QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("nor"),
+                                       QStringLiteral("but"), QStringLiteral("&")};
+    if (words.isEmpty() || singular.contains(words.front().text.toLower()))
+        return -1;
+    for (const PhraseWord& word : words) {
+        if (joining.contains(word.text.toLower()))
+            return -1;
+    }
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (linksToHead(words[i].text))
+            return i - 1;
+    }
+    return words.size() - 1;
 }
 
 // The forms of a Regular value or a made form, bars between several.
@@ -397,12 +471,41 @@ QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QStrin
         return {};
     if (tag.isEmpty())
         return phrase;
-    for (const PhraseWordTry& attempt : PhraseWordTriesFor(tag)) {
-        const QString agreed = InflectPhraseWordFrom(store, attempt.direction, phrase, tag, attempt.partOfSpeech);
-        if (agreed != phrase)
-            return agreed;
-    }
-    return phrase;
+    return InflectedPhraseFrom(store, phrase, tag).value_or(phrase);
+}
+
+std::optional<QString> InflectedPhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag)
+{
+    if (tag.isEmpty() || tag == QLatin1String("if"))
+        return phrase;
+    const QList<PhraseWord> words = wordsOfPhrase(phrase);
+    if (words.isEmpty())
+        return std::nullopt;
+    // A noun phrase takes the plural on its head ("charges per unit",
+    // "military men"), a verb phrase a verb's form on its first word ("goes
+    // on", "is after").
+    const bool plural = tag == QLatin1String("pl");
+    const qsizetype carrier = plural ? headNounOf(words) : 0;
+    if (carrier < 0)
+        return std::nullopt;
+    // The head must be a noun of the library ("ill will" has none); a verb
+    // phrase's first word is its verb unless the library knows it as
+    // something else.
+    const QString& word = words[carrier].text;
+    const QString partsOfSpeech = QueryPartOfSpeechFrom(store, word);
+    const auto listedAs = [&partsOfSpeech](QLatin1String part) {
+        return (kComma + partsOfSpeech + kComma).contains(kComma + part + kComma);
+    };
+    const bool fits = plural ? listedAs(QLatin1String("noun")) || listedAs(QLatin1String("pronoun"))
+                             : partsOfSpeech.isEmpty() || listedAs(QLatin1String("verb"));
+    if (!fits)
+        return std::nullopt;
+    const QString form = MakeEnglishWordFormFrom(store, word, tag);
+    if (form.isEmpty())
+        return std::nullopt;
+    QString inflected = phrase;
+    inflected.replace(words[carrier].start, word.size(), form);
+    return inflected;
 }
 
 QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase, const QString& tag,

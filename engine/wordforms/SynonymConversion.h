@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class SynonymStore;
 
@@ -20,6 +21,11 @@ bool TrimAndTestPhrase(const QString& text);
 // The group markers converted for tag, in call order; each call moves its
 // groups to the front, so the last marker's groups end up first.
 QStringList InflectionMarkersFor(const QString& tag);
+
+// The tag a group of marker takes for a word of tag: the verb groups of a
+// word read as a plural ("advances", "plans") take the third person ("goes
+// on", "is after"), every other group the word's tag.
+QString FormTagForGroup(const QString& tag, const QString& marker);
 
 // One try of the phrase agreement: the walk direction (0 from the front,
 // 1 from the back) and the part of speech of the word to inflect.
@@ -73,8 +79,17 @@ bool ReadsAsVerbFormFrom(SynonymStore& store, const QString& text);
 // left without synonyms goes.
 void KeepBaseFormsFrom(SynonymStore& store, QString& record);
 // The phrase with the word that carries the form converted (house cat: house
-// cats, move on: moved on).
+// cats, move on: moved on); unchanged where InflectedPhraseFrom has none.
 QString AgreePhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);
+// The phrase in the form of tag: a plural on the head noun (the word before
+// the first preposition, "charges per unit", "necks of the woods", else the
+// last word, "military men"), any other form on the first word, which the
+// library must not know as anything but a verb ("goes on", "is after"). The form must be an English word
+// (MakeEnglishWordFormFrom). nullopt where the word that carries it cannot
+// be told (a head that is no noun, "ill will"; a phrase of one thing, "a
+// lot", or of two, "bread and butter"; a first word that is no verb) or its
+// form is no word: such a phrase is not offered for an inflected word.
+std::optional<QString> InflectedPhraseFrom(SynonymStore& store, const QString& phrase, const QString& tag);
 // The phrase with its first word met of partOfSpeech converted; unchanged,
 // runs of blanks included, when no word matches.
 QString InflectPhraseWordFrom(SynonymStore& store, int direction, const QString& phrase, const QString& tag,

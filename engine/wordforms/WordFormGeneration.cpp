@@ -1,6 +1,10 @@
 #include "engine/wordforms/WordFormGeneration.h"
 
 #include "engine/library/SynonymStore.h"
+#include "engine/wordforms/EnglishWords.h"
+#include "engine/wordforms/WordFormAnalysis.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -51,6 +55,32 @@ QString irregularOrRule(SynonymStore& store, const QString& base, const QString&
     return irregular.isEmpty() ? rule(base) : irregular;
 }
 
+// The irregular form of base for tag, or empty when a rule makes it.
+QString irregularFormFor(SynonymStore& store, const QString& base, const QString& tag)
+{
+    if (tag == QLatin1String("tp")) {
+        const QString third = ThirdPersonFormOf(base);
+        return third == MakeThirdPersonForm(base) ? QString() : third;
+    }
+    if (tag == QLatin1String("sp") || tag == QLatin1String("pp") || tag == QLatin1String("ip") ||
+        tag == QLatin1String("pl"))
+        return irregularForm(store, base, tag + QLatin1Char('='));
+    return {};
+}
+
+QString ruleFormFor(const QString& base, const QString& tag)
+{
+    if (tag == QLatin1String("sp") || tag == QLatin1String("pp"))
+        return PastFormByRule(base);
+    if (tag == QLatin1String("ip"))
+        return IngFormByRule(base);
+    if (tag == QLatin1String("pl"))
+        return PluralFormByRule(base);
+    if (tag == QLatin1String("tp"))
+        return MakeThirdPersonForm(base);
+    return {};
+}
+
 } // namespace
 
 QString IrregularFormIn(const QString& regular, const QString& key)
@@ -96,6 +126,20 @@ QString MakeThirdPersonForm(const QString& base)
     return sSuffixForm(base, true);
 }
 
+QString MakePluralFormFrom(SynonymStore& store, const QString& base)
+{
+    return irregularOrRule(store, base, QStringLiteral("pl="), PluralFormByRule);
+}
+
+QString ThirdPersonFormOf(const QString& base)
+{
+    if (base == QLatin1String("be"))
+        return QStringLiteral("is");
+    if (base == QLatin1String("have"))
+        return QStringLiteral("has");
+    return MakeThirdPersonForm(base);
+}
+
 QString MakePastTenseFrom(SynonymStore& store, const QString& base)
 {
     return irregularOrRule(store, base, QStringLiteral("sp="), PastFormByRule);
@@ -126,4 +170,45 @@ QString MakeWordFormFrom(SynonymStore& store, const QString& base, const QString
     if (tag == QLatin1String("if"))
         return base;
     return {};
+}
+
+QString MakeEnglishWordFormFrom(SynonymStore& store, const QString& base, const QString& tag)
+{
+    if (base.isEmpty())
+        return {};
+    if (tag == QLatin1String("if"))
+        return base;
+    // The lists' irregular forms are words; a rule's form must be one.
+    const QString irregular = irregularFormFor(store, base, tag);
+    if (!irregular.isEmpty())
+        return irregular;
+    const QString form = ruleFormFor(base, tag);
+    if (form.isEmpty())
+        return {};
+    if (IsEnglishWord(form))
+        return form;
+    if (tag == QLatin1String("pl") && IsPluralFormFrom(store, base))
+        return base;
+    return {};
+}
+
+bool IsPluralFormFrom(SynonymStore& store, const QString& word)
+{
+    const QString w = word.trimmed();
+    if (w.size() < 3 || !IsEnglishWord(w))
+        return false;
+    if (w.endsWith(QLatin1Char('s'))) {
+        QStringList singulars{w.chopped(1)};
+        if (w.endsWith(QLatin1String("es")))
+            singulars << w.chopped(2);
+        if (w.endsWith(QLatin1String("ies")))
+            singulars << w.chopped(3) + QLatin1Char('y');
+        for (const QString& singular : std::as_const(singulars)) {
+            if (PluralFormByRule(singular) == w && IsEnglishWord(singular))
+                return true;
+        }
+    }
+    const QString irregular = QueryIrregularBaseFrom(store, w);
+    const qsizetype colon = irregular.indexOf(QLatin1Char(':'));
+    return colon > 0 && irregular.mid(1, colon - 1).split(QLatin1Char('|')).contains(QStringLiteral("pl"));
 }

@@ -10,6 +10,7 @@
 #include "app/settings/LanguageText.h"
 
 #include "KeyedLibrary.h"
+#include "MainWindowControls.h"
 #include "TempProgramFolder.h"
 #include "controls/richedit/RtfFile.h"
 #include "engine/library/SynonymStore.h"
@@ -159,17 +160,17 @@ protected:
     // the run's end. A run that hangs is aborted after a while.
     void run(const QString& article, const QString& amount, int rate = VeryHigh)
     {
-        dialog->m_editArticle.SetWindowText(article);
-        dialog->m_cmbArticleAmount.SetWindowText(amount);
-        dialog->m_cmbReplaceRate.SetCurSel(rate);
+        ui().editArticle().SetWindowText(article);
+        ui().cmbArticleAmount().SetWindowText(amount);
+        gui::Choose(ui().cmbReplaceRate(), rate);
         QTimer safety;
         safety.setSingleShot(true);
         QObject::connect(&safety, &QTimer::timeout, [this] {
             ADD_FAILURE() << "the run did not end";
-            dialog->m_dlgAutoRewriteMsg.abortButton()->click();
+            ui().dlgAutoRewriteMsg().abortButton()->click();
         });
         safety.start(20000);
-        dialog->m_btnAutoRewrite.click();
+        ui().btnAutoRewrite().click();
         dialog->JoinAutoRewriteThread();
     }
 
@@ -177,7 +178,7 @@ protected:
     // while the run works).
     void abortFromRun()
     {
-        UiThread::call([this] { dialog->m_dlgAutoRewriteMsg.abortButton()->click(); });
+        UiThread::call([this] { ui().dlgAutoRewriteMsg().abortButton()->click(); });
     }
 
     QStringList boxTexts() const
@@ -191,8 +192,8 @@ protected:
     QStringList column(int c) const
     {
         QStringList texts;
-        for (int row = 0; row < dialog->m_listArticles.GetItemCount(); ++row)
-            texts << dialog->m_listArticles.GetItemText(row, c);
+        for (int row = 0; row < ui().listArticles().GetItemCount(); ++row)
+            texts << ui().listArticles().GetItemText(row, c);
         return texts;
     }
 
@@ -205,6 +206,9 @@ protected:
     }
 
     qint64 fileSize(const QString& name) const { return QFileInfo(name).size(); }
+
+    // The dialog's controls by their names.
+    MainWindowControls ui() const { return MainWindowControls(*dialog); }
 
     TempProgramFolder folder;
     QList<Box> boxes;

@@ -58,17 +58,20 @@ protected:
     // A run that hangs is cancelled after a while.
     void search(const QString& article, const QString& reserved = QString())
     {
-        UiThread::call([&] { dialog->m_editReserved.setPlainText(reserved); });
-        dialog->m_editArticle.SetWindowText(article);
+        UiThread::call([&] { ui().editReserved().setPlainText(reserved); });
+        ui().editArticle().SetWindowText(article);
         QTimer safety;
         safety.setSingleShot(true);
         QObject::connect(&safety, &QTimer::timeout, [this] {
             ADD_FAILURE() << "the run did not end";
-            dialog->m_dlgProgress.m_bPaused = 0;
-            dialog->m_dlgProgress.m_bCancel = 1;
+            // Continue when the box shows the run paused, then Cancel.
+            CProgressNewDlg& progress = ui().dlgProgress();
+            if (progress.pauseButton()->text() != QStringLiteral("Pause"))
+                progress.pauseButton()->click();
+            progress.cancelButton()->click();
         });
         safety.start(20000);
-        dialog->m_btnSearchPhrase.click();
+        ui().btnSearchPhrase().click();
         dialog->JoinSearchPhraseThread();
     }
 
@@ -93,33 +96,43 @@ protected:
     // of text, offset characters in.
     void caretInto(const QString& text, int offset = 1)
     {
-        const int at = int(dialog->m_editArticle.GetRangeText(0, -1).indexOf(text));
+        const int at = int(ui().editArticle().GetRangeText(0, -1).indexOf(text));
         ASSERT_GE(at, 0) << text.toStdString();
-        dialog->m_editArticle.SetSel(at + offset, at + offset);
+        ui().editArticle().SetSel(at + offset, at + offset);
         QCoreApplication::processEvents(); // the focus settles as after a click
     }
 
     CHARFORMATW formatOf(int start, int end)
     {
-        const CHARRANGE keep = dialog->m_editArticle.GetSel();
-        const std::uint32_t mask = dialog->m_editArticle.SetEventMask(0);
-        dialog->m_editArticle.SetSel(start, end);
+        const CHARRANGE keep = ui().editArticle().GetSel();
+        const std::uint32_t mask = ui().editArticle().SetEventMask(0);
+        ui().editArticle().SetSel(start, end);
         CHARFORMATW format;
-        dialog->m_editArticle.GetSelectionCharFormat(format);
-        dialog->m_editArticle.SetSel(keep);
-        dialog->m_editArticle.SetEventMask(mask);
+        ui().editArticle().GetSelectionCharFormat(format);
+        ui().editArticle().SetSel(keep);
+        ui().editArticle().SetEventMask(mask);
         return format;
     }
 
-    CDlgReplace& picker() { return dialog->m_dlgReplace; }
+    CDlgReplace& picker() { return ui().dlgReplace(); }
+    // The picker's controls.
+    template <typename T> T& inPicker(const char* name) { return gui::Find<T>(picker(), QLatin1String(name)); }
+    CListCtrlEx& synonymList() { return inPicker<CListCtrlEx>("listSynonyms"); }
+    QLineEdit& pickerWord() { return inPicker<QLineEdit>("editWord"); }
+    QTabBar& pickerTypes() { return inPicker<QTabBar>("tabTypes"); }
+    CNCheckEx& autoJumpBox() { return inPicker<CNCheckEx>("chkAutoJump"); }
+    CNButtonEx& nextButton() { return inPicker<CNButtonEx>("btnNext"); }
+    CNButtonEx& prevButton() { return inPicker<CNButtonEx>("btnPrev"); }
+    CNButtonEx& optButton() { return inPicker<CNButtonEx>("btnOpt"); }
+    // The library editor: a window of its own, the picker's once it is made.
+    CWordsOptimization& libraryEditor() { return gui::FindWindow<CWordsOptimization>(QStringLiteral("dlgWordsOpt")); }
 
     // Picks the listed item with that text, as a click on it does.
     void pick(const QString& item)
     {
         const int row = int(picker().ListedItems().indexOf(item));
         ASSERT_GE(row, 0) << item.toStdString();
-        const QRect rect = picker().m_listSynonyms.visualItemRect(picker().m_listSynonyms.topLevelItem(row));
-        QTest::mouseClick(picker().m_listSynonyms.viewport(), Qt::LeftButton, {}, QPoint(60, rect.center().y()));
+        gui::ClickRow(synonymList(), row, Qt::LeftButton, {}, 60);
     }
 
     std::unique_ptr<autorewrite_test::ObservedStore> store;

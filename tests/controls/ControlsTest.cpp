@@ -7,6 +7,8 @@
 #include "controls/skin/NCheckEx.h"
 #include "platform/DialogUnits.h"
 
+#include "../app/MainWindowControls.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -128,16 +130,17 @@ TEST(DialogUnits, ConvertWithTheTemplateFontsBaseUnits)
 TEST(MainWindow, ControlsSitAtTheirTemplatePlaces)
 {
     CSynpadDlg dialog;
-    EXPECT_EQ(dialog.m_editArticle.GetDlgCtrlID(), IDC_ARTICLE);
-    EXPECT_EQ(dialog.m_editArticle.geometry(), DialogUnits::toPixels(129, 101, 392, 176));
-    EXPECT_EQ(dialog.m_listArticles.geometry(), DialogUnits::toPixels(17, 229, 99, 71));
-    EXPECT_EQ(dialog.m_btnSaveAll.text(), QStringLiteral("Save all"));
-    EXPECT_EQ(dialog.m_stcWordAmount.GetWindowText(), QStringLiteral("Words Amount:"));
-    EXPECT_EQ(dialog.m_cmbStatistics.parentWidget(), &dialog);
-    EXPECT_FALSE(dialog.m_cmbStatistics.isEditable());
-    EXPECT_TRUE(dialog.m_cmbArticleAmount.isEditable());
+    const MainWindowControls ui(dialog);
+    EXPECT_EQ(ui.editArticle().GetDlgCtrlID(), IDC_ARTICLE);
+    EXPECT_EQ(ui.editArticle().geometry(), DialogUnits::toPixels(129, 101, 392, 176));
+    EXPECT_EQ(ui.listArticles().geometry(), DialogUnits::toPixels(17, 229, 99, 71));
+    EXPECT_EQ(ui.btnSaveAll().text(), QStringLiteral("Save all"));
+    EXPECT_EQ(ui.stcWordAmount().GetWindowText(), QStringLiteral("Words Amount:"));
+    EXPECT_EQ(ui.cmbStatistics().parentWidget(), &dialog);
+    EXPECT_FALSE(ui.cmbStatistics().isEditable());
+    EXPECT_TRUE(ui.cmbArticleAmount().isEditable());
     dialog.show();
-    EXPECT_TRUE(dialog.m_editArticle.isVisible());
-    EXPECT_FALSE(dialog.m_editSource.isVisible());
-    EXPECT_FALSE(dialog.m_stcSourceArticle.isVisible());
+    EXPECT_TRUE(ui.editArticle().isVisible());
+    EXPECT_FALSE(ui.editSource().isVisible());
+    EXPECT_FALSE(ui.stcSourceArticle().isVisible());
 }

@@ -174,6 +174,20 @@ protected:
     {}
 };
 
+// A service that answers from a table keyed "langpair<tab>text" (the text
+// without the end marker, which the answer gets back), else with the text.
+std::function<std::optional<QString>(const FakeTranslationService::Request&)>
+AnswersByText(const QHash<QString, QString>& answers)
+{
+    return [answers](const FakeTranslationService::Request& r) -> std::optional<QString> {
+        QString text = r.text;
+        const bool marked = text.endsWith(kMarker);
+        if (marked)
+            text.chop(kMarker.size());
+        return answers.value(r.langpair + u'\t' + text, text) + (marked ? kMarker : QString());
+    };
+}
+
 // The stages of Magic Rewrite's chain on one page: each stage's result goes
 // into the next.
 QString ThroughChain(const std::function<QString(const QString&, const QString&)>& translate, QString text)
@@ -277,6 +291,17 @@ TEST_F(TranslationPageTest, RemovesMarksAndBlanksAroundResults)
               QStringLiteral("El perro y gato, a@b.com #1 casa") + kMarker);
 }
 
+// A mark before a word led by digits goes too; a number sign the text had
+// itself stays.
+TEST_F(TranslationPageTest, RemovesMarksBeforeNumbersAndKeepsTheTextsOwnSigns)
+{
+    m_service.translate = [](const FakeTranslationService::Request&) {
+        return std::optional(QStringLiteral("Somos #1 en *2023, la #73.\u00BA vez, @3 y *4") + kMarker);
+    };
+    EXPECT_EQ(Translate(QStringLiteral("We are #1 in 2023, the 73rd time, 3 and 4.") + kMarker, QStringLiteral("es")),
+              QStringLiteral("Somos #1 en 2023, la 73.\u00BA vez, 3 y 4") + kMarker);
+}
+
 TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
 {
     // "bazo" is made by the first pair and known by no later one; "zork" is
@@ -292,14 +317,7 @@ TEST_F(TranslationPageTest, WordsLeftUnknownGetTheirEnglishAtTheEnd)
          QStringLiteral("*Bennet saw the *bazo *zork of the dogs. *Bazo hurts.")},
         {QStringLiteral("es|en\tbazo\n.\nzork"), QStringLiteral("Spleen\n.\n*zork")},
     };
-    m_service.translate = [&](const FakeTranslationService::Request& r) -> std::optional<QString> {
-        QString text = r.text;
-        const bool marked = text.endsWith(kMarker);
-        if (marked)
-            text.chop(kMarker.size());
-        const QString answer = answers.value(r.langpair + u'\t' + text, text);
-        return answer + (marked ? kMarker : QString());
-    };
+    m_service.translate = AnswersByText(answers);
     const QString result =
         ThroughChain([this](const QString& text, const QString& language) { return Translate(text, language); },
                      QStringLiteral("Bennet saw the spleen of the dogs. Spleen hurts.") + kMarker);
@@ -353,6 +371,14 @@ TEST_F(TranslationPageOnAllPairsTest, TheStageIntoEnglishMendsWhatTheChainLeftFo
          "en|es house=casa man=hombre home=casa; es|fr casa=maison hombre=homme; fr|ca maison=casa homme=home;"
          "ca|en casa=home home=man",
          "The home is with a man and a cat."},
+        {"a word that English has too, from a language before the last pair's", "So the cat is with a dog.",
+         "en|es so=tan tan=bronceado; es|fr tan=; fr|ca tan=; ca|en tan=; es|en tan=so", "So the cat is with a dog."},
+        {"an English word the pairs after the first passed on", "The western dog is with a cat.",
+         "en|es western=occidental occidental=occidental; es|fr occidental=; fr|ca occidental=; ca|en occidental=;"
+         "es|en occidental=western",
+         "The western dog is with a cat."},
+        {"a word that a later pair made again in its own language", "As the cat is with a dog.",
+         "en|es as=como; es|fr como=c\u00F4me; fr|ca c\u00F4me=como; es|en como=as", "As the cat is with a dog."},
     };
     for (const auto& c : cases) {
         m_service.translate = WordByWord(QString::fromUtf8(kSentenceWords) + QString::fromUtf8(c.words));
@@ -360,6 +386,33 @@ TEST_F(TranslationPageOnAllPairsTest, TheStageIntoEnglishMendsWhatTheChainLeftFo
                   (QString::fromUtf8(c.english) + kMarker).toStdString())
             << c.what;
     }
+}
+
+// No mark of the service travels on or reaches the end: before a word led
+// by digits, in a hyphenated word, at a sentence start. A word led by
+// digits that the last pair marks is the article's word of its number.
+TEST_F(TranslationPageOnAllPairsTest, MarkedWordsNeverReachTheEnd)
+{
+    const QHash<QString, QString> answers = {
+        {QStringLiteral("en|es\tSpleen hurts the rabbit-hole. The 73rd Congress met."),
+         QStringLiteral("*Bazo duele el conejo-*agujero. El #73.\u00BA Congreso se reuni\u00F3.")},
+        {QStringLiteral("es|fr\tBazo duele el conejo-agujero. El 73.\u00BA Congreso se reuni\u00F3."),
+         QStringLiteral("*Bazo fait mal le lapin-trou. Le @73e Congr\u00E8s s'est r\u00E9uni.")},
+        {QStringLiteral("fr|ca\tBazo fait mal le lapin-trou. Le 73e Congr\u00E8s s'est r\u00E9uni."),
+         QStringLiteral("*Bazo fa mal el conill-forat. El 73e Congr\u00E9s es va reunir.")},
+        {QStringLiteral("ca|en\tBazo fa mal el conill-forat. El 73e Congr\u00E9s es va reunir."),
+         QStringLiteral("*Bazo hurts the *rabbit-hole. The *73e Congress met.")},
+        {QStringLiteral("es|en\tbazo"), QStringLiteral("Spleen")},
+    };
+    m_service.translate = AnswersByText(answers);
+    const QString english =
+        ThroughChainOnTwoPages(QStringLiteral("Spleen hurts the rabbit-hole. The 73rd Congress met.") + kMarker);
+    EXPECT_EQ(english.toStdString(),
+              (QStringLiteral("Spleen hurts the rabbit-hole. The 73rd Congress met.") + kMarker).toStdString());
+    static const QRegularExpression kMark(QStringLiteral("(^|[^\\p{L}\\p{N}])[*#@]"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto& request : m_service.requests)
+        EXPECT_FALSE(request.text.contains(kMark)) << request.text.toStdString(); // marks never travel on
 }
 
 // A pair that never answers holds the stage into English back no longer

@@ -1,4 +1,5 @@
 #include "BrowserTestSupport.h"
+#include "WindowDriver.h"
 
 #include <QKeyEvent>
 #include <QWebEngineView>
@@ -124,8 +125,7 @@ TEST_F(TraslateDlgTest, EscAndEnterDoNotCloseIt)
     NavigateAwaiting(m_echo, m_echo);
     ASSERT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
     m_page.show();
-    QWidget* browser = m_page.findChild<QWebEngineView*>();
-    ASSERT_NE(browser, nullptr);
+    QWidget* browser = &gui::Find<QWebEngineView>(m_page, QStringLiteral("view"));
     for (QWidget* target : {static_cast<QWidget*>(&m_page), browser, browser->focusProxy()}) {
         if (target == nullptr)
             continue;

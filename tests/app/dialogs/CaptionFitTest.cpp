@@ -225,11 +225,9 @@ protected:
         }
     }
 
-    void ClickTab(int tab)
-    {
-        const QRect& r = dialog->m_tabReplaceWay.m_pTabRects[tab];
-        QTest::mouseClick(&dialog->m_tabReplaceWay, Qt::LeftButton, {}, r.center());
-    }
+    void ClickTab(int tab) { ui().clickReplaceWayTab(tab); }
+
+    MainWindowControls ui() const { return MainWindowControls(*dialog); }
 
     QString language;
     TempProgramFolder folder;
@@ -241,17 +239,17 @@ protected:
 TEST_P(CaptionFit, MainWindowBothPanels)
 {
     for (int row = 0; row < 6; ++row) // enough rows for the select-all box
-        dialog->m_listArticles.InsertItem(row, QString::number(row));
+        ui().listArticles().InsertItem(row, QString::number(row));
     Check(*dialog, QStringLiteral("main window, manual panel"));
     // The counters as a Search phrase of a long article leaves them, and the
     // original article shown beside.
-    const QString words = dialog->m_stcWordAmount.GetWindowText();
-    const QString replaced = dialog->m_stcReplaced.GetWindowText();
-    dialog->m_stcWordAmount.SetText(words + QStringLiteral("123456"));
-    dialog->m_stcReplaced.SetText(replaced + QStringLiteral("12345/123456=10.0%"));
-    dialog->m_chkShowSource.click();
-    ASSERT_TRUE(dialog->m_chkShowSource.GetCheck());
-    ASSERT_TRUE(dialog->m_editSource.isVisibleTo(dialog.get()));
+    const QString words = ui().stcWordAmount().GetWindowText();
+    const QString replaced = ui().stcReplaced().GetWindowText();
+    ui().stcWordAmount().SetText(words + QStringLiteral("123456"));
+    ui().stcReplaced().SetText(replaced + QStringLiteral("12345/123456=10.0%"));
+    ui().chkShowSource().click();
+    ASSERT_TRUE(ui().chkShowSource().GetCheck());
+    ASSERT_TRUE(ui().editSource().isVisibleTo(dialog.get()));
     Check(*dialog, QStringLiteral("main window, counters and original article"));
     ClickTab(1);
     ASSERT_EQ(dialog->m_nCurrentPanel, 1);
@@ -260,13 +258,15 @@ TEST_P(CaptionFit, MainWindowBothPanels)
 
 TEST_P(CaptionFit, PickerAndLibraryEditor)
 {
-    CDlgReplace& picker = dialog->m_dlgReplace;
+    CDlgReplace& picker = ui().dlgReplace();
     WriteConfigValue(QStringLiteral("Enable Optimization="), QStringLiteral("1")); // shows the editor's button
     picker.OnInitDialog();
-    ASSERT_TRUE(picker.m_btnOpt.isVisibleTo(&picker));
+    ASSERT_TRUE(gui::Find<CNButtonEx>(picker, QStringLiteral("btnOpt")).isVisibleTo(&picker));
     Check(picker, QStringLiteral("picker"));
-    picker.m_dlgWordsOpt.Create(&picker);
-    Check(picker.m_dlgWordsOpt, QStringLiteral("library editor"));
+    // The library editor: a window of its own until it is made, the picker's then.
+    CWordsOptimization& editor = gui::FindWindow<CWordsOptimization>(QStringLiteral("dlgWordsOpt"));
+    editor.Create(&picker);
+    Check(editor, QStringLiteral("library editor"));
 }
 
 TEST_P(CaptionFit, SettingsAndFindAndReplace)
@@ -275,13 +275,13 @@ TEST_P(CaptionFit, SettingsAndFindAndReplace)
     settings.OnInitDialog();
     Check(settings, QStringLiteral("settings"));
     dialog->OnEditFindReplace();
-    Check(dialog->m_dlgFindReplace, QStringLiteral("find and replace"));
-    dialog->m_dlgFindReplace.hide();
+    Check(ui().dlgFindReplace(), QStringLiteral("find and replace"));
+    ui().dlgFindReplace().hide();
 }
 
 TEST_P(CaptionFit, ProgressBoxBothModesAndWaitBox)
 {
-    CProgressNewDlg& progress = dialog->m_dlgProgress;
+    CProgressNewDlg& progress = ui().dlgProgress();
     const auto checkProgress = [&](const QString& what) {
         QTimer::singleShot(0, &progress, [&] {
             Check(progress, what);
@@ -298,7 +298,7 @@ TEST_P(CaptionFit, ProgressBoxBothModesAndWaitBox)
     progress.m_bCancelOnly = 1;
     checkProgress(QStringLiteral("progress box, cancel only"));
 
-    CAutoRewriteMsgDlg& wait = dialog->m_dlgAutoRewriteMsg;
+    CAutoRewriteMsgDlg& wait = ui().dlgAutoRewriteMsg();
     std::atomic<bool> abort{false};
     wait.SetAbortTarget(&abort);
     QTimer::singleShot(0, &wait, [&] {

@@ -6,6 +6,8 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+
+#include "../MainWindowControls.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 
@@ -78,10 +80,14 @@ protected:
     QStringList Languages() const
     {
         QStringList names;
-        for (int i = 0; i < settings->m_cmbLanguage.GetCount(); ++i)
-            names.append(settings->m_cmbLanguage.GetLBText(i));
+        for (int i = 0; i < in<CComboBoxCtrl>("cmbLanguage").GetCount(); ++i)
+            names.append(in<CComboBoxCtrl>("cmbLanguage").GetLBText(i));
         return names;
     }
+
+    // A control of the settings dialog, and the main window's.
+    template <typename T> T& in(const char* name) const { return gui::Find<T>(*settings, QLatin1String(name)); }
+    MainWindowControls mainWindow() const { return MainWindowControls(main); }
 
     TempProgramFolder folder;
     QStringList boxes;
@@ -122,24 +128,23 @@ TEST_F(ConfigDlgTest, OkWritesWhatChangedAndAlwaysTheRateThePaneAndTheAmount)
         WriteConfig(DefaultConfigText());
         Open();
         if (c.language)
-            settings->m_cmbLanguage.SetCurSel(*c.language);
-        settings->m_cmbReplaceRate.SetCurSel(c.rate);
-        settings->m_chkShowSource.SetCheck(c.showSource ? 1 : 0);
-        settings->m_cmbArticleAmount.SetWindowText(QLatin1String(c.amount));
-        if (c.ignore) {
-            settings->m_editIgnoreWords.selectAll();
-            settings->m_editIgnoreWords.insertPlainText(QLatin1String(*c.ignore));
-        }
+            gui::Choose(in<CComboBoxCtrl>("cmbLanguage"), *c.language);
+        gui::Choose(in<CComboBoxCtrl>("cmbReplaceRate"), c.rate);
+        if ((in<CNCheckEx>("chkShowSource").GetCheck() != 0) != c.showSource)
+            in<CNCheckEx>("chkShowSource").click();
+        gui::ReplaceText(*in<CComboBoxCtrl>("cmbArticleAmount").lineEdit(), QLatin1String(c.amount));
+        if (c.ignore)
+            gui::ReplaceText(in<CNEditEx>("editIgnoreWords"), QLatin1String(*c.ignore));
         if (c.reserved)
-            settings->m_editReservedWords.insertPlainText(QLatin1String(*c.reserved));
-        settings->OnBnClickedOk();
+            gui::Type(in<CNEditEx>("editReservedWords"), QLatin1String(*c.reserved));
+        in<CNButtonEx>("btnOK").click();
 
         EXPECT_EQ(settings->result(), QDialog::Accepted);
         EXPECT_EQ(ReadConfig().toStdString(), c.expected.toStdString());
         EXPECT_EQ(main.m_strIgnoreWords, c.ignore ? QLatin1String(*c.ignore) : QStringLiteral("kept"));
-        EXPECT_EQ(main.m_chkShowSource.isEnabled(), !c.showSource);
-        EXPECT_EQ(main.m_editSource.isVisibleTo(&main), c.showSource);
-        EXPECT_EQ(main.m_strReservedWords, QString()) << "reserved words change at the next start";
+        EXPECT_EQ(mainWindow().chkShowSource().isEnabled(), !c.showSource);
+        EXPECT_EQ(mainWindow().editSource().isVisibleTo(&main), c.showSource);
+        EXPECT_EQ(mainWindow().editReserved().toPlainText(), QString()) << "reserved words change at the next start";
     }
     EXPECT_EQ(g_strLanguage, QStringLiteral("English")); // reset by the last case
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
@@ -149,13 +154,13 @@ TEST_F(ConfigDlgTest, ChosenLanguageActsOnTheMainWindowAtOnce)
 {
     WriteConfig(DefaultConfigText());
     Open();
-    settings->m_cmbLanguage.SetCurSel(Languages().indexOf(QStringLiteral("Deutsch -- German")));
-    settings->OnBnClickedOk();
+    gui::Choose(in<CComboBoxCtrl>("cmbLanguage"), int(Languages().indexOf(QStringLiteral("Deutsch -- German"))));
+    in<CNButtonEx>("btnOK").click();
     EXPECT_EQ(g_strLanguage, QStringLiteral("Deutsch -- German"));
-    EXPECT_EQ(main.m_stcArticleAmount.GetWindowText(), QStringLiteral("Artikelanzahl:"));
+    EXPECT_EQ(mainWindow().stcArticleAmount().GetWindowText(), QStringLiteral("Artikelanzahl:"));
     // The next run of the dialog shows its own texts in that language.
     Open();
-    EXPECT_EQ(settings->m_stcArticleAmount.GetWindowText(), QStringLiteral("Standard-Artikelanzahl:"));
+    EXPECT_EQ(in<CNStaticEx>("stcArticleAmount").GetWindowText(), QStringLiteral("Standard-Artikelanzahl:"));
 }
 
 TEST_F(ConfigDlgTest, ShowsTheStoredValuesAndTheLanguages)
@@ -169,18 +174,18 @@ TEST_F(ConfigDlgTest, ShowsTheStoredValuesAndTheLanguages)
               (QStringList{QStringLiteral("English"), QStringLiteral("简体中文 -- Chinese(Simplified)"),
                            QStringLiteral("繁體中文 -- Chinese(Traditional)"), QStringLiteral("Deutsch -- German"),
                            QStringLiteral("日本語 -- Japanese")}));
-    EXPECT_EQ(settings->m_cmbLanguage.GetWindowText(), QStringLiteral("Deutsch -- German"));
-    EXPECT_EQ(settings->m_cmbArticleAmount.GetWindowText(), QStringLiteral("10"));
-    EXPECT_EQ(settings->m_cmbReplaceRate.GetCurSel(), 5);
-    EXPECT_EQ(settings->m_cmbReplaceRate.GetCount(), 6);
-    EXPECT_EQ(settings->m_chkShowSource.GetCheck(), 1);
-    EXPECT_EQ(settings->m_editIgnoreWords.toPlainText(), QStringLiteral("the,a"));
-    EXPECT_EQ(settings->m_editReservedWords.toPlainText(), QStringLiteral("Quillora"));
-    EXPECT_EQ(settings->m_btnCancel.GetWindowText(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbLanguage").GetWindowText(), QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbArticleAmount").GetWindowText(), QStringLiteral("10"));
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbReplaceRate").GetCurSel(), 5);
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbReplaceRate").GetCount(), 6);
+    EXPECT_EQ(in<CNCheckEx>("chkShowSource").GetCheck(), 1);
+    EXPECT_EQ(in<CNEditEx>("editIgnoreWords").toPlainText(), QStringLiteral("the,a"));
+    EXPECT_EQ(in<CNEditEx>("editReservedWords").toPlainText(), QStringLiteral("Quillora"));
+    EXPECT_EQ(in<CNButtonEx>("btnCancel").GetWindowText(), QStringLiteral("Abbrechen"));
 
     g_strLanguage = QStringLiteral("Klingon");
     Open();
-    EXPECT_EQ(settings->m_cmbLanguage.GetCurSel(), 0);
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbLanguage").GetCurSel(), 0);
 }
 
 TEST_F(ConfigDlgTest, LastLineWithoutBreakIsNotTakenAndUnchangedListsAreNotWritten)
@@ -189,16 +194,16 @@ TEST_F(ConfigDlgTest, LastLineWithoutBreakIsNotTakenAndUnchangedListsAreNotWritt
     // leaves "General" selected, and OK stores that.
     WriteConfig(QStringLiteral("[General Settings]\r\nDefault Replace Degree=1"));
     Open();
-    EXPECT_EQ(settings->m_cmbReplaceRate.GetCurSel(), 3);
-    settings->OnBnClickedOk();
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbReplaceRate").GetCurSel(), 3);
+    in<CNButtonEx>("btnOK").click();
     EXPECT_TRUE(ReadConfig().contains(QStringLiteral("Default Replace Degree=3\r\n")));
 
     // Ignore words on the last line are not shown, and an edit left alone
     // does not overwrite them.
     WriteConfig(QStringLiteral("[General Settings]\r\nDefault Replace Degree=1\r\nDefault Ignore Words=the,a"));
     Open();
-    EXPECT_TRUE(settings->m_editIgnoreWords.toPlainText().isEmpty());
-    settings->OnBnClickedOk();
+    EXPECT_TRUE(in<CNEditEx>("editIgnoreWords").toPlainText().isEmpty());
+    in<CNButtonEx>("btnOK").click();
     const QString text = ReadConfig();
     EXPECT_EQ(ReadIniValue(kConfigIni, QStringLiteral("Default Ignore Words=")), QStringLiteral("the,a"))
         << text.toStdString();
@@ -211,11 +216,11 @@ TEST_F(ConfigDlgTest, WithoutConfigIniTheDialogShowsItsSubstitutes)
     ASSERT_FALSE(QFile::exists(kConfigIni));
     settings = std::make_unique<CConfigDlg>(&main);
     EXPECT_FALSE(settings->OnInitDialog());
-    EXPECT_EQ(settings->m_cmbArticleAmount.GetWindowText(), QStringLiteral("20"));
-    EXPECT_EQ(settings->m_cmbReplaceRate.GetCurSel(), 3);
-    EXPECT_EQ(settings->m_cmbLanguage.GetCurSel(), 0);
-    EXPECT_EQ(settings->m_chkShowSource.GetCheck(), 0);
-    EXPECT_TRUE(settings->m_editIgnoreWords.toPlainText().isEmpty());
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbArticleAmount").GetWindowText(), QStringLiteral("20"));
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbReplaceRate").GetCurSel(), 3);
+    EXPECT_EQ(in<CComboBoxCtrl>("cmbLanguage").GetCurSel(), 0);
+    EXPECT_EQ(in<CNCheckEx>("chkShowSource").GetCheck(), 0);
+    EXPECT_TRUE(in<CNEditEx>("editIgnoreWords").toPlainText().isEmpty());
 }
 
 TEST_F(ConfigDlgTest, EscAndEnterOutsideTheListsDoNotCloseTheDialog)
@@ -225,12 +230,12 @@ TEST_F(ConfigDlgTest, EscAndEnterOutsideTheListsDoNotCloseTheDialog)
     settings->show();
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&settings->m_cmbArticleAmount, &press);
+        QCoreApplication::sendEvent(&in<CComboBoxCtrl>("cmbArticleAmount"), &press);
         EXPECT_TRUE(settings->isVisible());
     }
-    settings->m_editIgnoreWords.setFocus();
+    in<CNEditEx>("editIgnoreWords").setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&settings->m_editIgnoreWords, &enter);
-    EXPECT_EQ(settings->m_editIgnoreWords.toPlainText(), QStringLiteral("\n"));
+    QCoreApplication::sendEvent(&in<CNEditEx>("editIgnoreWords"), &enter);
+    EXPECT_EQ(in<CNEditEx>("editIgnoreWords").toPlainText(), QStringLiteral("\n"));
     EXPECT_TRUE(settings->isVisible());
 }

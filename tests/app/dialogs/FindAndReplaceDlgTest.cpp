@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include "TempProgramFolder.h"
+#include "WindowDriver.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -35,10 +36,16 @@ protected:
     }
     void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
 
+    // The dialog's controls.
+    template <typename T> T& in(const char* name) { return gui::Find<T>(dialog, QLatin1String(name)); }
+    QLineEdit& findText() { return in<QLineEdit>("editFind"); }
+    QLineEdit& replaceText() { return in<QLineEdit>("editReplace"); }
+    void press(const char* button) { in<CNButtonEx>(button).click(); }
+
     void findNext(const QString& text)
     {
-        dialog.m_editFind.setText(text);
-        dialog.OnBnClickedFindNext();
+        gui::ReplaceText(findText(), text);
+        press("btnFindNext");
     }
     CHARRANGE selection() const { return active->GetSel(); }
 
@@ -82,7 +89,7 @@ TEST_F(FindAndReplaceDlgTest, CaseSensitiveAndEmptyTextRefused)
     findNext(QStringLiteral("cat"));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Not Found!")});
     findNext(QString());
-    dialog.OnBnClickedReplaceAll();
+    press("btnReplaceAll");
     EXPECT_EQ(boxes.mid(1),
               (QStringList{QStringLiteral("Text Can Not Be Empty!"), QStringLiteral("Text Can Not Be Empty!")}));
     EXPECT_EQ(icons.value(1), QMessageBox::Warning);
@@ -106,9 +113,9 @@ TEST_F(FindAndReplaceDlgTest, ReplaceAllTable)
     for (const auto& c : cases) {
         boxes.clear();
         article.SetWindowText(QString::fromLatin1(c.text));
-        dialog.m_editFind.setText(QString::fromLatin1(c.find));
-        dialog.m_editReplace.setText(QString::fromLatin1(c.replace));
-        dialog.OnBnClickedReplaceAll();
+        gui::ReplaceText(findText(), QString::fromLatin1(c.find));
+        gui::ReplaceText(replaceText(), QString::fromLatin1(c.replace));
+        press("btnReplaceAll");
         EXPECT_EQ(article.GetWindowText(), QString::fromLatin1(c.result)) << c.text;
         // Reported also when nothing was replaced.
         EXPECT_EQ(boxes, QStringList{QStringLiteral("Replace Finished!")}) << c.text;
@@ -121,13 +128,13 @@ TEST_F(FindAndReplaceDlgTest, ReplaceAllTable)
 TEST_F(FindAndReplaceDlgTest, ReplaceTakesTheSelectionAndTheNewTextAtOnce)
 {
     article.SetWindowText(QStringLiteral("one two"));
-    dialog.m_editReplace.setText(QStringLiteral("three"));
+    gui::ReplaceText(replaceText(), QStringLiteral("three"));
     article.SetSel(4, 4);
-    dialog.OnBnClickedReplace(); // no selection: nothing
+    press("btnReplace"); // no selection: nothing
     EXPECT_EQ(article.GetWindowText(), QStringLiteral("one two"));
     article.SetSel(0, 3);
-    dialog.m_editReplace.setText(QStringLiteral("ONE"));
-    dialog.OnBnClickedReplace();
+    gui::ReplaceText(replaceText(), QStringLiteral("ONE"));
+    press("btnReplace");
     EXPECT_EQ(article.GetWindowText(), QStringLiteral("ONE two"));
     EXPECT_TRUE(article.Undo());
     EXPECT_EQ(article.GetWindowText(), QStringLiteral("one two"));
@@ -139,9 +146,9 @@ TEST_F(FindAndReplaceDlgTest, WorksOnThePaneThatHadTheFocus)
     article.SetWindowText(QStringLiteral("cat in the article"));
     source.SetWindowText(QStringLiteral("the original cat"));
     active = &source;
-    dialog.m_editFind.setText(QStringLiteral("cat"));
-    dialog.m_editReplace.setText(QStringLiteral("dog"));
-    dialog.OnBnClickedReplaceAll();
+    gui::ReplaceText(findText(), QStringLiteral("cat"));
+    gui::ReplaceText(replaceText(), QStringLiteral("dog"));
+    press("btnReplaceAll");
     EXPECT_EQ(source.GetWindowText(), QStringLiteral("the original dog"));
     EXPECT_EQ(article.GetWindowText(), QStringLiteral("cat in the article"));
 }
@@ -150,35 +157,35 @@ TEST_F(FindAndReplaceDlgTest, EnterFindsEscDoesNothingCancelHidesAndKeepsTheText
 {
     article.SetWindowText(QStringLiteral("a cat"));
     dialog.show();
-    dialog.m_editFind.setText(QStringLiteral("cat"));
-    dialog.m_editReplace.setText(QStringLiteral("dog"));
-    QTest::keyClick(&dialog.m_editFind, Qt::Key_Return);
+    gui::ReplaceText(findText(), QStringLiteral("cat"));
+    gui::ReplaceText(replaceText(), QStringLiteral("dog"));
+    QTest::keyClick(&findText(), Qt::Key_Return);
     EXPECT_EQ(article.GetSel().cpMin, 2);
     EXPECT_EQ(article.GetSel().cpMax, 5);
-    QTest::keyClick(&dialog.m_editFind, Qt::Key_Escape);
+    QTest::keyClick(&findText(), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    QTest::mouseClick(&dialog.m_btnCancel, Qt::LeftButton);
+    QTest::mouseClick(&in<CNButtonEx>("btnCancel"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     dialog.show();
-    EXPECT_EQ(dialog.m_editFind.text(), QStringLiteral("cat"));
-    EXPECT_EQ(dialog.m_editReplace.text(), QStringLiteral("dog"));
+    EXPECT_EQ(findText().text(), QStringLiteral("cat"));
+    EXPECT_EQ(replaceText().text(), QStringLiteral("dog"));
 }
 
 TEST_F(FindAndReplaceDlgTest, LanguageTextsIncludingTheTitle)
 {
-    EXPECT_EQ(dialog.m_stcTitle.GetWindowText(), QStringLiteral("Find & Replace"));
-    EXPECT_EQ(dialog.m_btnFindNext.GetWindowText(), QStringLiteral("Find Next"));
-    EXPECT_EQ(dialog.m_stcFindLabel.GetWindowText(), QStringLiteral("Find Text:"));
+    EXPECT_EQ(in<CNStaticEx>("stcTitle").GetWindowText(), QStringLiteral("Find & Replace"));
+    EXPECT_EQ(in<CNButtonEx>("btnFindNext").GetWindowText(), QStringLiteral("Find Next"));
+    EXPECT_EQ(in<CNStaticEx>("stcFindLabel").GetWindowText(), QStringLiteral("Find Text:"));
     // A text without the section changes nothing.
     EXPECT_FALSE(dialog.ApplyLanguageTexts(QStringLiteral("[Menu]\r\nID_FILE=File\r\n")));
-    EXPECT_EQ(dialog.m_btnFindNext.GetWindowText(), QStringLiteral("Find Next"));
+    EXPECT_EQ(in<CNButtonEx>("btnFindNext").GetWindowText(), QStringLiteral("Find Next"));
 }
 
 TEST_F(FindAndReplaceDlgTest, SkinnedFromItsPictureAndDraggedByItsBackground)
 {
     EXPECT_EQ(dialog.m_pBackGround->m_pOwner, &dialog);
-    EXPECT_EQ(dialog.m_btnFindNext.m_nDrawMode, 5);
-    EXPECT_EQ(dialog.m_btnClose.m_nDrawMode, 2);
+    EXPECT_EQ(in<CNButtonEx>("btnFindNext").m_nDrawMode, 5);
+    EXPECT_EQ(in<CNButtonEx>("btnClose").m_nDrawMode, 2);
     const QImage picture = SkinResources::LoadBitmap(157);
     ASSERT_FALSE(picture.isNull());
     const QImage shown = dialog.grab().toImage();

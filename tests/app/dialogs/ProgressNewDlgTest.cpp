@@ -101,11 +101,11 @@ TEST_F(ProgressBox, PostedStepsReachTheRunningBoxFromAnotherThread)
         job.join();
     });
     EXPECT_EQ(shown, cells(6));
-    EXPECT_EQ(box.m_nProgress.load(), 6);
+    EXPECT_EQ(box.LitCells(), 6); // the bar shows six cells lit
     // Without a window the step is lost.
     EXPECT_FALSE(box.PostProgressStep(9));
     QCoreApplication::processEvents();
-    EXPECT_EQ(box.m_nProgress.load(), 6);
+    EXPECT_EQ(box.LitCells(), 6);
 }
 
 TEST_F(ProgressBox, PauseTwiceReturnsToPauseAndCancelOnlySetsItsFlag)

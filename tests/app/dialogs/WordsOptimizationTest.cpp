@@ -1,6 +1,7 @@
 // The synonym library editor on a copy of the maintenance library that the
 // build makes (plain SysFunsSource.db of the program folder).
 #include "TempProgramFolder.h"
+#include "WindowDriver.h"
 
 #include "app/dialogs/WordsOptimization.h"
 #include "app/picker/DlgReplace.h"
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 
@@ -75,35 +77,45 @@ protected:
         return total;
     }
 
+    // The editor's controls.
+    template <typename T> T& in(const char* name) const { return gui::Find<T>(editor, QLatin1String(name)); }
+    CReportListCtrl& synonymList() const { return in<CReportListCtrl>("listWordSynonyms"); }
+    // The word, set whole as a paste sets it (every change looks the word up).
+    QLineEdit& wordEdit() const { return in<QLineEdit>("editWord"); }
+    CComboBoxCtrl& typeList() const { return in<CComboBoxCtrl>("cmbTypes"); }
+    void press(const char* button) const { in<QPushButton>(button).click(); }
+
     QStringList listed() const
     {
         QStringList texts;
-        for (int row = 0; row < editor.m_listWordSynonyms.GetItemCount(); ++row)
-            texts.append(editor.m_listWordSynonyms.GetItemText(row, 0));
+        for (int row = 0; row < synonymList().GetItemCount(); ++row)
+            texts.append(synonymList().GetItemText(row, 0));
         return texts;
     }
 
     // Loads word and selects its part of speech type.
     void Load(const QString& word, const QString& type)
     {
-        editor.m_editWord.setText(word);
-        const int index = editor.m_cmbTypes.FindStringExact(-1, type);
+        wordEdit().setText(word);
+        const int index = typeList().FindStringExact(-1, type);
         ASSERT_GE(index, 0) << word.toStdString() << " has no " << type.toStdString() << " row";
-        editor.m_cmbTypes.SetCurSel(index);
-        editor.OnCbnSelchangeTypes();
+        gui::Choose(typeList(), index);
     }
 
     void AddType(const QString& type)
     {
-        editor.m_cmbNewType.SetCurSel(CWordsOptimization::PartsOfSpeech().indexOf(type));
-        editor.OnBnClickedAddType();
+        gui::Choose(in<CComboBoxCtrl>("cmbNewType"), int(CWordsOptimization::PartsOfSpeech().indexOf(type)));
+        press("btnAddType");
     }
 
     void Add(const QString& typed)
     {
-        editor.m_editSynonym.setText(typed);
-        editor.OnBnClickedAddSynonym();
+        gui::ReplaceText(in<QLineEdit>("editSynonym"), typed);
+        press("btnAddSynonym");
     }
+
+    // Selects a row of the list with a click on it.
+    void selectRow(int row) const { gui::ClickRow(synonymList(), row); }
 
     TempProgramFolder folder;
     CDlgReplace picker;
@@ -125,10 +137,10 @@ TEST_F(WordsOptimizationTest, ThreeSynonymsOfWhichOneIsListedAddTwoWithReverseLi
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(listed(), before + QStringList({QStringLiteral("quillglad"), QStringLiteral("zestbright")}));
     // Its rows are plain: grid lines and full-row select, no check boxes.
-    EXPECT_EQ(editor.m_listWordSynonyms.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    EXPECT_FALSE(editor.m_listWordSynonyms.topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
-    EXPECT_EQ(editor.m_listWordSynonyms.GetItemText(before.size(), 1), QStringLiteral("adjective"));
-    EXPECT_EQ(editor.m_listWordSynonyms.GetNextItem(-1, LVNI_SELECTED), before.size()) << "the first new row";
+    EXPECT_EQ(synonymList().GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    EXPECT_FALSE(synonymList().topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_EQ(synonymList().GetItemText(before.size(), 1), QStringLiteral("adjective"));
+    EXPECT_EQ(synonymList().GetNextItem(-1, LVNI_SELECTED), before.size()) << "the first new row";
     const QList<StoredRow> stored = rows(QStringLiteral("H"), QStringLiteral("happy"));
     ASSERT_FALSE(stored.isEmpty());
     bool found = false;
@@ -198,8 +210,8 @@ TEST_F(WordsOptimizationTest, DeletingTheLastSynonymDeletesTheRow)
     ASSERT_TRUE(hasInterjection());
 
     // ...and loses it with the last one.
-    editor.m_listWordSynonyms.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    editor.OnDeleteSynonym();
+    selectRow(0);
+    gui::Find<QMenu>(editor, QStringLiteral("menu")).actions().at(0)->trigger(); // the list menu's Delete
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_FALSE(hasInterjection());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -207,8 +219,8 @@ TEST_F(WordsOptimizationTest, DeletingTheLastSynonymDeletesTheRow)
 
 TEST_F(WordsOptimizationTest, WordThatBeginsWithADigitLivesInOther)
 {
-    editor.m_editWord.setText(QStringLiteral("4x4"));
-    EXPECT_EQ(editor.m_cmbTypes.GetCount(), 0);
+    wordEdit().setText(QStringLiteral("4x4"));
+    EXPECT_EQ(typeList().GetCount(), 0);
     AddType(QStringLiteral("noun"));
     Add(QStringLiteral("jeep"));
 
@@ -222,9 +234,9 @@ TEST_F(WordsOptimizationTest, WordThatBeginsWithADigitLivesInOther)
     EXPECT_TRUE(linked);
 
     // Loading it again finds it there.
-    editor.m_editWord.setText(QStringLiteral("4x"));
-    editor.m_editWord.setText(QStringLiteral("4x4"));
-    EXPECT_EQ(editor.m_cmbTypes.GetLBText(0), QStringLiteral("noun"));
+    wordEdit().setText(QStringLiteral("4x"));
+    wordEdit().setText(QStringLiteral("4x4"));
+    EXPECT_EQ(typeList().GetLBText(0), QStringLiteral("noun"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("jeep")});
 }
 
@@ -259,20 +271,20 @@ TEST_F(WordsOptimizationTest, MovingASynonymSavesTheNewOrder)
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
     const QStringList before = listed();
     ASSERT_GE(before.size(), 2);
-    editor.m_listWordSynonyms.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-    editor.OnBnClickedUp();
+    selectRow(1);
+    press("btnUp");
     QStringList expected = before;
     expected.swapItemsAt(0, 1);
     EXPECT_EQ(listed(), expected);
-    EXPECT_EQ(editor.m_listWordSynonyms.GetNextItem(-1, LVNI_SELECTED), 0);
-    editor.OnBnClickedUp(); // already first: nothing
+    EXPECT_EQ(synonymList().GetNextItem(-1, LVNI_SELECTED), 0);
+    press("btnUp"); // already first: nothing
     EXPECT_EQ(listed(), expected);
     // The stored order, seen by loading again.
-    editor.m_editWord.setText(QStringLiteral("happ"));
+    wordEdit().setText(QStringLiteral("happ"));
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
     EXPECT_EQ(listed(), expected);
-    editor.m_listWordSynonyms.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    editor.OnBnClickedDown();
+    selectRow(0);
+    press("btnDown");
     EXPECT_EQ(listed(), before);
 }
 
@@ -282,12 +294,12 @@ TEST_F(WordsOptimizationTest, DeletingAPartOfSpeechDeletesItsRowsAndClearsTheCac
         QStringLiteral("temp.dat"),
         QStringLiteral("[0,5]happy(happy)<adjective>glad,felicitous\r\n[6,9]was(sp:be)<verb>existed\r\n"));
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
-    editor.OnBnClickedDeleteType();
+    press("btnDeleteType");
     for (const StoredRow& row : rows(QStringLiteral("H"), QStringLiteral("happy")))
         EXPECT_NE(row.type, QLatin1String("adjective"));
-    EXPECT_EQ(editor.m_cmbTypes.FindStringExact(-1, QStringLiteral("adjective")), -1);
-    EXPECT_EQ(editor.m_cmbTypes.GetCurSel(), -1);
-    EXPECT_EQ(editor.m_listWordSynonyms.GetItemCount(), 0);
+    EXPECT_EQ(typeList().FindStringExact(-1, QStringLiteral("adjective")), -1);
+    EXPECT_EQ(typeList().GetCurSel(), -1);
+    EXPECT_EQ(synonymList().GetItemCount(), 0);
     QString tempDat;
     ASSERT_TRUE(ReadUtf16File(folder.filePath(QStringLiteral("temp.dat")), &tempDat));
     EXPECT_EQ(tempDat, QStringLiteral("[0,5]happy(happy)\r\n[6,9]was(sp:be)\r\n"));
@@ -297,13 +309,13 @@ TEST_F(WordsOptimizationTest, AnInflectedWordOpensItsBaseAndBadWordsAreRefused)
 {
     folder.writeUtf16(QStringLiteral("temp.dat"), QStringLiteral("[0,3]went(sp:go)<verb>left\r\n"));
     editor.OpenFor(QStringLiteral("went"), false);
-    EXPECT_EQ(editor.m_editWord.text(), QStringLiteral("go"));
-    EXPECT_GT(editor.m_cmbTypes.GetCount(), 0);
-    EXPECT_EQ(editor.m_cmbTypes.GetCurSel(), 0);
-    EXPECT_GT(editor.m_listWordSynonyms.GetItemCount(), 0);
+    EXPECT_EQ(wordEdit().text(), QStringLiteral("go"));
+    EXPECT_GT(typeList().GetCount(), 0);
+    EXPECT_EQ(typeList().GetCurSel(), 0);
+    EXPECT_GT(synonymList().GetItemCount(), 0);
 
-    editor.m_editWord.setText(QStringLiteral("a|b"));
-    editor.m_editWord.clear();
+    wordEdit().setText(QStringLiteral("a|b"));
+    wordEdit().clear();
     EXPECT_EQ(messages, (QStringList{QStringLiteral("词中含非法字符"), QStringLiteral("词不能为空")}));
     messages.clear();
     AddType(QStringLiteral("interjection"));
@@ -321,7 +333,7 @@ TEST(WordsOptimization, WithoutThePickerNothingReachesALibrary)
     CDlgReplace picker; // no connection
     CWordsOptimization editor;
     editor.Create(&picker);
-    editor.m_editWord.setText(QStringLiteral("happy"));
+    gui::Find<QLineEdit>(editor, QStringLiteral("editWord")).setText(QStringLiteral("happy"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("获取父窗口失败")});
     EXPECT_FALSE(editor.SaveSynonyms());
     MessageBox::setHandlerForTests(nullptr);
@@ -330,12 +342,12 @@ TEST(WordsOptimization, WithoutThePickerNothingReachesALibrary)
 TEST_F(WordsOptimizationTest, AddedPartOfSpeechLivesOnlyWithASynonymAndAnEmptyItemEndsTheList)
 {
     Load(QStringLiteral("happy"), QStringLiteral("adjective"));
-    const int types = editor.m_cmbTypes.GetCount();
+    const int types = typeList().GetCount();
     AddType(QStringLiteral("numeral"));
-    EXPECT_EQ(editor.m_cmbTypes.GetCount(), types + 1);
-    editor.m_editWord.setText(QStringLiteral("glad"));
-    editor.m_editWord.setText(QStringLiteral("happy"));
-    EXPECT_EQ(editor.m_cmbTypes.GetCount(), types) << "nothing was stored for it";
+    EXPECT_EQ(typeList().GetCount(), types + 1);
+    wordEdit().setText(QStringLiteral("glad"));
+    wordEdit().setText(QStringLiteral("happy"));
+    EXPECT_EQ(typeList().GetCount(), types) << "nothing was stored for it";
 
     db().execute(
         QStringLiteral("UPDATE H SET Synonyms = 'merry,,hidden' WHERE Words = 'happy' AND Type = 'adjective'"));
@@ -369,7 +381,7 @@ int InkRowCount(const QImage& image, const QRect& area, int* lastRow = nullptr)
 TEST_F(WordsOptimizationTest, RowsShowTheLettersOfTheirFontWhole)
 {
     Load(QStringLiteral("cheap"), QStringLiteral("adjective"));
-    CReportListCtrl& list = editor.m_listWordSynonyms;
+    CReportListCtrl& list = synonymList();
     const int row = int(listed().indexOf(QStringLiteral("bargain-priced")));
     ASSERT_GE(row, 0) << listed().join(u',').toStdString();
     list.setStyleSheet(QStringLiteral("QTreeView { background: white; }"));

@@ -41,9 +41,9 @@ protected:
     {
         dialog->m_cfDefault.dwMask &= ~CFM_UNDERLINE;
         dialog->m_cfDefault.dwEffects &= ~CFE_UNDERLINE;
-        dialog->m_editSource.SetWindowText(markedText);
+        ui().editSource().SetWindowText(markedText);
         dialog->ColourReplacedWords();
-        return RtfFile::toFileBytes(dialog->m_editSource.GetRTF());
+        return RtfFile::toFileBytes(ui().editSource().GetRTF());
     }
 
     ArticleRtfWriter::Formats formats()
@@ -57,7 +57,7 @@ protected:
         CHARFORMATW phrase = word;
         phrase.dwMask |= CFM_UNDERLINE;
         phrase.dwEffects |= CFE_UNDERLINE;
-        CMyRichEditCtrl& editor = dialog->m_editSource;
+        CMyRichEditCtrl& editor = ui().editSource();
         return {editor.WrittenFormatOf({}), editor.WrittenFormatOf({plain}), editor.WrittenFormatOf({plain, word}),
                 editor.WrittenFormatOf({plain, phrase})};
     }
@@ -107,10 +107,10 @@ protected:
     {
         QString spinText;
         QString record;
-        QTextDocument* shown = dialog->m_editArticle.document();
+        QTextDocument* shown = ui().editArticle().document();
         const QMetaObject::Connection connection = QObject::connect(shown, &QTextDocument::contentsChanged, [&] {
             if (shown->toPlainText().count(u'|') > spinText.count(u'|')) {
-                spinText = dialog->m_editArticle.GetWindowText();
+                spinText = ui().editArticle().GetWindowText();
                 ReadUtf16File(QStringLiteral("replacedtemp.dat"), &record);
             }
         });
@@ -130,7 +130,7 @@ const QString kArticle = QStringLiteral("The quick dog lived in a big old house.
 
 TEST_F(ArticleRtfPaths, EveryRateOfARealRunWritesTheEditorsBytes)
 {
-    dialog->m_editReserved.setPlainText(QStringLiteral("lived,end"));
+    ui().editReserved().setPlainText(QStringLiteral("lived,end"));
     for (const int rate : {Topmost, VeryHigh, High, General, Low, VeryLow}) {
         SCOPED_TRACE(rate);
         boxes.clear();
@@ -144,9 +144,9 @@ TEST_F(ArticleRtfPaths, EveryRateOfARealRunWritesTheEditorsBytes)
             EXPECT_GT(compared.phrases, 0);
         }
         // The run's own files, one for every row it listed.
-        EXPECT_GT(dialog->m_listArticles.GetItemCount(), 2);
-        for (int row = 1; row < dialog->m_listArticles.GetItemCount(); ++row) {
-            const QString name = dialog->m_listArticles.GetItemText(row, 0);
+        EXPECT_GT(ui().listArticles().GetItemCount(), 2);
+        for (int row = 1; row < ui().listArticles().GetItemCount(); ++row) {
+            const QString name = ui().listArticles().GetItemText(row, 0);
             QByteArray bytes;
             ASSERT_TRUE(ReadFileBytes(QStringLiteral("temp/") + name + QStringLiteral(".rtf"), &bytes));
             EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl")) << name.toStdString();

@@ -19,11 +19,11 @@ protected:
     {
         AutoRewriteFixture::SetUp();
         run(QStringLiteral("The quick fox saw a big dog."), QStringLiteral("6"));
-        ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 7);
+        ASSERT_EQ(ui().listArticles().GetItemCount(), 7);
         boxes.clear();
     }
 
-    void select(int row) { dialog->m_listArticles.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED); }
+    void select(int row) { ui().listArticles().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED); }
     int rowNamed(const QString& name) const { return int(column(0).indexOf(name)); }
 };
 
@@ -32,29 +32,29 @@ protected:
 TEST_F(ArticleList, SelectingARowShowsItsArticleRateAndName)
 {
     select(3);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("3")));
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("3.rtf"));
-    EXPECT_EQ(dialog->m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:") + column(1)[3]);
-    EXPECT_TRUE(dialog->m_stcWordAmount.isHidden());
-    EXPECT_FALSE(dialog->m_stcReplaced.isHidden());
+    EXPECT_EQ(ui().editArticle().GetWindowText(), articleText(QStringLiteral("3")));
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("3.rtf"));
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:") + column(1)[3]);
+    EXPECT_TRUE(ui().stcWordAmount().isHidden());
+    EXPECT_FALSE(ui().stcReplaced().isHidden());
     select(0);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The quick fox saw a big dog."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("The quick fox saw a big dog."));
     EXPECT_TRUE(boxes.isEmpty());
     // Rows with check boxes (Save all takes the checked ones) and grid lines.
-    EXPECT_EQ(dialog->m_listArticles.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    EXPECT_EQ(ui().listArticles().GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
 }
 
 TEST_F(ArticleList, EditsAreWrittenBackToTheShownArticle)
 {
     select(2);
-    const QString before = dialog->m_editArticle.GetWindowText();
-    dialog->m_editArticle.SetSel(-1, -1);
-    dialog->m_editArticle.ReplaceSel(QStringLiteral(" Edited."));
+    const QString before = ui().editArticle().GetWindowText();
+    ui().editArticle().SetSel(-1, -1);
+    ui().editArticle().ReplaceSel(QStringLiteral(" Edited."));
     EXPECT_EQ(articleText(QStringLiteral("2")), before + QStringLiteral(" Edited."));
     select(4);
-    EXPECT_NE(dialog->m_editArticle.GetWindowText(), before + QStringLiteral(" Edited."));
+    EXPECT_NE(ui().editArticle().GetWindowText(), before + QStringLiteral(" Edited."));
     select(2);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), before + QStringLiteral(" Edited."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), before + QStringLiteral(" Edited."));
     // Loading is no edit: the other articles keep their files.
     EXPECT_NE(articleText(QStringLiteral("4")), articleText(QStringLiteral("2")));
 }
@@ -62,12 +62,12 @@ TEST_F(ArticleList, EditsAreWrittenBackToTheShownArticle)
 TEST_F(ArticleList, MissingFileIsReportedAndLeavesTheEditor)
 {
     select(1);
-    const QString shown = dialog->m_editArticle.GetWindowText();
+    const QString shown = ui().editArticle().GetWindowText();
     QFile::remove(QStringLiteral("temp/5.rtf"));
     select(5);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("The Article Not Exists!")});
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), shown);
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("5.rtf"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), shown);
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("5.rtf"));
 }
 
 TEST_F(ArticleList, MissingFileIsReportedOncePerChoiceOfTheRow)
@@ -76,12 +76,12 @@ TEST_F(ArticleList, MissingFileIsReportedOncePerChoiceOfTheRow)
     QFile::remove(QStringLiteral("temp/6.rtf"));
     // A click makes the row current and selected: two notifications.
     const auto click = [this](int row) {
-        UiThread::call([&] { dialog->m_listArticles.setCurrentItem(dialog->m_listArticles.topLevelItem(row)); });
+        UiThread::call([&] { ui().listArticles().setCurrentItem(ui().listArticles().topLevelItem(row)); });
     };
     const QStringList once{QStringLiteral("The Article Not Exists!")};
     click(rowNamed(QStringLiteral("5")));
     EXPECT_EQ(boxTexts(), once);
-    dialog->m_listArticles.SetCheck(rowNamed(QStringLiteral("5")), true); // a check mark is no new choice
+    ui().listArticles().SetCheck(rowNamed(QStringLiteral("5")), true); // a check mark is no new choice
     EXPECT_EQ(boxTexts(), once);
     click(rowNamed(QStringLiteral("2")));
     EXPECT_EQ(boxTexts(), once);
@@ -93,8 +93,8 @@ TEST_F(ArticleList, MissingFileIsReportedOncePerChoiceOfTheRow)
 
 TEST_F(ArticleList, DeleteRemovesRowAndFilesAndHidesSelectAllAtFiveRows)
 {
-    EXPECT_FALSE(dialog->m_chkSelectAll.isHidden());
-    dialog->m_chkSelectAll.SetCheck(1);
+    EXPECT_FALSE(ui().chkSelectAll().isHidden());
+    ui().chkSelectAll().SetCheck(1);
     folder.writeBytes(QStringLiteral("temp/2.txt"), "copy");
     select(2);
     dialog->OnLvnKeydownArticles(Qt::Key_Delete);
@@ -103,17 +103,17 @@ TEST_F(ArticleList, DeleteRemovesRowAndFilesAndHidesSelectAllAtFiveRows)
                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/2.rtf")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/2.txt")));
-    EXPECT_FALSE(dialog->m_chkSelectAll.isHidden()); // six rows
+    EXPECT_FALSE(ui().chkSelectAll().isHidden()); // six rows
 
     select(rowNamed(QStringLiteral("original article")));
-    dialog->OnCommand(32799); // the list menu's Delete
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    ui().trigger("actionArticleDelete"); // the list menu's Delete
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 5);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/original article.rtf")));
-    EXPECT_TRUE(dialog->m_chkSelectAll.isHidden());
-    EXPECT_EQ(dialog->m_chkSelectAll.GetCheck(), 0);
+    EXPECT_TRUE(ui().chkSelectAll().isHidden());
+    EXPECT_EQ(ui().chkSelectAll().GetCheck(), 0);
     // Nothing selected: nothing more goes.
     dialog->OnDeleteArticle();
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 5);
 }
 
 TEST_F(ArticleList, ColumnClicksSortAscendingThenDescending)
@@ -122,7 +122,7 @@ TEST_F(ArticleList, ColumnClicksSortAscendingThenDescending)
                             QStringLiteral("14.29%"), QStringLiteral("99.99%"), QStringLiteral("2.00%"),
                             QStringLiteral("10.00%")};
     for (int row = 0; row < 7; ++row)
-        dialog->m_listArticles.SetItemText(row, 1, given[row]);
+        ui().listArticles().SetItemText(row, 1, given[row]);
     dialog->OnLvnColumnclickArticles(1);
     const QStringList ascending{QStringLiteral("0.00%"),  QStringLiteral("0.50%"),  QStringLiteral("2.00%"),
                                 QStringLiteral("10.00%"), QStringLiteral("14.29%"), QStringLiteral("28.57%"),
@@ -141,37 +141,37 @@ TEST_F(ArticleList, ColumnClicksSortAscendingThenDescending)
     EXPECT_EQ(column(0).first(), QStringLiteral("6"));
     // Rows keep their names, and their files with them.
     select(0);
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("6.rtf"));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("6")));
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("6.rtf"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), articleText(QStringLiteral("6")));
 }
 
 TEST_F(ArticleList, SelectAllChecksEveryRowWithoutReloading)
 {
     select(1);
-    dialog->m_editArticle.SetSel(-1, -1);
-    dialog->m_editArticle.ReplaceSel(QStringLiteral("!"));
-    const QString shown = dialog->m_editArticle.GetWindowText();
-    dialog->m_chkSelectAll.click();
+    ui().editArticle().SetSel(-1, -1);
+    ui().editArticle().ReplaceSel(QStringLiteral("!"));
+    const QString shown = ui().editArticle().GetWindowText();
+    ui().chkSelectAll().click();
     for (int row = 0; row < 7; ++row)
-        EXPECT_TRUE(dialog->m_listArticles.GetCheck(row)) << row;
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), shown);
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("1.rtf"));
+        EXPECT_TRUE(ui().listArticles().GetCheck(row)) << row;
+    EXPECT_EQ(ui().editArticle().GetWindowText(), shown);
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("1.rtf"));
     EXPECT_TRUE(dialog->m_bGenerated.load());
-    dialog->m_chkSelectAll.click();
+    ui().chkSelectAll().click();
     for (int row = 0; row < 7; ++row)
-        EXPECT_FALSE(dialog->m_listArticles.GetCheck(row)) << row;
+        EXPECT_FALSE(ui().listArticles().GetCheck(row)) << row;
 }
 
 TEST_F(ArticleList, ClickOnARowTogglesItsCheckMark)
 {
     dialog->OnNMClickArticles(4, false);
-    EXPECT_TRUE(dialog->m_listArticles.GetCheck(4));
+    EXPECT_TRUE(ui().listArticles().GetCheck(4));
     dialog->OnNMClickArticles(4, false);
-    EXPECT_FALSE(dialog->m_listArticles.GetCheck(4));
+    EXPECT_FALSE(ui().listArticles().GetCheck(4));
     // On the check box the control toggles; the click selects the row.
     dialog->OnNMClickArticles(5, true);
-    EXPECT_EQ(dialog->m_listArticles.GetNextItem(-1, LVNI_SELECTED), 5);
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("5.rtf"));
+    EXPECT_EQ(ui().listArticles().GetNextItem(-1, LVNI_SELECTED), 5);
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("5.rtf"));
 }
 
 TEST_F(ArticleList, MenuNamesItsCommandsFromTheLanguage)
@@ -201,8 +201,8 @@ TEST_F(ArticleList, EditThatCannotBeSavedIsReportedOnce)
     QFile::remove(QStringLiteral("temp/2.rtf"));
     QDir().mkpath(QStringLiteral("temp/2.rtf"));
     for (const QString& typed : {QStringLiteral("a"), QStringLiteral("b")}) {
-        dialog->m_editArticle.SetSel(-1, -1);
-        dialog->m_editArticle.ReplaceSel(typed);
+        ui().editArticle().SetSel(-1, -1);
+        ui().editArticle().ReplaceSel(typed);
     }
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The edit could not be saved to temp/2.rtf")));

@@ -42,7 +42,7 @@ TEST_F(AutoRewrite, RefusesWhileBusyWithoutArticleAndWithoutAmount)
         EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
         // A refusal while busy leaves the other run's flag alone.
         EXPECT_EQ(g_bAutoRewriteBusy.load(), c.busy);
-        EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 0);
+        EXPECT_EQ(ui().listArticles().GetItemCount(), 0);
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp/original article.rtf")));
     }
 }
@@ -53,7 +53,7 @@ TEST_F(AutoRewrite, NormalRunListsRatesWritesFilesAndShowsArticleOne)
     run(kArticle, QStringLiteral("4"));
 
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
-    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    ASSERT_EQ(ui().listArticles().GetItemCount(), 5);
     EXPECT_EQ(column(0),
               (QStringList{QStringLiteral("original article"), QStringLiteral("1"), QStringLiteral("2"),
                            QStringLiteral("3"), QStringLiteral("4")}));
@@ -78,26 +78,26 @@ TEST_F(AutoRewrite, NormalRunListsRatesWritesFilesAndShowsArticleOne)
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
     EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
     EXPECT_EQ(GetClipboardText(), QString());
-    EXPECT_EQ(dialog->m_editSource.GetWindowText(), kArticle);
+    EXPECT_EQ(ui().editSource().GetWindowText(), kArticle);
 
-    EXPECT_EQ(dialog->m_listArticles.GetNextItem(-1, LVNI_SELECTED), 1);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("1")));
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("1.rtf"));
-    EXPECT_EQ(dialog->m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:") + column(1)[1]);
+    EXPECT_EQ(ui().listArticles().GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), articleText(QStringLiteral("1")));
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("1.rtf"));
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:") + column(1)[1]);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(dialog->m_bGenerated.load());
     EXPECT_TRUE(dialog->m_bListReady.load());
     EXPECT_FALSE(dialog->m_bGenerating.load());
-    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
-    EXPECT_TRUE(dialog->m_btnSaveAll.m_bEnabled.load());
-    EXPECT_TRUE(dialog->m_chkSelectAll.isHidden());
+    EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
+    EXPECT_TRUE(ui().btnSaveAll().m_bEnabled.load());
+    EXPECT_TRUE(ui().chkSelectAll().isHidden());
     EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("4"));
 }
 
 TEST_F(AutoRewrite, OneGroupOfThreeGivesEachAlternativeOnce)
 {
     run(QStringLiteral("A big dog."), QStringLiteral("10"));
-    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 4);
+    ASSERT_EQ(ui().listArticles().GetItemCount(), 4);
     EXPECT_EQ(dialog->m_nArticleCount, 3);
     const QSet<QString> texts{articleText(QStringLiteral("1")), articleText(QStringLiteral("2")),
                               articleText(QStringLiteral("3"))};
@@ -110,7 +110,7 @@ TEST_F(AutoRewrite, OneGroupOfThreeGivesEachAlternativeOnce)
 TEST_F(AutoRewrite, WithoutGroupsOneArticleAtZero)
 {
     run(QStringLiteral("A dog saw a fox."), QStringLiteral("5"));
-    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 2);
+    ASSERT_EQ(ui().listArticles().GetItemCount(), 2);
     EXPECT_EQ(column(1)[1], QStringLiteral("0.00%"));
     EXPECT_EQ(articleText(QStringLiteral("1")), QStringLiteral("A dog saw a fox."));
 }
@@ -122,7 +122,7 @@ TEST_F(AutoRewrite, ArticleWithoutWordsEndsWithTheErrorBox)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Error"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
-    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(dialog->m_bListReady.load());
     EXPECT_FALSE(dialog->m_bGenerating.load());
@@ -131,7 +131,7 @@ TEST_F(AutoRewrite, ArticleWithoutWordsEndsWithTheErrorBox)
     boxes.clear();
     run(QStringLiteral("A big dog."), QStringLiteral("1"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 2);
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 2);
 }
 
 TEST_F(AutoRewrite, AbortDuringTheSynonymFillLeavesNoRowsAndEmptyWorkingFiles)
@@ -140,32 +140,32 @@ TEST_F(AutoRewrite, AbortDuringTheSynonymFillLeavesNoRowsAndEmptyWorkingFiles)
     dialog->setSynonymStore(&store);
     // The fill begins once the Replaced label shows the run's start.
     store.onRowsEqual = [this](const QString&) {
-        if (dialog->m_stcReplaced.GetWindowText().startsWith(QStringLiteral("Replaced:0/")))
+        if (ui().stcReplaced().GetWindowText().startsWith(QStringLiteral("Replaced:0/")))
             abortFromRun();
     };
     run(kArticle, QStringLiteral("4"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 0);
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 0);
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
     EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(dialog->m_bListReady.load());
     EXPECT_FALSE(dialog->m_bGenerating.load());
     EXPECT_FALSE(dialog->m_bGenerated.load());
-    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
 
     store.onRowsEqual = nullptr;
     run(kArticle, QStringLiteral("2"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 3);
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 3);
 }
 
 TEST_F(AutoRewrite, AbortDuringGenerationKeepsTheAcceptedArticles)
 {
     // Abort once article 2 is listed.
-    QObject::connect(dialog->m_listArticles.model(), &QAbstractItemModel::rowsInserted, dialog.get(), [this] {
-        if (dialog->m_listArticles.topLevelItemCount() == 3)
-            dialog->m_dlgAutoRewriteMsg.abortButton()->click();
+    QObject::connect(ui().listArticles().model(), &QAbstractItemModel::rowsInserted, dialog.get(), [this] {
+        if (ui().listArticles().topLevelItemCount() == 3)
+            ui().dlgAutoRewriteMsg().abortButton()->click();
     });
     run(kArticle, QStringLiteral("8"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
@@ -180,8 +180,8 @@ TEST_F(AutoRewrite, AbortDuringGenerationKeepsTheAcceptedArticles)
     EXPECT_TRUE(dialog->m_bListReady.load());
 
     // Each accepted article opens from its file.
-    dialog->m_listArticles.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), articleText(QStringLiteral("2")));
+    ui().listArticles().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), articleText(QStringLiteral("2")));
 }
 
 TEST_F(AutoRewrite, LibraryFailureIsReportedOnceAndEndsTheRunCleanly)
@@ -192,7 +192,7 @@ TEST_F(AutoRewrite, LibraryFailureIsReportedOnceAndEndsTheRunCleanly)
     run(kArticle, QStringLiteral("4"));
     ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'\n').toStdString();
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("disk I/O error")));
-    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(dialog->m_bListReady.load());
     EXPECT_FALSE(dialog->m_bGenerating.load());
@@ -207,7 +207,7 @@ TEST_F(AutoRewrite, UnwritableArticleFolderIsReportedOnceAndEndsTheRunCleanly)
     run(kArticle, QStringLiteral("4"));
     ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'\n').toStdString();
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Auto-rewrite stopped:")));
-    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(dialog->m_bListReady.load());
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
@@ -218,13 +218,14 @@ TEST_F(AutoRewrite, DestroyingTheDialogStopsItsRun)
     ObservedStore store(*dialog->synonymStore());
     dialog->setSynonymStore(&store);
     // The dialog goes while its run still looks words up. The hook holds the
-    // dialog itself: while it is destroyed, the owning pointer is already null.
-    CSynpadDlg* const running = dialog.get();
-    store.onRowsEqual = [running](const QString&) {
-        UiThread::call([running] { running->m_dlgAutoRewriteMsg.done(CAutoRewriteMsgDlg::IDCANCEL); });
+    // wait box itself: while the dialog is destroyed, the owning pointer is
+    // already null.
+    CAutoRewriteMsgDlg* const waitBox = &ui().dlgAutoRewriteMsg();
+    store.onRowsEqual = [waitBox](const QString&) {
+        UiThread::call([waitBox] { waitBox->done(CAutoRewriteMsgDlg::IDCANCEL); });
     };
-    dialog->m_editArticle.SetWindowText(kArticle);
-    dialog->m_btnAutoRewrite.click();
+    ui().editArticle().SetWindowText(kArticle);
+    ui().btnAutoRewrite().click();
     dialog.reset();
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
 }
@@ -262,7 +263,7 @@ CHARFORMATW FormatOf(CMyRichEditCtrl& editor, const QString& text)
 TEST_F(AutoRewritePhrase, PhraseIsColouredAndUnderlinedASingleWordColouredOnly)
 {
     run(QStringLiteral("A big quick dog."), QStringLiteral("4"));
-    ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 5);
+    ASSERT_EQ(ui().listArticles().GetItemCount(), 5);
     QString name;
     for (const QString& n : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}) {
         if (articleText(n) == QStringLiteral("A very large fast dog."))
@@ -271,8 +272,9 @@ TEST_F(AutoRewritePhrase, PhraseIsColouredAndUnderlinedASingleWordColouredOnly)
     ASSERT_FALSE(name.isEmpty());
     CMyRichEditCtrl editor;
     editor.SetRTF(RtfFile::read(QStringLiteral("temp/") + name + QStringLiteral(".rtf")));
-    const COLORREF replaced = dialog->m_cfReplaced.crTextColor;
-    const COLORREF plain = dialog->m_cfDefault.crTextColor;
+    // The colours the swatches show.
+    const COLORREF replaced = ui().btnReplacedColor().m_crColor;
+    const COLORREF plain = ui().btnDefaultColor().m_crColor;
     ASSERT_NE(replaced, plain);
 
     const CHARFORMATW phrase = FormatOf(editor, QStringLiteral("very large"));
@@ -292,13 +294,13 @@ TEST_F(AutoRewrite, HugeAmountStaysOpenToAbort)
 {
     // Eighteen groups of three: far more combinations than are counted.
     const QString article = QStringLiteral("A big quick dog. ").repeated(9).trimmed();
-    QObject::connect(dialog->m_listArticles.model(), &QAbstractItemModel::rowsInserted, dialog.get(), [this] {
-        if (dialog->m_listArticles.topLevelItemCount() == 4)
-            dialog->m_dlgAutoRewriteMsg.abortButton()->click();
+    QObject::connect(ui().listArticles().model(), &QAbstractItemModel::rowsInserted, dialog.get(), [this] {
+        if (ui().listArticles().topLevelItemCount() == 4)
+            ui().dlgAutoRewriteMsg().abortButton()->click();
     });
     run(article, QStringLiteral("100000"));
     EXPECT_EQ(dialog->m_nArticleCount, 100000);
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 4);
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 4);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
 }
@@ -318,11 +320,11 @@ TEST_F(AutoRewrite, GroupBeginInTheArticleEndsWithTheErrorBox)
     run(QStringLiteral("A big dog. {"), QStringLiteral("3"));
     ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Error")});
     EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
-    EXPECT_FALSE(dialog->m_dlgAutoRewriteMsg.isVisible());
+    EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(dialog->m_bListReady.load());
     EXPECT_FALSE(dialog->m_bGenerating.load());
-    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
     // The working files keep the run's state.
     EXPECT_GT(fileSize(QStringLiteral("replacedtemp.dat")), 0);
 }
@@ -343,7 +345,7 @@ TEST_F(AutoRewrite, OriginalArticleKeepsItsFormatting)
     EXPECT_EQ(saved.GetWindowText(), QStringLiteral("A big dog."));
     EXPECT_TRUE(FormatOf(saved, QStringLiteral("big")).dwEffects & CFE_ITALIC);
     EXPECT_FALSE(FormatOf(saved, QStringLiteral("dog")).dwEffects & CFE_ITALIC);
-    EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("big")).dwEffects & CFE_ITALIC);
+    EXPECT_TRUE(FormatOf(ui().editSource(), QStringLiteral("big")).dwEffects & CFE_ITALIC);
 }
 
 TEST_F(AutoRewrite, GenerationWrappersReadTheRecordAndTheScratchEditor)
@@ -355,12 +357,13 @@ TEST_F(AutoRewrite, GenerationWrappersReadTheRecordAndTheScratchEditor)
     EXPECT_FALSE(dialog->IsOriginalChoice(QStringLiteral("big|large"), QStringLiteral("large")));
     EXPECT_FALSE(dialog->IsOriginalChoice(QStringLiteral("x|y"), QStringLiteral("x")));
 
-    dialog->m_editSource.SetWindowText(QStringLiteral("A {very large}\r\n{fast} dog."));
+    ui().editSource().SetWindowText(QStringLiteral("A {very large}\r\n{fast} dog."));
     dialog->ColourReplacedWords();
-    EXPECT_EQ(dialog->m_editSource.GetWindowText(), QStringLiteral("A very large\r\nfast dog."));
-    EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("fast")).crTextColor, dialog->m_cfReplaced.crTextColor);
-    EXPECT_TRUE(FormatOf(dialog->m_editSource, QStringLiteral("very large")).dwEffects & CFE_UNDERLINE);
-    EXPECT_EQ(FormatOf(dialog->m_editSource, QStringLiteral("dog")).crTextColor, dialog->m_cfDefault.crTextColor);
+    EXPECT_EQ(ui().editSource().GetWindowText(), QStringLiteral("A very large\r\nfast dog."));
+    EXPECT_EQ(FormatOf(ui().editSource(), QStringLiteral("fast")).crTextColor,
+              ui().btnReplacedColor().m_crColor.load());
+    EXPECT_TRUE(FormatOf(ui().editSource(), QStringLiteral("very large")).dwEffects & CFE_UNDERLINE);
+    EXPECT_EQ(FormatOf(ui().editSource(), QStringLiteral("dog")).crTextColor, ui().btnDefaultColor().m_crColor.load());
 }
 
 TEST_F(AutoRewrite, MissingArticleFolderIsMadeAgain)

@@ -4,6 +4,7 @@
 #include "TestFonts.h"
 
 #include "../AutoRewriteFixture.h"
+#include "../MainWindowControls.h"
 #include "TempProgramFolder.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
@@ -58,24 +59,22 @@ protected:
 
     void OpenPanel()
     {
-        dialog->m_btnFont.click();
-        ASSERT_TRUE(dialog->m_bFontPanelOpen);
+        ui().btnFont().click();
+        ASSERT_TRUE(ui().cmbFontName().isVisibleTo(dialog.get())) << "the panel is open";
     }
 
     void ChooseFace(const char* face)
     {
-        const int item = dialog->m_cmbFontName.FindStringExact(-1, QLatin1String(face));
+        const int item = ui().cmbFontName().FindStringExact(-1, QLatin1String(face));
         ASSERT_GE(item, 0) << face << " is not installed (scripts/setup.sh)";
-        dialog->m_cmbFontName.SetCurSel(item);
-        dialog->OnCbnSelchangeFontName();
+        gui::Choose(ui().cmbFontName(), item);
     }
 
     void ChooseSize(const char* size)
     {
-        const int item = dialog->m_cmbFontSize.FindStringExact(-1, QLatin1String(size));
+        const int item = ui().cmbFontSize().FindStringExact(-1, QLatin1String(size));
         ASSERT_GE(item, 0) << size;
-        dialog->m_cmbFontSize.SetCurSel(item);
-        dialog->OnCbnSelchangeFontSize();
+        gui::Choose(ui().cmbFontSize(), item);
     }
 
     // The colour dialog answers with colour (nullopt: cancelled) and
@@ -92,6 +91,8 @@ protected:
     QStringList boxes;
     QList<QColor> dialogOpenedOn;
     std::unique_ptr<CSynpadDlg> dialog;
+
+    MainWindowControls ui() const { return MainWindowControls(*dialog); }
 };
 
 } // namespace
@@ -102,17 +103,17 @@ TEST_F(FontBarTest, ChoicesAreStoredAtOnceAndTakeEffectAtTheNextStart)
     OpenPanel();
     ChooseFace("DejaVu Serif");
     ChooseSize("20");
-    dialog->m_btnBold.click(); // the default file has the article text bold
-    dialog->m_btnItalic.click();
+    ui().btnBold().click(); // the default file has the article text bold
+    ui().btnItalic().click();
     AnswerColour(QColor(0, 128, 0));
-    dialog->m_btnDefaultColor.click();
+    ui().btnDefaultColor().click();
 
     EXPECT_EQ(Setting("Default Words Font="), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(Setting("Default Words Size="), QStringLiteral("20"));
     EXPECT_EQ(Setting("Default Words Bold="), QStringLiteral("0"));
     EXPECT_EQ(Setting("Default Words Italic="), QStringLiteral("1"));
     EXPECT_EQ(Setting("Default Words Color="), QString::number(RGB(0, 128, 0)));
-    EXPECT_EQ(dialog->m_btnDefaultColor.m_crColor.load(), RGB(0, 128, 0));
+    EXPECT_EQ(ui().btnDefaultColor().m_crColor.load(), RGB(0, 128, 0));
     EXPECT_EQ(dialogOpenedOn, QList<QColor>{QColor(0, 0, 128)}) << "opened on the colour in use";
     // This start keeps its formats.
     EXPECT_EQ(dialog->m_cfDefault.faceName(), before.faceName());
@@ -121,17 +122,17 @@ TEST_F(FontBarTest, ChoicesAreStoredAtOnceAndTakeEffectAtTheNextStart)
 
     Start();
     CHARFORMATW format;
-    dialog->m_editArticle.GetDefaultCharFormat(format);
+    ui().editArticle().GetDefaultCharFormat(format);
     EXPECT_EQ(format.faceName(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(format.yHeight, 400);
     EXPECT_EQ(format.crTextColor, RGB(0, 128, 0));
     EXPECT_EQ(format.dwEffects & CFE_BOLD, 0u);
     EXPECT_NE(format.dwEffects & CFE_ITALIC, 0u);
-    EXPECT_EQ(dialog->m_cmbFontName.GetWindowText(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(dialog->m_cmbFontSize.GetWindowText(), QStringLiteral("20"));
-    EXPECT_FALSE(dialog->m_btnBold.isChecked());
-    EXPECT_TRUE(dialog->m_btnItalic.isChecked());
-    EXPECT_EQ(dialog->m_btnDefaultColor.m_crColor.load(), RGB(0, 128, 0));
+    EXPECT_EQ(ui().cmbFontName().GetWindowText(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(ui().cmbFontSize().GetWindowText(), QStringLiteral("20"));
+    EXPECT_FALSE(ui().btnBold().isChecked());
+    EXPECT_TRUE(ui().btnItalic().isChecked());
+    EXPECT_EQ(ui().btnDefaultColor().m_crColor.load(), RGB(0, 128, 0));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
 }
 
@@ -139,47 +140,47 @@ TEST_F(FontBarTest, TheColourInUseOrACancelStoresNothing)
 {
     const QString before = QString::fromUtf8(folder.readBytes(QStringLiteral("Config.ini")).toHex());
     AnswerColour(QColor(255, 0, 0)); // the replaced words' colour of the default file
-    dialog->m_btnReplacedColor.click();
+    ui().btnReplacedColor().click();
     AnswerColour(std::nullopt);
-    dialog->m_btnReservedColor.click();
+    ui().btnReservedColor().click();
     EXPECT_EQ(QString::fromUtf8(folder.readBytes(QStringLiteral("Config.ini")).toHex()), before);
-    EXPECT_EQ(dialog->m_btnReplacedColor.m_crColor.load(), RGB(255, 0, 0));
-    EXPECT_EQ(dialog->m_btnReservedColor.m_crColor.load(), RGB(192, 192, 192));
+    EXPECT_EQ(ui().btnReplacedColor().m_crColor.load(), RGB(255, 0, 0));
+    EXPECT_EQ(ui().btnReservedColor().m_crColor.load(), RGB(192, 192, 192));
 
     // After a second colour, the one in use again stores nothing: the button
     // keeps showing the second.
     AnswerColour(QColor(0, 0, 255));
-    dialog->m_btnReplacedColor.click();
+    ui().btnReplacedColor().click();
     AnswerColour(QColor(255, 0, 0));
-    dialog->m_btnReplacedColor.click();
+    ui().btnReplacedColor().click();
     EXPECT_EQ(Setting("Replaced Words Color="), QString::number(RGB(0, 0, 255)));
-    EXPECT_EQ(dialog->m_btnReplacedColor.m_crColor.load(), RGB(0, 0, 255));
+    EXPECT_EQ(ui().btnReplacedColor().m_crColor.load(), RGB(0, 0, 255));
 }
 
 TEST_F(FontBarTest, PanelShortensTheEditorsAndClosingLengthensThem)
 {
     // The default file hides the original pane: the article editor covers it.
-    ASSERT_EQ(Bottom(dialog->m_editArticle), Bottom(dialog->m_editSource));
-    EXPECT_EQ(Bottom(dialog->m_editArticle), dialog->m_cmbStatistics.geometry().top() - 2);
-    EXPECT_FALSE(dialog->m_cmbFontName.isVisibleTo(dialog.get()));
+    ASSERT_EQ(Bottom(ui().editArticle()), Bottom(ui().editSource()));
+    EXPECT_EQ(Bottom(ui().editArticle()), ui().cmbStatistics().geometry().top() - 2);
+    EXPECT_FALSE(ui().cmbFontName().isVisibleTo(dialog.get()));
     OpenPanel();
-    EXPECT_EQ(Bottom(dialog->m_editArticle), dialog->m_cmbFontName.geometry().top() - 2);
-    EXPECT_EQ(Bottom(dialog->m_editSource), dialog->m_cmbFontName.geometry().top() - 2);
+    EXPECT_EQ(Bottom(ui().editArticle()), ui().cmbFontName().geometry().top() - 2);
+    EXPECT_EQ(Bottom(ui().editSource()), ui().cmbFontName().geometry().top() - 2);
     for (const QWidget* control : std::initializer_list<const QWidget*>{
-             &dialog->m_cmbFontName, &dialog->m_cmbFontSize, &dialog->m_btnBold, &dialog->m_btnItalic,
-             &dialog->m_btnDefaultColor, &dialog->m_btnReplacedColor, &dialog->m_btnReservedColor})
+             &ui().cmbFontName(), &ui().cmbFontSize(), &ui().btnBold(), &ui().btnItalic(), &ui().btnDefaultColor(),
+             &ui().btnReplacedColor(), &ui().btnReservedColor()})
         EXPECT_TRUE(control->isVisibleTo(dialog.get()));
-    dialog->m_btnFont.click();
-    EXPECT_FALSE(dialog->m_bFontPanelOpen);
-    EXPECT_FALSE(dialog->m_cmbFontSize.isVisibleTo(dialog.get()));
-    EXPECT_EQ(Bottom(dialog->m_editArticle), dialog->m_cmbStatistics.geometry().top() - 2);
+    ui().btnFont().click();
+    EXPECT_FALSE(ui().cmbFontName().isVisibleTo(dialog.get())) << "the panel is closed";
+    EXPECT_FALSE(ui().cmbFontSize().isVisibleTo(dialog.get()));
+    EXPECT_EQ(Bottom(ui().editArticle()), ui().cmbStatistics().geometry().top() - 2);
 
     // With the pane shown only the pane follows the panel.
     dialog->ShowSourceArticle(true);
-    const int articleBottom = Bottom(dialog->m_editArticle);
+    const int articleBottom = Bottom(ui().editArticle());
     OpenPanel();
-    EXPECT_EQ(Bottom(dialog->m_editSource), dialog->m_cmbFontName.geometry().top() - 2);
-    EXPECT_EQ(Bottom(dialog->m_editArticle), articleBottom);
+    EXPECT_EQ(Bottom(ui().editSource()), ui().cmbFontName().geometry().top() - 2);
+    EXPECT_EQ(Bottom(ui().editArticle()), articleBottom);
 }
 
 TEST_F(FontBarTest, FaceWithoutABoldFaceDisablesBoldAndAFaceRefillsTheSizesWithoutStoring)
@@ -187,22 +188,22 @@ TEST_F(FontBarTest, FaceWithoutABoldFaceDisablesBoldAndAFaceRefillsTheSizesWitho
     OpenPanel();
     const QString storedSize = Setting("Default Words Size=");
     ChooseFace("Z003"); // a medium italic face only
-    EXPECT_FALSE(dialog->m_btnBold.m_bEnabled);
-    EXPECT_FALSE(dialog->m_btnItalic.m_bEnabled) << "an italic-only face";
-    const bool bold = dialog->m_btnBold.isChecked();
-    dialog->m_btnBold.click();
-    EXPECT_EQ(dialog->m_btnBold.isChecked(), bold);
+    EXPECT_FALSE(ui().btnBold().m_bEnabled);
+    EXPECT_FALSE(ui().btnItalic().m_bEnabled) << "an italic-only face";
+    const bool bold = ui().btnBold().isChecked();
+    ui().btnBold().click();
+    EXPECT_EQ(ui().btnBold().isChecked(), bold);
     EXPECT_EQ(Setting("Default Words Bold="), QStringLiteral("1")) << "unchanged";
-    EXPECT_EQ(dialog->m_cmbFontSize.GetCurSel(), 0);
-    EXPECT_EQ(dialog->m_cmbFontSize.GetWindowText(), QStringLiteral("8"));
+    EXPECT_EQ(ui().cmbFontSize().GetCurSel(), 0);
+    EXPECT_EQ(ui().cmbFontSize().GetWindowText(), QStringLiteral("8"));
     EXPECT_EQ(Setting("Default Words Size="), storedSize);
 
     ChooseFace("Terminus"); // a bitmap face: its own sizes
-    EXPECT_TRUE(dialog->m_btnBold.m_bEnabled);
-    EXPECT_TRUE(dialog->m_btnItalic.m_bEnabled);
+    EXPECT_TRUE(ui().btnBold().m_bEnabled);
+    EXPECT_TRUE(ui().btnItalic().m_bEnabled);
     QStringList sizes;
-    for (int item = 0; item < dialog->m_cmbFontSize.GetCount(); ++item)
-        sizes.append(dialog->m_cmbFontSize.GetLBText(item));
+    for (int item = 0; item < ui().cmbFontSize().GetCount(); ++item)
+        sizes.append(ui().cmbFontSize().GetLBText(item));
     QStringList expected;
     for (const int size :
          dialog->m_fontEnumerator.GetSizes(dialog->m_fontEnumerator.FindFont(QStringLiteral("Terminus"))))
@@ -216,7 +217,7 @@ TEST_F(FontBarTest, FaceWithoutABoldFaceDisablesBoldAndAFaceRefillsTheSizesWitho
     font.m_bRegular = font.m_bItalic = false;
     font.m_bBold = true;
     ChooseFace("Terminus");
-    EXPECT_FALSE(dialog->m_btnBold.m_bEnabled);
+    EXPECT_FALSE(ui().btnBold().m_bEnabled);
 }
 
 TEST_F(FontBarTest, ClosedPanelStoresNoFaceOrSize)
@@ -230,15 +231,14 @@ TEST_F(FontBarTest, ClosedPanelStoresNoFaceOrSize)
 TEST_F(FontBarTest, UnknownStoredFaceSelectsTheFirstFaceAndKeepsTheSetting)
 {
     // The default file names no face: "Times New Roman" is not installed here.
-    EXPECT_EQ(dialog->m_cmbFontName.GetCurSel(), 0);
+    EXPECT_EQ(ui().cmbFontName().GetCurSel(), 0);
     EXPECT_EQ(Setting("Default Words Font="), QString());
-    EXPECT_EQ(dialog->m_cmbFontSize.GetWindowText(), QStringLiteral("16")) << "the stored size";
+    EXPECT_EQ(ui().cmbFontSize().GetWindowText(), QStringLiteral("16")) << "the stored size";
 }
 
 TEST_F(FontBarTest, StatisticsBoxKeepsNoSelection)
 {
-    dialog->m_cmbStatistics.AddString(QStringLiteral("fox(50.0%)"));
-    dialog->m_cmbStatistics.SetCurSel(0);
-    emit dialog->m_cmbStatistics.activated(0);
-    EXPECT_EQ(dialog->m_cmbStatistics.GetCurSel(), -1);
+    ui().cmbStatistics().AddString(QStringLiteral("fox(50.0%)"));
+    gui::Choose(ui().cmbStatistics(), 0);
+    EXPECT_EQ(ui().cmbStatistics().GetCurSel(), -1);
 }

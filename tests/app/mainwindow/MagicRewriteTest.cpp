@@ -7,6 +7,7 @@
 
 #include "../../online/FakeTranslationService.h"
 #include "../KeyedLibrary.h"
+#include "../MainWindowControls.h"
 #include "TempProgramFolder.h"
 #include "engine/text/MagicRewriteText.h"
 #include "platform/FileIo.h"
@@ -157,22 +158,22 @@ protected:
     // has ended, with the progress steps seen on the way.
     QList<int> press(const QString& article, const std::function<void()>& during = {})
     {
-        dialog->m_editArticle.SetWindowText(article);
-        QList<int> steps{dialog->m_dlgProgress.m_nProgress};
+        ui().editArticle().SetWindowText(article);
+        QList<int> steps{ui().dlgProgress().LitCells()};
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog->m_dlgProgress.HasWindow())
+            if (!ui().dlgProgress().HasWindow())
                 return;
-            if (steps.last() != dialog->m_dlgProgress.m_nProgress || steps.size() == 1)
-                steps.append(dialog->m_dlgProgress.m_nProgress);
+            if (steps.last() != ui().dlgProgress().LitCells() || steps.size() == 1)
+                steps.append(ui().dlgProgress().LitCells());
             if (during)
                 during();
         });
         watch.start(50);
         dialog->OnBnClickedMagicRewrite();
         watch.stop();
-        if (steps.last() != dialog->m_dlgProgress.m_nProgress)
-            steps.append(dialog->m_dlgProgress.m_nProgress);
+        if (steps.last() != ui().dlgProgress().LitCells())
+            steps.append(ui().dlgProgress().LitCells());
         steps.removeFirst(); // the value before the run
         return steps;
     }
@@ -188,7 +189,7 @@ protected:
     {
         bool killed = false;
         press(article, [&] {
-            if (!killed && dialog->m_dlgProgress.m_nProgress >= 2) {
+            if (!killed && ui().dlgProgress().LitCells() >= 2) {
                 killed = true;
                 ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
             }
@@ -196,7 +197,14 @@ protected:
         return killed;
     }
 
-    bool pagesDestroyed() const { return !dialog->m_dlgTranslate1.HasWindow() && !dialog->m_dlgTranslate2.HasWindow(); }
+    // The two translation pages, windows of their own.
+    bool pagesDestroyed() const
+    {
+        return !gui::FindWindow<CTraslateDlg>(QStringLiteral("dlgTranslate1")).HasWindow() &&
+            !gui::FindWindow<CTraslateDlg>(QStringLiteral("dlgTranslate2")).HasWindow();
+    }
+
+    MainWindowControls ui() const { return MainWindowControls(*dialog); }
 
     TempProgramFolder folder;
     QList<Box> boxes;
@@ -220,7 +228,7 @@ TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
     for (const auto& c : cases) {
         const QString article = Article(c.length);
         const QList<int> steps = press(article);
-        const QString result = dialog->m_editArticle.GetWindowText();
+        const QString result = ui().editArticle().GetWindowText();
         EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
         EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10})) << c.length;
         EXPECT_EQ(dialog->m_strLang1, QStringLiteral("es"));
@@ -231,12 +239,12 @@ TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
         EXPECT_FALSE(result.contains(QStringLiteral("<<")) || result.contains(QStringLiteral(">>")))
             << result.toStdString();
         EXPECT_GT(result.size(), c.length / 2);
-        EXPECT_EQ(dialog->m_editSource.GetWindowText(), article);
+        EXPECT_EQ(ui().editSource().GetWindowText(), article);
         // The run has ended: its service stopped, its pages gone.
         EXPECT_FALSE(dialog->m_bMagicRunning);
         EXPECT_FALSE(dialog->m_translationService.IsRunning());
         EXPECT_TRUE(pagesDestroyed());
-        EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+        EXPECT_FALSE(ui().dlgProgress().HasWindow());
     }
 }
 
@@ -253,7 +261,7 @@ TEST_F(MagicRewrite, APageThatNeverCompletesTimesOutAndRestores)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, languageText(15));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_FALSE(dialog->m_bMagicRunning);
     EXPECT_TRUE(pagesDestroyed());
 }
@@ -269,14 +277,14 @@ TEST_F(MagicRewrite, CancelRestoresAfterAPauseWithoutAMessage)
     press(article, [&] {
         if (cancelledAt < 0 && clock.elapsed() > 1000) {
             cancelledAt = clock.elapsed();
-            dialog->m_dlgProgress.cancelButton()->click();
+            ui().dlgProgress().cancelButton()->click();
         }
     });
     EXPECT_GE(clock.elapsed() - cancelledAt, 3000);
     EXPECT_LT(clock.elapsed() - cancelledAt, 6000);
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
-    EXPECT_EQ(dialog->m_dlgProgress.m_bCancel, 0);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), article);
+    EXPECT_EQ(ui().dlgProgress().m_bCancel, 0);
     EXPECT_FALSE(dialog->m_bMagicRunning);
     EXPECT_TRUE(pagesDestroyed());
 }
@@ -288,7 +296,7 @@ TEST_F(MagicRewrite, TheRunsOwnServiceDyingEndsItWithTheArticleBack)
     ASSERT_TRUE(pressAndKillTheOwnService(article));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("apertium-apy"))) << boxes[0].text.toStdString();
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_FALSE(dialog->m_bMagicRunning);
     EXPECT_TRUE(pagesDestroyed());
 }
@@ -314,7 +322,7 @@ TEST_F(MagicRewrite, AfterTheOwnServiceDiedAConfiguredServiceStillWorks)
     const QList<int> steps = press(second);
     EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
     EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10}));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), second) << "the fake service gives the text back";
+    EXPECT_EQ(ui().editArticle().GetWindowText(), second) << "the fake service gives the text back";
     EXPECT_FALSE(service.requests.isEmpty());
     EXPECT_FALSE(dialog->m_translationService.IsRunning()) << "the own service was not needed";
     EXPECT_FALSE(dialog->m_bMagicRunning);
@@ -340,10 +348,10 @@ TEST_F(MagicRewrite, AMissingPairIsNamedAndTheArticleRestored)
               QStringLiteral(
                   "The translation service has no language pair for en \u2192 ca. The original article is restored."));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), article);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_FALSE(dialog->m_bMagicRunning);
     EXPECT_TRUE(pagesDestroyed());
-    EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+    EXPECT_FALSE(ui().dlgProgress().HasWindow());
 }
 
 TEST_F(MagicRewrite, Refusals)
@@ -382,14 +390,14 @@ TEST_F(MagicRewrite, Refusals)
     for (const auto& c : cases) {
         start(c.settings);
         boxes.clear();
-        dialog->m_stcWordAmount.ShowWindow(SW_SHOW);
+        ui().stcWordAmount().ShowWindow(SW_SHOW);
         dialog->m_bMagicRunning = c.running;
         g_bAutoRewriteBusy = c.autoRewriting;
         press(c.article);
         ASSERT_EQ(boxes.size(), 1) << c.name;
         EXPECT_EQ(boxes[0].text, languageText(c.message)) << c.name;
-        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), c.article) << c.name;
-        EXPECT_TRUE(dialog->m_stcWordAmount.isHidden()) << c.name;
+        EXPECT_EQ(ui().editArticle().GetWindowText(), c.article) << c.name;
+        EXPECT_TRUE(ui().stcWordAmount().isHidden()) << c.name;
         EXPECT_EQ(dialog->m_bMagicRunning, c.running) << c.name;
         EXPECT_TRUE(pagesDestroyed()) << c.name; // the pages are not touched
         EXPECT_FALSE(dialog->m_translationService.IsRunning()) << c.name;

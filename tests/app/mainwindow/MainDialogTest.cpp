@@ -7,6 +7,7 @@
 #include "app/settings/LanguageText.h"
 
 #include "../KeyedLibrary.h"
+#include "../MainWindowControls.h"
 #include "TempProgramFolder.h"
 #include "controls/skin/CaptionFit.h"
 #include "platform/DialogUnits.h"
@@ -87,11 +88,18 @@ protected:
         ASSERT_TRUE(dialog->OnInitDialog());
     }
 
+    MainWindowControls ui() const { return MainWindowControls(*dialog); }
+
     CHARFORMATW editorDefault() const
     {
         CHARFORMATW format;
-        dialog->m_editArticle.GetDefaultCharFormat(format);
+        ui().editArticle().GetDefaultCharFormat(format);
         return format;
+    }
+
+    CNButtonEx& findReplaceButton(const char* name) const
+    {
+        return gui::Find<CNButtonEx>(ui().dlgFindReplace(), QLatin1String(name));
     }
 
     TempProgramFolder folder;
@@ -105,17 +113,17 @@ TEST_F(MainDialog, DefaultSettingsReachTheControls)
 {
     startWith();
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(dialog->m_cmbArticleAmount.GetWindowText(), QStringLiteral("10"));
+    EXPECT_EQ(ui().cmbArticleAmount().GetWindowText(), QStringLiteral("10"));
     EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("10"));
-    EXPECT_EQ(dialog->m_cmbReplaceRate.GetCurSel(), 5);
-    EXPECT_EQ(dialog->m_cmbReplaceRate.GetWindowText(), QStringLiteral("Very Low"));
+    EXPECT_EQ(ui().cmbReplaceRate().GetCurSel(), 5);
+    EXPECT_EQ(ui().cmbReplaceRate().GetWindowText(), QStringLiteral("Very Low"));
     // The original-article pane is hidden and the article editor covers it.
-    EXPECT_TRUE(dialog->m_editSource.isHidden());
-    EXPECT_TRUE(dialog->m_stcSourceArticle.isHidden());
-    EXPECT_EQ(dialog->m_chkShowSource.GetCheck(), 0);
-    EXPECT_TRUE(dialog->m_chkShowSource.isEnabled());
-    EXPECT_EQ(dialog->m_editArticle.geometry().bottom(), dialog->m_editSource.geometry().bottom());
-    EXPECT_EQ(dialog->m_editArticle.geometry().top(), DialogUnits::toPixelsY(101));
+    EXPECT_TRUE(ui().editSource().isHidden());
+    EXPECT_TRUE(ui().stcSourceArticle().isHidden());
+    EXPECT_EQ(ui().chkShowSource().GetCheck(), 0);
+    EXPECT_TRUE(ui().chkShowSource().isEnabled());
+    EXPECT_EQ(ui().editArticle().geometry().bottom(), ui().editSource().geometry().bottom());
+    EXPECT_EQ(ui().editArticle().geometry().top(), DialogUnits::toPixelsY(101));
     EXPECT_EQ(dialog->m_nSaveAllFormat, 0);
     EXPECT_TRUE(dialog->m_bScrambleData);
 
@@ -125,11 +133,11 @@ TEST_F(MainDialog, DefaultSettingsReachTheControls)
     EXPECT_TRUE(format.dwEffects & CFE_BOLD);
     EXPECT_FALSE(format.dwEffects & CFE_ITALIC);
     EXPECT_EQ(format.crTextColor, COLORREF(8388608));
-    EXPECT_EQ(dialog->m_cfReplaced.crTextColor, COLORREF(255));
-    EXPECT_EQ(dialog->m_cfReserved.crTextColor, COLORREF(12632256));
+    EXPECT_EQ(ui().btnReplacedColor().m_crColor.load(), COLORREF(255));
+    EXPECT_EQ(ui().btnReservedColor().m_crColor.load(), COLORREF(12632256));
     EXPECT_EQ(dialog->m_cfReserved.yHeight, 320);
-    EXPECT_TRUE(dialog->m_btnBold.isChecked());
-    EXPECT_FALSE(dialog->m_btnItalic.isChecked());
+    EXPECT_TRUE(ui().btnBold().isChecked());
+    EXPECT_FALSE(ui().btnItalic().isChecked());
     EXPECT_EQ(dialog->m_cfPhrase.dwMask, CFM_UNDERLINE);
 }
 
@@ -144,16 +152,16 @@ TEST_F(MainDialog, EmptyAndOddSettingsTakeTheirSubstitutes)
 
     startWith(QStringLiteral("Default Words Italic="), QStringLiteral("Default Words Italic=1"));
     EXPECT_TRUE(editorDefault().dwEffects & CFE_ITALIC);
-    EXPECT_TRUE(dialog->m_btnItalic.isChecked());
+    EXPECT_TRUE(ui().btnItalic().isChecked());
 
     startWith(QStringLiteral("Replaced Words Color="), QStringLiteral("Replaced Words Color=0"));
-    EXPECT_EQ(dialog->m_cfReplaced.crTextColor, RGB(0, 0, 255));
+    EXPECT_EQ(ui().btnReplacedColor().m_crColor.load(), RGB(0, 0, 255));
 
     startWith(QStringLiteral("Reserved Words Color="), QStringLiteral("Reserved Words Color=0"));
-    EXPECT_EQ(dialog->m_cfReserved.crTextColor, RGB(255, 0, 0));
+    EXPECT_EQ(ui().btnReservedColor().m_crColor.load(), RGB(255, 0, 0));
 
     startWith(QStringLiteral("Default Articles Number="), QStringLiteral("Default Articles Number="));
-    EXPECT_EQ(dialog->m_cmbArticleAmount.GetWindowText(), QStringLiteral("2"));
+    EXPECT_EQ(ui().cmbArticleAmount().GetWindowText(), QStringLiteral("2"));
 
     startWith(QStringLiteral("Default Saveall Format="), QStringLiteral("Default Saveall Format=1"));
     EXPECT_EQ(dialog->m_nSaveAllFormat, 1);
@@ -162,11 +170,11 @@ TEST_F(MainDialog, EmptyAndOddSettingsTakeTheirSubstitutes)
 TEST_F(MainDialog, AlwaysDisplaySourceShowsThePaneWithACheckedDisabledBox)
 {
     startWith(QStringLiteral("Always Display Source Article="), QStringLiteral("Always Display Source Article=1"));
-    EXPECT_FALSE(dialog->m_editSource.isHidden());
-    EXPECT_FALSE(dialog->m_stcSourceArticle.isHidden());
-    EXPECT_EQ(dialog->m_chkShowSource.GetCheck(), 1);
-    EXPECT_FALSE(dialog->m_chkShowSource.isEnabled());
-    EXPECT_LT(dialog->m_editArticle.geometry().bottom(), dialog->m_editSource.geometry().top());
+    EXPECT_FALSE(ui().editSource().isHidden());
+    EXPECT_FALSE(ui().stcSourceArticle().isHidden());
+    EXPECT_EQ(ui().chkShowSource().GetCheck(), 1);
+    EXPECT_FALSE(ui().chkShowSource().isEnabled());
+    EXPECT_LT(ui().editArticle().geometry().bottom(), ui().editSource().geometry().top());
 }
 
 TEST_F(MainDialog, EnableOptimizationAnywhereTurnsScramblingOff)
@@ -184,22 +192,21 @@ TEST_F(MainDialog, EnableOptimizationAnywhereTurnsScramblingOff)
 TEST_F(MainDialog, StartsInTheManualViewWithTheAutoViewOneTabAway)
 {
     startWith();
-    EXPECT_EQ(dialog->m_tabReplaceWay.m_nSelected, 0);
-    EXPECT_FALSE(dialog->m_btnSearchPhrase.isHidden());
-    EXPECT_FALSE(dialog->m_chkShowSource.isHidden());
-    EXPECT_TRUE(dialog->m_btnAutoRewrite.isHidden());
-    EXPECT_TRUE(dialog->m_listArticles.isHidden());
-    EXPECT_TRUE(dialog->m_chkSelectAll.isHidden());
-    EXPECT_FALSE(dialog->m_btnSaveAll.isEnabled());
-    EXPECT_EQ(dialog->m_editReserved.geometry().bottom(), dialog->m_btnSearchPhrase.geometry().top() - 6);
+    EXPECT_EQ(ui().tabReplaceWay().m_nSelected, 0);
+    EXPECT_FALSE(ui().btnSearchPhrase().isHidden());
+    EXPECT_FALSE(ui().chkShowSource().isHidden());
+    EXPECT_TRUE(ui().btnAutoRewrite().isHidden());
+    EXPECT_TRUE(ui().listArticles().isHidden());
+    EXPECT_TRUE(ui().chkSelectAll().isHidden());
+    EXPECT_FALSE(ui().btnSaveAll().isEnabled());
+    EXPECT_EQ(ui().editReserved().geometry().bottom(), ui().btnSearchPhrase().geometry().top() - 6);
 
-    dialog->m_tabReplaceWay.m_nSelected = 1; // as a click on the Auto tab selects it
-    dialog->OnStnClickedReplaceWay();
+    ui().clickReplaceWayTab(1);
     EXPECT_EQ(dialog->m_nCurrentPanel, 1);
-    EXPECT_FALSE(dialog->m_btnAutoRewrite.isHidden());
-    EXPECT_FALSE(dialog->m_listArticles.isHidden());
-    EXPECT_TRUE(dialog->m_btnSearchPhrase.isHidden());
-    EXPECT_EQ(dialog->m_editReserved.geometry().bottom(), dialog->m_cmbArticleAmount.geometry().top() - 6);
+    EXPECT_FALSE(ui().btnAutoRewrite().isHidden());
+    EXPECT_FALSE(ui().listArticles().isHidden());
+    EXPECT_TRUE(ui().btnSearchPhrase().isHidden());
+    EXPECT_EQ(ui().editReserved().geometry().bottom(), ui().cmbArticleAmount().geometry().top() - 6);
 }
 
 TEST_F(MainDialog, GermanUiLanguageWithItsFileStartsInGermanAndIsStored)
@@ -210,10 +217,10 @@ TEST_F(MainDialog, GermanUiLanguageWithItsFileStartsInGermanAndIsStored)
     EXPECT_EQ(g_strLanguage, QStringLiteral("Deutsch -- German"));
     EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")),
               QStringLiteral("Deutsch -- German"));
-    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Geschützte Wörter:"));
-    EXPECT_EQ(dialog->m_btnSearchPhrase.GetWindowText(), QStringLiteral("Phrasen suchen"));
-    EXPECT_EQ(dialog->m_btnClose.toolTip(), QStringLiteral("Schließen"));
-    EXPECT_EQ(dialog->m_btnMenuBar[4].GetWindowText(), QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(ui().stcReservedWords().GetWindowText(), QStringLiteral("Geschützte Wörter:"));
+    EXPECT_EQ(ui().btnSearchPhrase().GetWindowText(), QStringLiteral("Phrasen suchen"));
+    EXPECT_EQ(ui().btnClose().toolTip(), QStringLiteral("Schließen"));
+    EXPECT_EQ(ui().btnMenu(4).GetWindowText(), QStringLiteral("Deutsch -- German"));
 }
 
 TEST_F(MainDialog, UiLanguagePicksTheShippedFileOrEnglish)
@@ -251,7 +258,7 @@ TEST_F(MainDialog, StoredLanguageWinsOverTheUiLanguage)
     SetSystemDefaultUILanguageForTests(0x0407);
     startWith(QStringLiteral("Language="), QStringLiteral("Language=English"));
     EXPECT_EQ(g_strLanguage, QStringLiteral("English"));
-    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Reserved Words:"));
+    EXPECT_EQ(ui().stcReservedWords().GetWindowText(), QStringLiteral("Reserved Words:"));
 }
 
 TEST_F(MainDialog, EnglishTextsReachEveryControlAndTooltip)
@@ -262,40 +269,40 @@ TEST_F(MainDialog, EnglishTextsReachEveryControlAndTooltip)
         QString shown;
         QString expected;
     } texts[] = {
-        {dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Reserved Words:")},
-        {dialog->m_stcArticleAmount.GetWindowText(), QStringLiteral("Article Amount:")},
-        {dialog->m_stcReplaceRate.GetWindowText(), QStringLiteral("Replace Rate:")},
-        {dialog->m_btnSearchPhrase.GetWindowText(), QStringLiteral("Search Phrase")},
-        {dialog->m_btnAutoRewrite.GetWindowText(), QStringLiteral("Auto-rewrite")},
-        {dialog->m_chkShowSource.GetWindowText(), QStringLiteral("Display Original Article")},
-        {dialog->m_stcArticleList.GetWindowText(), QStringLiteral("Article List:")},
-        {dialog->m_listArticles.headerItem()->text(1), QStringLiteral("Replace Rate")},
-        {dialog->m_btnMagicRewrite.GetWindowText(), QStringLiteral("Magic Rewrite")},
-        {dialog->m_tabReplaceWay.m_strTabText[0], QStringLiteral("Manual")},
-        {dialog->m_tabReplaceWay.m_strTabText[1], QStringLiteral("Auto ")},
-        {dialog->m_btnWordsInfo.GetWindowText(), QStringLiteral("Words:3")},
-        {dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("Operating Article")},
-        {dialog->m_stcStatistics.GetWindowText(), QStringLiteral("Statistics:")},
-        {dialog->m_stcSaveArticle.GetWindowText(), QStringLiteral("Save Current Article:")},
-        {dialog->m_stcSourceArticle.GetWindowText(), QStringLiteral("Original Article")},
-        {dialog->m_btnSave.GetWindowText(), QStringLiteral("Save")},
-        {dialog->m_btnSaveAll.GetWindowText(), QStringLiteral("Save all")},
-        {dialog->m_btnMenuBar[0].GetWindowText(), QStringLiteral("File")},
-        {dialog->m_btnMenuBar[2].GetWindowText(), QStringLiteral("Settings")},
-        {dialog->m_btnMenuBar[3].GetWindowText(), QStringLiteral("Help")},
-        {dialog->m_btnMenuBar[4].GetWindowText(), QStringLiteral("English")},
-        {dialog->m_btnSearchPhrase.toolTip(), QStringLiteral("Found Out All Phrases From Operating Article")},
-        {dialog->m_btnWordsInfo.toolTip(), QStringLiteral("The Amount of Phrase Within Words Liberary")},
-        {dialog->m_btnFont.toolTip(), QStringLiteral("Modify Font (Effective Only After Restarting the Program)")},
-        {dialog->m_btnReservedColor.toolTip(), QStringLiteral("Reserved Words Font Color")},
-        {dialog->m_chkSelectAll.toolTip(), QStringLiteral("Select All")},
-        {dialog->m_btnMinimize.toolTip(), QStringLiteral("Minimize")},
+        {ui().stcReservedWords().GetWindowText(), QStringLiteral("Reserved Words:")},
+        {ui().stcArticleAmount().GetWindowText(), QStringLiteral("Article Amount:")},
+        {ui().stcReplaceRate().GetWindowText(), QStringLiteral("Replace Rate:")},
+        {ui().btnSearchPhrase().GetWindowText(), QStringLiteral("Search Phrase")},
+        {ui().btnAutoRewrite().GetWindowText(), QStringLiteral("Auto-rewrite")},
+        {ui().chkShowSource().GetWindowText(), QStringLiteral("Display Original Article")},
+        {ui().stcArticleList().GetWindowText(), QStringLiteral("Article List:")},
+        {ui().listArticles().headerItem()->text(1), QStringLiteral("Replace Rate")},
+        {ui().btnMagicRewrite().GetWindowText(), QStringLiteral("Magic Rewrite")},
+        {ui().tabReplaceWay().m_strTabText[0], QStringLiteral("Manual")},
+        {ui().tabReplaceWay().m_strTabText[1], QStringLiteral("Auto ")},
+        {ui().btnWordsInfo().GetWindowText(), QStringLiteral("Words:3")},
+        {ui().stcOperatingArticle().GetWindowText(), QStringLiteral("Operating Article")},
+        {ui().stcStatistics().GetWindowText(), QStringLiteral("Statistics:")},
+        {ui().stcSaveArticle().GetWindowText(), QStringLiteral("Save Current Article:")},
+        {ui().stcSourceArticle().GetWindowText(), QStringLiteral("Original Article")},
+        {ui().btnSave().GetWindowText(), QStringLiteral("Save")},
+        {ui().btnSaveAll().GetWindowText(), QStringLiteral("Save all")},
+        {ui().btnMenu(0).GetWindowText(), QStringLiteral("File")},
+        {ui().btnMenu(2).GetWindowText(), QStringLiteral("Settings")},
+        {ui().btnMenu(3).GetWindowText(), QStringLiteral("Help")},
+        {ui().btnMenu(4).GetWindowText(), QStringLiteral("English")},
+        {ui().btnSearchPhrase().toolTip(), QStringLiteral("Found Out All Phrases From Operating Article")},
+        {ui().btnWordsInfo().toolTip(), QStringLiteral("The Amount of Phrase Within Words Liberary")},
+        {ui().btnFont().toolTip(), QStringLiteral("Modify Font (Effective Only After Restarting the Program)")},
+        {ui().btnReservedColor().toolTip(), QStringLiteral("Reserved Words Font Color")},
+        {ui().chkSelectAll().toolTip(), QStringLiteral("Select All")},
+        {ui().btnMinimize().toolTip(), QStringLiteral("Minimize")},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.shown, t.expected);
     QStringList rates;
-    for (int i = 0; i < dialog->m_cmbReplaceRate.GetCount(); ++i)
-        rates << dialog->m_cmbReplaceRate.GetLBText(i);
+    for (int i = 0; i < ui().cmbReplaceRate().GetCount(); ++i)
+        rates << ui().cmbReplaceRate().GetLBText(i);
     EXPECT_EQ(rates,
               (QStringList{QStringLiteral("Topmost"), QStringLiteral("Very High"), QStringLiteral("High"),
                            QStringLiteral("General"), QStringLiteral("Low"), QStringLiteral("Very Low")}));
@@ -306,16 +313,16 @@ TEST_F(MainDialog, LanguageSwitchRenamesTheOpenFindAndReplaceDialog)
     folder.writeBytes(QStringLiteral("Language/German.ini"), ShippedLanguageFile(QStringLiteral("German.ini")));
     startWith(QStringLiteral("Language="), QStringLiteral("Language=English"));
     dialog->OnEditFindReplace();
-    ASSERT_TRUE(dialog->m_dlgFindReplace.HasWindow());
-    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.GetWindowText(), QStringLiteral("Replace"));
+    ASSERT_TRUE(ui().dlgFindReplace().HasWindow());
+    EXPECT_EQ(findReplaceButton("btnReplace").GetWindowText(), QStringLiteral("Replace"));
 
     g_strLanguage = QStringLiteral("Deutsch -- German");
     dialog->ApplyLanguage(g_strLanguage);
-    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.GetWindowText(), QStringLiteral("Ersetzen"));
-    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnReplace.toolTip(), QStringLiteral("Ersetzen"));
-    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnCancel.toolTip(), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(dialog->m_stcReservedWords.GetWindowText(), QStringLiteral("Geschützte Wörter:"));
-    dialog->m_dlgFindReplace.hide();
+    EXPECT_EQ(findReplaceButton("btnReplace").GetWindowText(), QStringLiteral("Ersetzen"));
+    EXPECT_EQ(findReplaceButton("btnReplace").toolTip(), QStringLiteral("Ersetzen"));
+    EXPECT_EQ(findReplaceButton("btnCancel").toolTip(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(ui().stcReservedWords().GetWindowText(), QStringLiteral("Geschützte Wörter:"));
+    ui().dlgFindReplace().hide();
 }
 
 TEST_F(MainDialog, LibraryIsCountedOnceAndTheCountCached)
@@ -324,7 +331,7 @@ TEST_F(MainDialog, LibraryIsCountedOnceAndTheCountCached)
     EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Words Number=")), QStringLiteral("3"));
     // The cache is read, not the library: a stored count stands.
     startWith(QStringLiteral("Words Number="), QStringLiteral("Words Number=777"));
-    EXPECT_EQ(dialog->m_btnWordsInfo.GetWindowText(), QStringLiteral("Words:777"));
+    EXPECT_EQ(ui().btnWordsInfo().GetWindowText(), QStringLiteral("Words:777"));
 }
 
 TEST_F(MainDialog, LibraryThatIsEmptyOrWithoutTablesFailsTheStart)

@@ -3,6 +3,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 
+#include "../MainWindowControls.h"
 #include "TempProgramFolder.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -26,10 +27,11 @@ TEST(RealLibrarySpinText, ArticleAtVeryHighBecomesGroupsWithTheWordFirst)
     });
     const TempProgramFolder workingFolder;
     CSynpadDlg dialog;
+    const MainWindowControls ui(dialog);
     ASSERT_TRUE(dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(kProgramDir)));
     for (const char* rate : {"Topmost", "Very High", "High", "General", "Low", "Very Low"})
-        dialog.m_cmbReplaceRate.AddString(QString::fromLatin1(rate));
-    dialog.m_cmbReplaceRate.SetCurSel(1);
+        ui.cmbReplaceRate().AddString(QString::fromLatin1(rate));
+    gui::Choose(ui.cmbReplaceRate(), 1);
     g_bAutoRewriteBusy = true;
 
     QString article = QStringLiteral("The quick brown fox jumps over the lazy dog. He was able to go home.");
@@ -39,7 +41,7 @@ TEST(RealLibrarySpinText, ArticleAtVeryHighBecomesGroupsWithTheWordFirst)
     EXPECT_TRUE(statistics.startsWith(QStringLiteral("15 "))) << statistics.toStdString();
     ASSERT_TRUE(dialog.MergePhrases(article, list));
     ASSERT_TRUE(dialog.FillSynonyms());
-    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/15=0.0%"));
+    ui.stcReplaced().SetText(QStringLiteral("Replaced:0/15=0.0%"));
     ASSERT_TRUE(dialog.BuildSpinText(article));
     g_bAutoRewriteBusy = false;
 
@@ -59,8 +61,8 @@ TEST(RealLibrarySpinText, ArticleAtVeryHighBecomesGroupsWithTheWordFirst)
     QString first = article;
     first.replace(QRegularExpression(QStringLiteral("\\{([^{}|]*)(\\|[^{}]*)?\\}")), QStringLiteral("\\1"));
     EXPECT_EQ(first, original);
-    EXPECT_TRUE(dialog.m_stcReplaced.GetWindowText().startsWith(QStringLiteral("Replaced:")));
-    EXPECT_NE(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:0/15=0.0%"));
+    EXPECT_TRUE(ui.stcReplaced().GetWindowText().startsWith(QStringLiteral("Replaced:")));
+    EXPECT_NE(ui.stcReplaced().GetWindowText(), QStringLiteral("Replaced:0/15=0.0%"));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     MessageBox::setHandlerForTests(nullptr);
 }

@@ -2,6 +2,8 @@
 // rewrites that read as English start with what the library offers.
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "../MainWindowControls.h"
+
 #include "platform/MessageBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -100,7 +102,7 @@ TEST_F(RealLibrarySynonyms, LibraryStaysBroad)
     qint64 rows = 0;
     for (const QString& table :
          QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z Other").split(u' ')) {
-        const Recordset count(*dialog.m_dlgReplace.m_pConnection,
+        const Recordset count(*MainWindowControls(dialog).dlgReplace().m_pConnection,
                               QStringLiteral("SELECT count(*) AS n FROM \"%1\"").arg(table));
         rows += count.number(QStringLiteral("n")).value_or(0);
     }

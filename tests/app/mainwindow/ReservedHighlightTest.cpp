@@ -2,6 +2,8 @@
 #include "engine/spintext/ReservedHighlight.h"
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "../MainWindowControls.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,17 +23,17 @@ protected:
     // joined: "[cat] Cat".
     QString highlighted(const QString& list, const QString& article, int times = 1)
     {
-        dialog.m_editArticle.SetWindowText(article);
+        articleEditor().SetWindowText(article);
         for (int i = 0; i < times; ++i)
             dialog.HighlightReservedWords(list);
         QString marked;
         bool inside = false;
-        const QString text = dialog.m_editArticle.GetRangeText(0, -1);
+        const QString text = articleEditor().GetRangeText(0, -1);
         for (int pos = 0; pos < text.size(); ++pos) {
-            dialog.m_editArticle.SetSel(pos, pos + 1);
+            articleEditor().SetSel(pos, pos + 1);
             CHARFORMATW format;
             const bool reserved =
-                (dialog.m_editArticle.GetSelectionCharFormat(format) & CFM_COLOR) && format.crTextColor == kReserved;
+                (articleEditor().GetSelectionCharFormat(format) & CFM_COLOR) && format.crTextColor == kReserved;
             if (reserved != inside)
                 marked += reserved ? u'[' : u']';
             inside = reserved;
@@ -39,6 +41,8 @@ protected:
         }
         return inside ? marked + u']' : marked;
     }
+
+    CMyRichEditCtrl& articleEditor() const { return MainWindowControls(dialog).editArticle(); }
 
     CSynpadDlg dialog;
 };
@@ -75,7 +79,7 @@ TEST_F(ReservedHighlight, RunningTwiceChangesNothingFurther)
               QStringLiteral("[cat], [cat] and [cat]"));
     long start = -1, end = -1;
     dialog.HighlightReservedWords(QStringLiteral("cat"));
-    dialog.m_editArticle.GetSel(start, end);
+    articleEditor().GetSel(start, end);
     EXPECT_EQ(start, 0); // the caret goes back to the start
     EXPECT_EQ(end, 0);
 }

@@ -49,7 +49,7 @@ TEST_F(SearchPhrase, RunLeavesTheMergedListThePhrasesAndTheStatistics)
     EXPECT_TRUE(boxes.isEmpty());
 
     // The blanks are normalised before the positions are taken.
-    const QString shown = dialog->m_editArticle.GetWindowText();
+    const QString shown = ui().editArticle().GetWindowText();
     EXPECT_EQ(shown, QStringLiteral("He was able to go home. The quick fox was quick."));
     EXPECT_EQ(tempDat(),
               QStringLiteral("[0,2]He()\r\n"
@@ -63,24 +63,24 @@ TEST_F(SearchPhrase, RunLeavesTheMergedListThePhrasesAndTheStatistics)
                              "[42,47]quick()\r\n"));
     EXPECT_TRUE(formatOf(3, 14).dwEffects & CFE_UNDERLINE);
     EXPECT_FALSE(formatOf(15, 17).dwEffects & CFE_UNDERLINE);
-    EXPECT_EQ(formatOf(34, 37).crTextColor, dialog->m_cfReserved.crTextColor);
+    EXPECT_EQ(formatOf(34, 37).crTextColor, ui().btnReservedColor().m_crColor.load());
 
     EXPECT_EQ(dialog->m_nTotalWords, 11);
-    EXPECT_TRUE(dialog->m_stcWordAmount.GetWindowText().endsWith(QStringLiteral(":11")));
-    EXPECT_TRUE(dialog->m_stcReplaced.GetWindowText().endsWith(QStringLiteral(":0/11=0.0%")));
+    EXPECT_TRUE(ui().stcWordAmount().GetWindowText().endsWith(QStringLiteral(":11")));
+    EXPECT_TRUE(ui().stcReplaced().GetWindowText().endsWith(QStringLiteral(":0/11=0.0%")));
     QStringList statistics;
-    for (int i = 0; i < dialog->m_cmbStatistics.GetCount(); ++i)
-        statistics << dialog->m_cmbStatistics.GetLBText(i);
+    for (int i = 0; i < ui().cmbStatistics().GetCount(); ++i)
+        statistics << ui().cmbStatistics().GetLBText(i);
     EXPECT_TRUE(statistics.contains(QStringLiteral("be(18.2%)"))) << statistics.join(u' ').toStdString();
     EXPECT_TRUE(statistics.contains(QStringLiteral("quick(18.2%)")));
 
     EXPECT_EQ(QFileInfo(QStringLiteral("replacedtemp.dat")).size(), 0);
-    EXPECT_EQ(dialog->m_editSource.GetWindowText(), shown);
+    EXPECT_EQ(ui().editSource().GetWindowText(), shown);
     EXPECT_TRUE(GetClipboardText().isEmpty());
-    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
-    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
-    EXPECT_EQ(dialog->m_editArticle.GetSel().cpMax, 0);
-    EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+    EXPECT_FALSE(ui().editArticle().isReadOnly());
+    EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
+    EXPECT_EQ(ui().editArticle().GetSel().cpMax, 0);
+    EXPECT_FALSE(ui().dlgProgress().HasWindow());
     EXPECT_FALSE(picker().isVisible());
 }
 
@@ -90,17 +90,20 @@ TEST_F(SearchPhrase, RunLeavesTheMergedListThePhrasesAndTheStatistics)
 TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
 {
     const QString before = QStringLiteral("[0,1]a()\r\n");
-    CProgressNewDlg& box = dialog->m_dlgProgress;
+    CProgressNewDlg& box = ui().dlgProgress();
+    // Pause, then Cancel, pressed on the box (from the run's thread too).
     const auto pauseAndCancel = [&box] {
-        box.m_bPaused = 1;
-        box.m_bCancel = 1;
+        UiThread::call([&box] {
+            box.pauseButton()->click();
+            box.cancelButton()->click();
+        });
     };
 
     // Before the word list: the article is set (on the UI thread) just before.
     writeTempDat(before);
     bool armed = true;
-    const QMetaObject::Connection onText = QObject::connect(&dialog->m_editArticle, &QTextEdit::textChanged, [&] {
-        if (armed && dialog->m_editArticle.isReadOnly()) {
+    const QMetaObject::Connection onText = QObject::connect(&ui().editArticle(), &QTextEdit::textChanged, [&] {
+        if (armed && ui().editArticle().isReadOnly()) {
             armed = false;
             pauseAndCancel();
         }
@@ -109,11 +112,11 @@ TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
     QObject::disconnect(onText);
     EXPECT_FALSE(armed);
     EXPECT_EQ(tempDat(), before);
-    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
+    EXPECT_FALSE(ui().editArticle().isReadOnly());
 
     // During the phrase merge: the list is written, not merged, and the
     // labels stay; the phrases merged so far stay underlined.
-    dialog->m_stcReplaced.SetText(QStringLiteral("Replaced:"));
+    ui().stcReplaced().SetText(QStringLiteral("Replaced:"));
     // The first phrase test (a pattern holding the gap between two words).
     std::atomic<bool> first{true};
     store->onLookUp = [&](const QString& what) {
@@ -123,7 +126,7 @@ TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
     search(kArticle);
     EXPECT_TRUE(tempDat().startsWith(QStringLiteral("[0,2]He(not_exist)\r\n[3,6]was(sp:be)\r\n")));
     EXPECT_EQ(dialog->m_nTotalWords, 11);
-    EXPECT_EQ(dialog->m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:"));
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:"));
 
     // During the word list: paused, the run waits for Continue before it
     // sees the cancel.
@@ -135,10 +138,10 @@ TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
     QObject::connect(&continueLater, &QTimer::timeout, [&] {
         EXPECT_TRUE(box.HasWindow()); // still paused, cancel or not
         continued = true;
-        box.m_bPaused = 0;
+        box.pauseButton()->click(); // Continue
     });
-    const QMetaObject::Connection onStart = QObject::connect(&dialog->m_editArticle, &QTextEdit::textChanged, [&] {
-        if (dialog->m_editArticle.isReadOnly() && looked++ == 0)
+    const QMetaObject::Connection onStart = QObject::connect(&ui().editArticle(), &QTextEdit::textChanged, [&] {
+        if (ui().editArticle().isReadOnly() && looked++ == 0)
             UiThread::post([&] { continueLater.start(1500); });
     });
     // The first look-up of the list pauses and cancels.
@@ -151,7 +154,7 @@ TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
     QObject::disconnect(onStart);
     EXPECT_TRUE(continued);
     EXPECT_EQ(tempDat(), before);
-    EXPECT_TRUE(dialog->m_editArticle.GetEventMask() & ENM_SELCHANGE);
+    EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
 }
 
 TEST_F(SearchPhrase, ArticleWithoutWordsWritesItsEmptyList)
@@ -161,8 +164,8 @@ TEST_F(SearchPhrase, ArticleWithoutWordsWritesItsEmptyList)
     search(QStringLiteral(" ... !? "));
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(tempDat().isEmpty()); // the last article's list answers no look-up
-    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
-    EXPECT_FALSE(dialog->m_dlgProgress.HasWindow());
+    EXPECT_FALSE(ui().editArticle().isReadOnly());
+    EXPECT_FALSE(ui().dlgProgress().HasWindow());
 }
 
 // The window system closes the progress box (Alt+F4) while a long run
@@ -170,7 +173,7 @@ TEST_F(SearchPhrase, ArticleWithoutWordsWritesItsEmptyList)
 // again before the run has ended.
 TEST_F(SearchPhrase, SystemCloseOfTheBoxIsACancelAndNothingStartsUntilTheRunEnds)
 {
-    CProgressNewDlg& box = dialog->m_dlgProgress;
+    CProgressNewDlg& box = ui().dlgProgress();
     std::atomic<bool> inLookUp{false};
     std::atomic<bool> release{false};
     // The first look-up of the list holds the run until the test lets go.
@@ -199,13 +202,13 @@ TEST_F(SearchPhrase, SystemCloseOfTheBoxIsACancelAndNothingStartsUntilTheRunEnds
         // Every way in is refused while the run's thread lives.
         dialog->OnBnClickedSearchPhrase();
         dialog->OnBnClickedAutoRewrite();
-        dialog->OnCommand(IDC_MAGIC_REWRITE);
+        ui().trigger("actionMagicRewrite");
         dialog->OnFileNew();
         dialog->OnEnDropfilesArticle({dropped});
         dialog->OnFileOpen(); // the file dialog would answer with the dropped file
         EXPECT_FALSE(g_bAutoRewriteBusy);
         EXPECT_TRUE(box.isVisible());
-        EXPECT_TRUE(dialog->m_editArticle.isReadOnly());
+        EXPECT_TRUE(ui().editArticle().isReadOnly());
         release = true;
     });
     FileDialog::setHandlerForTests([&](const FileDialog::Request&) { return dropped; });
@@ -220,9 +223,8 @@ TEST_F(SearchPhrase, SystemCloseOfTheBoxIsACancelAndNothingStartsUntilTheRunEnds
     EXPECT_FALSE(dialog->RunIsUnderWay());
     EXPECT_FALSE(box.HasWindow());
     // The run ended as cancelled during its word list; the article stays.
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(),
-              QStringLiteral("He was able to go home. The quick fox was quick."));
-    EXPECT_FALSE(dialog->m_editArticle.isReadOnly());
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("He was able to go home. The quick fox was quick."));
+    EXPECT_FALSE(ui().editArticle().isReadOnly());
     dialog->JoinSearchPhraseThread(); // joined already: nothing to do
     dialog->JoinSearchPhraseThread();
 

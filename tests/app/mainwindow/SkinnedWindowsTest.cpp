@@ -19,11 +19,7 @@ class SkinnedMainWindow : public AutoRewriteFixture
 {
 protected:
     // Clicks a tab of the strip as the user does.
-    void clickTab(int tab)
-    {
-        const QRect& r = dialog->m_tabReplaceWay.m_pTabRects[tab];
-        QTest::mouseClick(&dialog->m_tabReplaceWay, Qt::LeftButton, {}, r.center());
-    }
+    void clickTab(int tab) { ui().clickReplaceWayTab(tab); }
 };
 
 bool cut(const QRegion& mask, int x, int y)
@@ -45,11 +41,11 @@ TEST_F(SkinnedMainWindow, StartsFramelessWithRoundedCornersAndItsPanelPicture)
     EXPECT_EQ(dialog->m_pBackGround->m_sizeSkin[CBackGround::PiecePanel], QSize(194, 244));
 
     // The buttons wear their bitmaps' sizes; Save all starts disabled.
-    EXPECT_EQ(dialog->m_btnSearchPhrase.size(), SkinResources::LoadBitmap(144).size());
-    EXPECT_EQ(dialog->m_btnClose.size(), SkinResources::LoadBitmap(120).size());
-    EXPECT_FALSE(dialog->m_btnSaveAll.m_bEnabled);
-    EXPECT_EQ(dialog->m_chkShowSource.m_nCellWidth, 13);
-    EXPECT_EQ(dialog->m_tabReplaceWay.m_nSelected, 0);
+    EXPECT_EQ(ui().btnSearchPhrase().size(), SkinResources::LoadBitmap(144).size());
+    EXPECT_EQ(ui().btnClose().size(), SkinResources::LoadBitmap(120).size());
+    EXPECT_FALSE(ui().btnSaveAll().m_bEnabled);
+    EXPECT_EQ(ui().chkShowSource().m_nCellWidth, 13);
+    EXPECT_EQ(ui().tabReplaceWay().m_nSelected, 0);
 }
 
 TEST_F(SkinnedMainWindow, MenuBarIconsAndCaptionsFollowTheCaptionWidths)
@@ -61,26 +57,26 @@ TEST_F(SkinnedMainWindow, MenuBarIconsAndCaptionsFollowTheCaptionWidths)
         EXPECT_EQ(texts[i].left(), icons[i].right() + 1 + 3) << i;
         EXPECT_EQ(texts[i].top(), 10);
         EXPECT_EQ(texts[i].height(), 20);
-        EXPECT_EQ(dialog->m_btnMenuBar[i].geometry(), texts[i]) << i;
+        EXPECT_EQ(ui().btnMenu(i).geometry(), texts[i]) << i;
         if (i + 1 < 5) {
             EXPECT_EQ(icons[i + 1].left(), texts[i].right() + 1 + 10) << i;
         }
     }
 
     // A longer caption (another language) moves what follows to the right.
-    const int wider = QFontMetrics(dialog->m_btnMenuBar[0].font()).horizontalAdvance(QStringLiteral("Datei und mehr")) -
-        QFontMetrics(dialog->m_btnMenuBar[0].font()).horizontalAdvance(dialog->m_btnMenuBar[0].text());
-    dialog->m_btnMenuBar[0].SetCaption(QStringLiteral("Datei und mehr"));
+    const int wider = QFontMetrics(ui().btnMenu(0).font()).horizontalAdvance(QStringLiteral("Datei und mehr")) -
+        QFontMetrics(ui().btnMenu(0).font()).horizontalAdvance(ui().btnMenu(0).text());
+    ui().btnMenu(0).SetCaption(QStringLiteral("Datei und mehr"));
     dialog->LayoutMenuBar();
     EXPECT_EQ(dialog->m_pMenuIconRects[0], icons[0]);
     for (int i = 1; i < 5; ++i) {
         EXPECT_EQ(dialog->m_pMenuIconRects[i].left(), icons[i].left() + wider) << i;
-        EXPECT_EQ(dialog->m_btnMenuBar[i].geometry().left(), texts[i].left() + wider) << i;
+        EXPECT_EQ(ui().btnMenu(i).geometry().left(), texts[i].left() + wider) << i;
     }
 
     // Painted, the bar carries the icons and the buttons draw their captions.
     const QImage shown = dialog->grab().toImage();
-    EXPECT_EQ(dialog->m_btnMenuBar[0].m_pPaintDC, dialog.get());
+    EXPECT_EQ(ui().btnMenu(0).m_pPaintDC, dialog.get());
     const QImage icon = SkinResources::LoadBitmap(124);
     int glyph = 0;
     for (int y = 0; y < icon.height(); ++y)
@@ -94,31 +90,31 @@ TEST_F(SkinnedMainWindow, TabClicksSwitchThePanelAndItsPicture)
 {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    EXPECT_FALSE(dialog->m_btnAutoRewrite.isVisible());
-    EXPECT_TRUE(dialog->m_btnSearchPhrase.isVisible());
+    EXPECT_FALSE(ui().btnAutoRewrite().isVisible());
+    EXPECT_TRUE(ui().btnSearchPhrase().isVisible());
 
     clickTab(1);
     EXPECT_EQ(dialog->m_nCurrentPanel, 1);
     EXPECT_EQ(dialog->m_pBackGround->m_sizeSkin[CBackGround::PiecePanel], QSize(194, 481));
-    EXPECT_TRUE(dialog->m_btnAutoRewrite.isVisible());
-    EXPECT_TRUE(dialog->m_btnMagicRewrite.isVisible());
-    EXPECT_TRUE(dialog->m_listArticles.isVisible());
-    EXPECT_FALSE(dialog->m_btnSearchPhrase.isVisible());
-    EXPECT_FALSE(dialog->m_btnWordsInfo.isVisible());
-    EXPECT_FALSE(dialog->m_chkSelectAll.isVisible()); // the list holds no more than five
-    EXPECT_EQ(dialog->m_editReserved.geometry().bottom() + 1, dialog->m_cmbArticleAmount.geometry().top() - 5);
+    EXPECT_TRUE(ui().btnAutoRewrite().isVisible());
+    EXPECT_TRUE(ui().btnMagicRewrite().isVisible());
+    EXPECT_TRUE(ui().listArticles().isVisible());
+    EXPECT_FALSE(ui().btnSearchPhrase().isVisible());
+    EXPECT_FALSE(ui().btnWordsInfo().isVisible());
+    EXPECT_FALSE(ui().chkSelectAll().isVisible()); // the list holds no more than five
+    EXPECT_EQ(ui().editReserved().geometry().bottom() + 1, ui().cmbArticleAmount().geometry().top() - 5);
 
     clickTab(1); // the selected tab: nothing changes
     EXPECT_EQ(dialog->m_nCurrentPanel, 1);
 
     for (int row = 0; row < 6; ++row)
-        dialog->m_listArticles.InsertItem(row, QString::number(row));
+        ui().listArticles().InsertItem(row, QString::number(row));
     clickTab(0);
     EXPECT_EQ(dialog->m_nCurrentPanel, 0);
-    EXPECT_TRUE(dialog->m_btnSearchPhrase.isVisible());
-    EXPECT_EQ(dialog->m_editReserved.geometry().bottom() + 1, dialog->m_btnSearchPhrase.geometry().top() - 5);
+    EXPECT_TRUE(ui().btnSearchPhrase().isVisible());
+    EXPECT_EQ(ui().editReserved().geometry().bottom() + 1, ui().btnSearchPhrase().geometry().top() - 5);
     clickTab(1);
-    EXPECT_TRUE(dialog->m_chkSelectAll.isVisible()); // six articles
+    EXPECT_TRUE(ui().chkSelectAll().isVisible()); // six articles
 }
 
 TEST_F(SkinnedMainWindow, TwoHundredPanelSwitchesKeepTheNumberOfLiveBitmaps)
@@ -139,7 +135,7 @@ TEST_F(SkinnedMainWindow, ActionButtonsShowTheirHoverBitmap)
 {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    CNButtonEx& search = dialog->m_btnSearchPhrase;
+    CNButtonEx& search = ui().btnSearchPhrase();
     const QPoint corner(3, search.height() / 2); // left of the icon and caption
     EXPECT_EQ(search.grab().toImage().pixel(corner), SkinResources::LoadBitmap(144).pixel(corner));
     QTest::mouseMove(&search, QPoint(40, 10));
@@ -150,7 +146,7 @@ TEST_F(SkinnedMainWindow, ActionButtonsShowTheirHoverBitmap)
 TEST(ProgressBox, PaintsItsPictureWithTheLitCellsAndCutsItsCorners)
 {
     CProgressNewDlg box;
-    box.m_nProgress = 3;
+    box.SetProgress(3);
     box.m_bCancelOnly = 1;
     QTimer::singleShot(0, &box, [&box] {
         const QImage image = box.ComposeImage();
@@ -188,12 +184,12 @@ TEST(Splash, StandsAtTheScreensCornerAt456By300WithRoundedCorners)
 
 TEST_F(SkinnedMainWindow, PickerIsFilledLightGreyAndStaysRectangular)
 {
-    CDlgReplace& picker = dialog->m_dlgReplace;
+    CDlgReplace& picker = ui().dlgReplace();
     ASSERT_EQ(picker.m_pBackGround->m_pOwner, &picker);
     const QImage image = picker.grab().toImage();
     EXPECT_EQ(image.pixel(picker.width() / 2, picker.height() - 3), 0xFFEFEFEFu);
     EXPECT_EQ(image.pixel(0, 0), 0xFF000000u); // the template's black frame
     EXPECT_TRUE(picker.mask().isEmpty());      // no magenta: no corner is cut
-    EXPECT_EQ(picker.m_chkAutoJump.m_nCellWidth, 13);
+    EXPECT_EQ(gui::Find<CNCheckEx>(picker, QStringLiteral("chkAutoJump")).m_nCellWidth, 13);
     EXPECT_TRUE(picker.windowFlags() & Qt::FramelessWindowHint);
 }

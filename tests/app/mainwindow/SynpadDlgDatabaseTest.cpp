@@ -1,5 +1,6 @@
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "../MainWindowControls.h"
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -40,6 +41,9 @@ protected:
     }
     void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
 
+    // The synonym picker, which holds the connection.
+    CDlgReplace& picker() const { return MainWindowControls(dialog).dlgReplace(); }
+
     TempProgramFolder folder;
     const QString keyed = folder.filePath(QStringLiteral("SysFuns.dll"));
     const QString plain = folder.filePath(QStringLiteral("SysFunsSource.db"));
@@ -74,8 +78,8 @@ TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPasswor
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.m_strDatabasePath, keyed);
-    ASSERT_NE(dialog.m_dlgReplace.m_pConnection, nullptr);
-    EXPECT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(dialog.m_dlgReplace.m_pSynonymStore.get()));
+    ASSERT_NE(picker().m_pConnection, nullptr);
+    EXPECT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().m_pSynonymStore.get()));
     EXPECT_EQ(dialog.GetSynonyms(QStringLiteral("Run")), QStringLiteral("<verb>race,jog"));
     EXPECT_EQ(dialog.QueryWordList(QStringLiteral("t"), QStringLiteral("take%")), QStringLiteral("take on"));
     EXPECT_TRUE(dialog.WordExists(QStringLiteral("run"), QStringLiteral("R")));
@@ -86,7 +90,7 @@ TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection
     folder.writeBytes(QStringLiteral("SysFuns.key"), "Elk Oak Fig Kelp");
     EXPECT_FALSE(dialog.OpenDatabaseConnection());
     EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("file is encrypted or is not a database"))});
-    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+    EXPECT_EQ(picker().m_pConnection, nullptr);
     EXPECT_EQ(dialog.synonymStore(), nullptr);
 }
 
@@ -95,7 +99,7 @@ TEST_F(SynpadDlgDatabase, MissingLibraryIsReportedBeforeAnyOpen)
     QFile::remove(keyed);
     EXPECT_FALSE(dialog.OpenDatabaseConnection());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Can not find Database,Please Reinstall!")});
-    EXPECT_EQ(dialog.m_dlgReplace.m_pConnection, nullptr);
+    EXPECT_EQ(picker().m_pConnection, nullptr);
 }
 
 TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)

@@ -154,9 +154,9 @@ protected:
     void generateThree()
     {
         run(QStringLiteral("The quick big fox."), QStringLiteral("3"));
-        ASSERT_EQ(dialog->m_listArticles.GetItemCount(), 4);
+        ASSERT_EQ(ui().listArticles().GetItemCount(), 4);
         for (int row = 1; row <= 3; ++row)
-            dialog->m_listArticles.SetCheck(row, true);
+            ui().listArticles().SetCheck(row, true);
         boxes.clear();
     }
 };
@@ -164,19 +164,19 @@ protected:
 TEST_F(SynpadDlgFilesTest, TextRoundTripAndTheTitle)
 {
     const QString text = QString::fromUtf16(u"A story \u00E9\u4E2D.\r\nSecond paragraph.");
-    dialog->m_editArticle.SetWindowText(text);
+    ui().editArticle().SetWindowText(text);
     save(path("story.txt"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Save File Succeed!")});
     EXPECT_TRUE(folder.readBytes("story.txt").startsWith("\xFF\xFE"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quillora")); // Save leaves the title
 
     dialog->OnFileNew();
-    EXPECT_TRUE(dialog->m_editArticle.GetWindowText().isEmpty());
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("NewArticle"));
+    EXPECT_TRUE(ui().editArticle().GetWindowText().isEmpty());
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("NewArticle"));
     open(path("story.txt"));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), text);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), text);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("story.txt - Quillora"));
-    EXPECT_EQ(dialog->m_stcOperatingArticle.GetWindowText(), QStringLiteral("story.txt"));
+    EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("story.txt"));
     dialog->OnFileNew();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("story.txt - Quillora")); // New keeps the title
 
@@ -206,7 +206,7 @@ TEST_F(SynpadDlgFilesTest, OpenTakesEveryFormOfArticleFile)
     for (const auto& c : cases) {
         folder.writeBytes(QLatin1String(c.file), c.bytes);
         open(path(QLatin1String(c.file)));
-        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(c.text)) << c.file;
+        EXPECT_EQ(ui().editArticle().GetWindowText(), QString::fromUtf16(c.text)) << c.file;
     }
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
 }
@@ -230,7 +230,7 @@ TEST_F(SynpadDlgFilesTest, ExtensionAndOverwriteRules)
         {"my.docs/notes", "my.docs/notes", false, QMessageBox::Yes, false}, // a dot in the path
         {"kept.txt", "", false, QMessageBox::No, true},
     };
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Some text"));
+    ui().editArticle().SetWindowText(QStringLiteral("Some text"));
     for (const auto& c : cases) {
         boxes.clear();
         answer = c.answer;
@@ -256,10 +256,10 @@ TEST_F(SynpadDlgFilesTest, ExtensionAndOverwriteRules)
 
 TEST_F(SynpadDlgFilesTest, RtfKeepsTheColoursAndUnderlinesForAnotherReader)
 {
-    dialog->m_editArticle.SetWindowText(QStringLiteral("The quick fox saw a big dog."));
-    Format(dialog->m_editArticle, 4, 9, RGB(0, 0, 255), false);   // a replaced word
-    Format(dialog->m_editArticle, 10, 13, RGB(255, 0, 0), false); // a reserved word
-    Format(dialog->m_editArticle, 20, 27, RGB(0, 0, 0), true);    // an underlined phrase
+    ui().editArticle().SetWindowText(QStringLiteral("The quick fox saw a big dog."));
+    Format(ui().editArticle(), 4, 9, RGB(0, 0, 255), false);   // a replaced word
+    Format(ui().editArticle(), 10, 13, RGB(255, 0, 0), false); // a reserved word
+    Format(ui().editArticle(), 20, 27, RGB(0, 0, 0), true);    // an underlined phrase
     save(path("colours.rtf"));
 
     const QList<RtfChar> parsed = ParseRtfIndependently(folder.readBytes("colours.rtf"));
@@ -276,16 +276,16 @@ TEST_F(SynpadDlgFilesTest, RtfKeepsTheColoursAndUnderlinesForAnotherReader)
     // And our own reader gives the same formats back.
     dialog->OnFileNew();
     open(path("colours.rtf"));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The quick fox saw a big dog."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("The quick fox saw a big dog."));
     CHARFORMATW format;
-    dialog->m_editArticle.SetSel(4, 9);
-    dialog->m_editArticle.GetSelectionCharFormat(format);
+    ui().editArticle().SetSel(4, 9);
+    ui().editArticle().GetSelectionCharFormat(format);
     EXPECT_EQ(format.crTextColor, RGB(0, 0, 255));
-    dialog->m_editArticle.SetSel(10, 13);
-    dialog->m_editArticle.GetSelectionCharFormat(format);
+    ui().editArticle().SetSel(10, 13);
+    ui().editArticle().GetSelectionCharFormat(format);
     EXPECT_EQ(format.crTextColor, RGB(255, 0, 0));
-    dialog->m_editArticle.SetSel(20, 27);
-    dialog->m_editArticle.GetSelectionCharFormat(format);
+    ui().editArticle().SetSel(20, 27);
+    ui().editArticle().GetSelectionCharFormat(format);
     EXPECT_TRUE(format.dwEffects & CFE_UNDERLINE);
 }
 
@@ -318,14 +318,14 @@ TEST_F(SynpadDlgFilesTest, MalformedFilesGetAClearMessageAndLoseNothing)
     };
     for (const auto& c : cases) {
         dialog->OnFileNew();
-        dialog->m_editArticle.SetWindowText(before);
+        ui().editArticle().SetWindowText(before);
         dialog->setWindowTitle(QStringLiteral("Quillora"));
         boxes.clear();
         open(path(QString::fromLatin1(c.file)));
         ASSERT_EQ(boxes.size(), 1) << c.file;
         EXPECT_TRUE(boxes.first().text.contains(QLatin1String(c.message))) << boxes.first().text.toStdString();
         const QString expected = c.expected ? QString::fromUtf8(c.expected) : before;
-        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), expected) << c.file;
+        EXPECT_EQ(ui().editArticle().GetWindowText(), expected) << c.file;
         EXPECT_EQ(dialog->windowTitle() != QStringLiteral("Quillora"), c.opened) << c.file;
     }
 }
@@ -333,35 +333,35 @@ TEST_F(SynpadDlgFilesTest, MalformedFilesGetAClearMessageAndLoseNothing)
 TEST_F(SynpadDlgFilesTest, OpeningDoesNotWriteIntoTheShownArticleFile)
 {
     generateThree();
-    dialog->m_listArticles.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    ui().listArticles().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
     const QByteArray shown = folder.readBytes("temp/2.rtf");
     ASSERT_FALSE(shown.isEmpty());
     folder.writeBytes("other.txt", ArticleFile::EncodeText(QStringLiteral("Another article.")));
     open(path("other.txt"));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("Another article."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("Another article."));
     EXPECT_EQ(folder.readBytes("temp/2.rtf"), shown);
-    EXPECT_EQ(dialog->m_listArticles.GetItemCount(), 0);
-    EXPECT_FALSE(dialog->m_btnSaveAll.m_bEnabled);
+    EXPECT_EQ(ui().listArticles().GetItemCount(), 0);
+    EXPECT_FALSE(ui().btnSaveAll().m_bEnabled);
 }
 
 TEST_F(SynpadDlgFilesTest, DropOfOneExistingFileOnly)
 {
     folder.writeBytes("a.txt", ArticleFile::EncodeText(QStringLiteral("Dropped A")));
     folder.writeBytes("b.txt", ArticleFile::EncodeText(QStringLiteral("Dropped B")));
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Before"));
+    ui().editArticle().SetWindowText(QStringLiteral("Before"));
     dialog->OnEnDropfilesArticle({path("a.txt"), path("b.txt")});
     dialog->OnEnDropfilesArticle({path("gone.txt")});
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("Before"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("Before"));
     dialog->OnEnDropfilesArticle({path("b.txt")});
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("Dropped B"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("Dropped B"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("b.txt - Quillora"));
-    EXPECT_EQ(dialog->m_editArticle.GetSel().cpMax, 0);
+    EXPECT_EQ(ui().editArticle().GetSel().cpMax, 0);
 }
 
 TEST_F(SynpadDlgFilesTest, ZipExport)
 {
     generateThree();
-    dialog->m_nSaveAllFormat = 1;
+    ui().trigger("actionSaveasZip"); // the format menu's "Save as .zip"
     picks.enqueue(path("out/articles"));
     dialog->OnBnClickedSaveAll();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Save File Succeed!")});
@@ -374,7 +374,7 @@ TEST_F(SynpadDlgFilesTest, ZipExport)
     }
     // No to the question leaves the old archive byte for byte.
     const QByteArray old = folder.readBytes("out/articles.zip");
-    dialog->m_listArticles.SetCheck(1, false);
+    ui().listArticles().SetCheck(1, false);
     boxes.clear();
     answer = QMessageBox::No;
     picks.enqueue(path("out/articles.zip"));
@@ -398,7 +398,7 @@ TEST_F(SynpadDlgFilesTest, ZipExport)
 TEST_F(SynpadDlgFilesTest, ZipOnAnUnwritableTargetIsReportedAndKeepsTheOld)
 {
     generateThree();
-    dialog->m_nSaveAllFormat = 1;
+    ui().trigger("actionSaveasZip"); // the format menu's "Save as .zip"
     folder.writeBytes("blocker", "not a folder");
     picks.enqueue(path("blocker/articles.zip"));
     dialog->OnBnClickedSaveAll();
@@ -423,7 +423,7 @@ TEST_F(SynpadDlgFilesTest, MessagesComeInTheCurrentLanguage)
     generateThree();
     boxes.clear();
     g_strLanguage = QStringLiteral("日本語 -- Japanese");
-    dialog->m_nSaveAllFormat = 1;
+    ui().trigger("actionSaveasZip"); // the format menu's "Save as .zip"
     folder.writeBytes("blocker", "not a folder");
     picks.enqueue(path("blocker/articles.zip"));
     dialog->OnBnClickedSaveAll();
@@ -439,7 +439,7 @@ TEST_F(SynpadDlgFilesTest, MessagesComeInTheCurrentLanguage)
 TEST_F(SynpadDlgFilesTest, FolderExportKeepsFilesAlreadyThere)
 {
     generateThree();
-    dialog->m_nSaveAllFormat = 0;
+    ui().trigger("actionSaveasTxt"); // the format menu's "Save as .txt"
     folder.writeBytes("export/2.txt", "already here");
     picks.enqueue(path("export"));
     dialog->OnBnClickedSaveAll();
@@ -490,7 +490,7 @@ TEST_F(SynpadDlgFilesTest, SaveAllWarnsOnceWhenAnythingWasNotSaved)
     EXPECT_TRUE(QDir(path("none")).isEmpty());
 
     // The same for an archive: one warning, no success, no archive.
-    dialog->m_nSaveAllFormat = 1;
+    ui().trigger("actionSaveasZip"); // the format menu's "Save as .zip"
     boxes.clear();
     picks.enqueue(path("none.zip"));
     dialog->OnBnClickedSaveAll();
@@ -502,7 +502,7 @@ TEST_F(SynpadDlgFilesTest, SaveAllWarnsOnceWhenAnythingWasNotSaved)
 TEST_F(SynpadDlgFilesTest, ZipOfSomeArticlesWarnsOnceAndHoldsTheRest)
 {
     generateThree();
-    dialog->m_nSaveAllFormat = 1;
+    ui().trigger("actionSaveasZip"); // the format menu's "Save as .zip"
     QFile::remove(path("temp/2.rtf"));
     picks.enqueue(path("part.zip"));
     dialog->OnBnClickedSaveAll();
@@ -516,7 +516,7 @@ TEST_F(SynpadDlgFilesTest, ZipOfSomeArticlesWarnsOnceAndHoldsTheRest)
 
 TEST_F(SynpadDlgFilesTest, SaveAllWithoutRowsSavesAndWithoutCheckedRowsRefuses)
 {
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Only this"));
+    ui().editArticle().SetWindowText(QStringLiteral("Only this"));
     picks.enqueue(path("single"));
     dialog->OnBnClickedSaveAll();
     EXPECT_EQ(pickers.last().filter, QStringLiteral("Text Files(*.txt);;Formated Files(*.rtf)"));
@@ -524,7 +524,7 @@ TEST_F(SynpadDlgFilesTest, SaveAllWithoutRowsSavesAndWithoutCheckedRowsRefuses)
 
     generateThree();
     for (int row = 0; row < 4; ++row)
-        dialog->m_listArticles.SetCheck(row, false);
+        ui().listArticles().SetCheck(row, false);
     dialog->OnBnClickedSaveAll();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Please Select Articles to Save")});
     EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
@@ -534,7 +534,7 @@ TEST_F(SynpadDlgFilesTest, RightFifthOfTheButtonChoosesTheFormat)
 {
     generateThree();
     dialog->show();
-    const QRect button = dialog->m_btnSaveAll.GetWindowRect();
+    const QRect button = ui().btnSaveAll().GetWindowRect();
     QCursor::setPos(button.right() - 2, button.center().y());
     if (QCursor::pos() != QPoint(button.right() - 2, button.center().y()))
         GTEST_SKIP() << "this platform cannot place the cursor";
@@ -544,7 +544,10 @@ TEST_F(SynpadDlgFilesTest, RightFifthOfTheButtonChoosesTheFormat)
     EXPECT_TRUE(menu.items[0].checked);
     EXPECT_FALSE(menu.items[1].checked);
     EXPECT_TRUE(pickers.isEmpty()); // nothing saved
-    EXPECT_EQ(dialog->m_nSaveAllFormat, 1);
+    // The menu shows the new format checked.
+    const PopupSnapshot again = ProbePopup([this] { dialog->OnBnClickedSaveAll(); });
+    ASSERT_TRUE(again.opened);
+    EXPECT_TRUE(again.item(ID_SAVEAS_ZIP)->checked);
     EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Default Saveall Format=")),
               QStringLiteral("1"));
 }
@@ -557,16 +560,16 @@ TEST_F(SynpadDlgFilesTest, Utf8WithoutMarkOpensAndSavesBackUngarbled)
     folder.writeBytes("utf8.txt", text.toUtf8());
     open(path("utf8.txt"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(),
+    EXPECT_EQ(ui().editArticle().GetWindowText(),
               QString::fromUtf16(u"Caf\u00E9 na\u00EFve \u201Cquoted\u201D \u4E2D\u6587\r\n"));
     save(path("back.txt"));
-    EXPECT_EQ(ArticleFile::ReadTextFile(path("back.txt")), dialog->m_editArticle.GetWindowText());
+    EXPECT_EQ(ArticleFile::ReadTextFile(path("back.txt")), ui().editArticle().GetWindowText());
 
     // Code-page text that is no valid UTF-8 still opens as before.
     boxes.clear();
     folder.writeBytes("ansi.txt", QByteArray("Caf\xE9 na\xEFve"));
     open(path("ansi.txt"));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QString::fromUtf16(u"Caf\u00E9 na\u00EFve"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QString::fromUtf16(u"Caf\u00E9 na\u00EFve"));
 }
 
 // Open on a shown window: a large text (5 MB) opens; a text above the
@@ -575,7 +578,7 @@ TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
 {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    ASSERT_TRUE(dialog->m_editArticle.isVisible());
+    ASSERT_TRUE(ui().editArticle().isVisible());
     const QByteArray line = "The quick brown fox jumps over the lazy dog and caf\xE9 words.\r\n";
     const auto textOf = [&line](qsizetype megabytes) {
         QByteArray text;
@@ -588,11 +591,11 @@ TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
     folder.writeBytes("five.txt", textOf(5));
     open(path("five.txt"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
-    EXPECT_EQ(dialog->m_editArticle.document()->characterCount(), textOf(5).size() - textOf(5).count("\r\n") + 1);
+    EXPECT_EQ(ui().editArticle().document()->characterCount(), textOf(5).size() - textOf(5).count("\r\n") + 1);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora"));
 
     dialog->OnFileNew();
-    dialog->m_editArticle.SetWindowText(QStringLiteral("The article at hand."));
+    ui().editArticle().SetWindowText(QStringLiteral("The article at hand."));
     folder.writeBytes("nine.txt", textOf(9));
     // As UTF-16 the same limit holds for the characters, not the bytes.
     folder.writeBytes("nine-utf16.txt", ArticleFile::EncodeText(QString::fromLatin1(textOf(9))));
@@ -603,14 +606,14 @@ TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
         EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
         EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open"))) << name;
         EXPECT_TRUE(boxes.first().text.contains(QString::fromUtf16(u"8\u00A0MB"))) << name;
-        EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand.")) << name;
+        EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("The article at hand.")) << name;
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("five.txt - Quillora")) << name;
     }
     // A drop is refused the same way.
     boxes.clear();
     dialog->OnEnDropfilesArticle({path("nine.txt")});
     EXPECT_EQ(boxes.size(), 1);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("The article at hand."));
 
     // RTF: a file above the limit whose text is too long too, and a small
     // one, which opens.
@@ -621,10 +624,10 @@ TEST_F(SynpadDlgFilesTest, LargeTextOpensOnAShownWindowAndTooLargeIsRefused)
     open(path("nine.rtf"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().text.contains(QStringLiteral("is too large to open")));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("The article at hand."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("The article at hand."));
     folder.writeBytes("small.rtf", "{\\rtf1\\ansi A small caf\\'e9.\\par}");
     boxes.clear();
     open(path("small.rtf"));
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
-    EXPECT_TRUE(dialog->m_editArticle.GetWindowText().startsWith(QString::fromUtf16(u"A small caf\u00E9.")));
+    EXPECT_TRUE(ui().editArticle().GetWindowText().startsWith(QString::fromUtf16(u"A small caf\u00E9.")));
 }

@@ -24,7 +24,13 @@ class SynpadDlgMenusTest : public MenusFilesFixture
 protected:
     PopupSnapshot openMenu(int button, int choose = 0)
     {
-        return ProbePopup([this, button] { dialog->m_btnMenuBar[button].click(); }, choose);
+        return ProbePopup([this, button] { ui().btnMenu(button).click(); }, choose);
+    }
+
+    // A control of the Find & Replace dialog.
+    template <typename T> T& findReplace(const char* name)
+    {
+        return gui::Find<T>(ui().dlgFindReplace(), QLatin1String(name));
     }
 
     void copyLanguageFiles()
@@ -51,11 +57,11 @@ TEST_F(SynpadDlgMenusTest, FileMenuTextsIconsAndGreying)
     EXPECT_TRUE(empty.item(ID_FILE_OPEN)->hasIcon);
     EXPECT_FALSE(empty.item(IDC_CLOSE)->hasIcon);
     // Under the button: 18 pixels left of it, at its bottom.
-    const QRect button = dialog->m_btnMenuBar[0].GetWindowRect();
+    const QRect button = ui().btnMenu(0).GetWindowRect();
     EXPECT_EQ(empty.topLeft, QPoint(button.left() - 18, button.top() + button.height()));
 
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
-    dialog->m_btnSaveAll.EnableButton(true);
+    ui().editArticle().SetWindowText(QStringLiteral("Text"));
+    ui().btnSaveAll().EnableButton(true);
     const PopupSnapshot full = openMenu(0);
     EXPECT_TRUE(full.item(IDC_SAVE)->enabled);
     EXPECT_TRUE(full.item(IDC_SAVE_ALL)->enabled);
@@ -64,22 +70,22 @@ TEST_F(SynpadDlgMenusTest, FileMenuTextsIconsAndGreying)
 TEST_F(SynpadDlgMenusTest, FileMenuCommandsReachTheirHandlers)
 {
     dialog->show();
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
+    ui().editArticle().SetWindowText(QStringLiteral("Text"));
     openMenu(0, IDC_SAVE);
     ASSERT_EQ(pickers.size(), 1);
     EXPECT_EQ(pickers.last().kind, FileDialog::Kind::Save);
     openMenu(0, ID_FILE_NEW);
-    EXPECT_TRUE(dialog->m_editArticle.GetWindowText().isEmpty());
+    EXPECT_TRUE(ui().editArticle().GetWindowText().isEmpty());
 }
 
 TEST_F(SynpadDlgMenusTest, EditMenusFollowTheActiveEditor)
 {
     dialog->show();
     QApplication::clipboard()->clear();
-    dialog->m_editArticle.SetWindowText(QStringLiteral("one two"));
-    dialog->m_editSource.SetWindowText(QStringLiteral("three four"));
-    dialog->m_pActiveEdit = &dialog->m_editArticle;
-    dialog->m_editArticle.SetSel(0, 0);
+    ui().editArticle().SetWindowText(QStringLiteral("one two"));
+    ui().editSource().SetWindowText(QStringLiteral("three four"));
+    ASSERT_NO_FATAL_FAILURE(focusEditor(ui().editArticle()));
+    ui().editArticle().SetSel(0, 0);
     const PopupSnapshot none = openMenu(1);
     ASSERT_TRUE(none.opened);
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR, ID_EDIT_PASTE})
@@ -88,27 +94,27 @@ TEST_F(SynpadDlgMenusTest, EditMenusFollowTheActiveEditor)
     EXPECT_TRUE(none.item(ID_EDIT_FIND_REPLACE)->hasIcon);
 
     // The original-article pane: the commands act there.
-    dialog->m_pActiveEdit = &dialog->m_editSource;
-    dialog->m_editSource.SetSel(0, 5);
+    ASSERT_NO_FATAL_FAILURE(focusEditor(ui().editSource()));
+    ui().editSource().SetSel(0, 5);
     const PopupSnapshot selected = openMenu(1, ID_EDIT_COPY);
     EXPECT_TRUE(selected.item(ID_EDIT_CUT)->enabled);
     EXPECT_EQ(GetClipboardText(), QStringLiteral("three"));
     const PopupSnapshot pasting = openMenu(1, ID_EDIT_SELECT_ALL);
     EXPECT_TRUE(pasting.item(ID_EDIT_PASTE)->enabled);
-    EXPECT_EQ(dialog->m_editSource.GetSelText(), QStringLiteral("three four"));
+    EXPECT_EQ(ui().editSource().GetSelText(), QStringLiteral("three four"));
     openMenu(1, ID_EDIT_CLEAR);
-    EXPECT_TRUE(dialog->m_editSource.GetWindowText().isEmpty());
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("one two"));
+    EXPECT_TRUE(ui().editSource().GetWindowText().isEmpty());
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("one two"));
 }
 
 TEST_F(SynpadDlgMenusTest, UndoRestoresTheTextWithTheCaretAtTheStart)
 {
-    dialog->m_editArticle.SetWindowText(QStringLiteral("one two three"));
-    dialog->m_editArticle.SetSel(4, 7);
-    dialog->m_editArticle.ReplaceSel(QStringLiteral("2"), true);
-    dialog->OnCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("one two three"));
-    const CHARRANGE caret = dialog->m_editArticle.GetSel();
+    ui().editArticle().SetWindowText(QStringLiteral("one two three"));
+    ui().editArticle().SetSel(4, 7);
+    ui().editArticle().ReplaceSel(QStringLiteral("2"), true);
+    ui().trigger("actionEditUndo");
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("one two three"));
+    const CHARRANGE caret = ui().editArticle().GetSel();
     EXPECT_EQ(caret.cpMin, caret.cpMax);
     EXPECT_EQ(caret.cpMin, 4);
 }
@@ -116,14 +122,14 @@ TEST_F(SynpadDlgMenusTest, UndoRestoresTheTextWithTheCaretAtTheStart)
 TEST_F(SynpadDlgMenusTest, RightClickMenuOfTheActiveEditor)
 {
     dialog->show();
-    dialog->m_editArticle.SetWindowText(QStringLiteral("one two"));
-    dialog->m_editArticle.SetSel(0, 3);
+    ui().editArticle().SetWindowText(QStringLiteral("one two"));
+    ui().editArticle().SetSel(0, 3);
     const PopupSnapshot menu = ProbePopup([this] { EXPECT_TRUE(dialog->ShowEditMenu()); }, ID_EDIT_CUT);
     ASSERT_TRUE(menu.opened);
     EXPECT_EQ(menu.items.size(), 10);
     EXPECT_EQ(menu.items[9].text, QStringLiteral("&Find && Replace\tCtrl+H"));
     EXPECT_FALSE(menu.items[0].hasIcon);
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral(" two"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral(" two"));
     dialog->m_pActiveEdit = nullptr;
     EXPECT_FALSE(dialog->ShowEditMenu());
 }
@@ -131,7 +137,7 @@ TEST_F(SynpadDlgMenusTest, RightClickMenuOfTheActiveEditor)
 TEST_F(SynpadDlgMenusTest, RightClickOpensTheMenuOnlyOnTheActiveEditor)
 {
     dialog->show();
-    dialog->m_editSource.show();
+    ui().editSource().show();
     const auto rightClick = [](CMyRichEditCtrl& editor) {
         return ProbePopup([&editor] {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -139,12 +145,12 @@ TEST_F(SynpadDlgMenusTest, RightClickOpensTheMenuOnlyOnTheActiveEditor)
             QApplication::sendEvent(editor.viewport(), &event);
         });
     };
-    dialog->m_pActiveEdit = &dialog->m_editArticle;
-    const PopupSnapshot onActive = rightClick(dialog->m_editArticle);
+    ASSERT_NO_FATAL_FAILURE(focusEditor(ui().editArticle()));
+    const PopupSnapshot onActive = rightClick(ui().editArticle());
     ASSERT_TRUE(onActive.opened);
     EXPECT_EQ(onActive.items.size(), 10); // ours, not the editor's own
     EXPECT_NE(onActive.item(ID_EDIT_FIND_REPLACE), nullptr);
-    EXPECT_FALSE(rightClick(dialog->m_editSource).opened);
+    EXPECT_FALSE(rightClick(ui().editSource()).opened);
 }
 
 TEST_F(SynpadDlgMenusTest, HelpMenuSendsItsCommands)
@@ -179,13 +185,20 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
         EXPECT_TRUE(item.hasIcon) << item.text.toStdString();
 
     const auto texts = [this] {
-        return QStringList{dialog->m_btnMenuBar[0].text(),          dialog->m_btnMenuBar[1].text(),
-                           dialog->m_btnMenuBar[2].text(),          dialog->m_btnMenuBar[3].text(),
-                           dialog->m_btnMenuBar[4].text(),          dialog->m_stcReservedWords.GetWindowText(),
-                           dialog->m_stcStatistics.GetWindowText(), dialog->m_stcSaveArticle.GetWindowText(),
-                           dialog->m_stcWordAmount.GetWindowText(), dialog->m_stcReplaced.GetWindowText(),
-                           dialog->m_btnSearchPhrase.text(),        dialog->m_chkShowSource.text(),
-                           dialog->m_tabReplaceWay.m_strTabText[0], dialog->m_tabReplaceWay.m_strTabText[1]};
+        return QStringList{ui().btnMenu(0).text(),
+                           ui().btnMenu(1).text(),
+                           ui().btnMenu(2).text(),
+                           ui().btnMenu(3).text(),
+                           ui().btnMenu(4).text(),
+                           ui().stcReservedWords().GetWindowText(),
+                           ui().stcStatistics().GetWindowText(),
+                           ui().stcSaveArticle().GetWindowText(),
+                           ui().stcWordAmount().GetWindowText(),
+                           ui().stcReplaced().GetWindowText(),
+                           ui().btnSearchPhrase().text(),
+                           ui().chkShowSource().text(),
+                           ui().tabReplaceWay().m_strTabText[0],
+                           ui().tabReplaceWay().m_strTabText[1]};
     };
     const QStringList english = texts();
     openMenu(4, 32802);
@@ -195,7 +208,7 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
     const QStringList german = texts();
     for (int i = 0; i < english.size(); ++i)
         EXPECT_NE(german[i], english[i]) << english[i].toStdString();
-    EXPECT_EQ(dialog->m_btnMenuBar[4].text(), QStringLiteral("Deutsch -- German"));
+    EXPECT_EQ(ui().btnMenu(4).text(), QStringLiteral("Deutsch -- German"));
     // The menus follow at once.
     const PopupSnapshot file = openMenu(0);
     EXPECT_NE(file.item(ID_FILE_OPEN)->text, QStringLiteral("&Open"));
@@ -213,16 +226,16 @@ TEST_F(SynpadDlgMenusTest, LanguageMenuSwitchesEveryTextAndStoresTheLanguage)
 
 TEST_F(SynpadDlgMenusTest, ExitEndsTheDialogAsOkAndSystemCommandsRoute)
 {
-    dialog->m_pActiveEdit = &dialog->m_editSource;
+    ASSERT_NO_FATAL_FAILURE(focusEditor(ui().editSource()));
     dialog->OnSysCommand(ID_EDIT_FIND_REPLACE);
-    EXPECT_EQ(dialog->m_pActiveEdit, &dialog->m_editArticle);
-    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+    EXPECT_EQ(dialog->m_pActiveEdit, &ui().editArticle());
+    EXPECT_TRUE(ui().dlgFindReplace().isVisible());
     dialog->OnSysCommand(0x10000 | ID_FILE_OPEN);
     ASSERT_EQ(pickers.size(), 1);
     EXPECT_EQ(pickers.last().kind, FileDialog::Kind::Open);
 
     dialog->show();
-    dialog->OnCommand(IDC_CLOSE);
+    ui().trigger("actionClose");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -239,9 +252,9 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkWithTheFocusAnywhere)
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
-    const QList<QWidget*> places{&dialog->m_editArticle, &dialog->m_editReserved, &dialog->m_cmbReplaceRate,
-                                 &dialog->m_listArticles};
+    ui().editArticle().SetWindowText(QStringLiteral("Text"));
+    const QList<QWidget*> places{&ui().editArticle(), &ui().editReserved(), &ui().cmbReplaceRate(),
+                                 &ui().listArticles()};
     for (QWidget* place : places) {
         place->setFocus();
         pickers.clear();
@@ -251,9 +264,9 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkWithTheFocusAnywhere)
         EXPECT_EQ(pickers[0].kind, FileDialog::Kind::Save);
         EXPECT_EQ(pickers[1].kind, FileDialog::Kind::Open);
     }
-    dialog->m_editReserved.setFocus();
-    QTest::keyClick(&dialog->m_editReserved, Qt::Key_H, Qt::ControlModifier);
-    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
+    ui().editReserved().setFocus();
+    QTest::keyClick(&ui().editReserved(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(ui().dlgFindReplace().isVisible());
 }
 
 namespace {
@@ -292,14 +305,13 @@ TEST_F(SynpadDlgMenusTest, ShortcutsWorkAtOnceAfterAMessageBoxOrADialogCloses)
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->m_editArticle.SetWindowText(QStringLiteral("Text"));
+    ui().editArticle().SetWindowText(QStringLiteral("Text"));
 
     const std::vector<std::pair<const char*, std::function<void()>>> opens{
         {"message box", [this] { dialog->OnBnClickedMenuLanguage(); }},
         {"settings dialog", [this] { dialog->OnBnClickedMenuSettings(); }},
     };
-    for (QWidget* place :
-         {static_cast<QWidget*>(&dialog->m_editArticle), static_cast<QWidget*>(&dialog->m_editReserved)}) {
+    for (QWidget* place : {static_cast<QWidget*>(&ui().editArticle()), static_cast<QWidget*>(&ui().editReserved())}) {
         for (const auto& [what, open] : opens) {
             place->setFocus();
             CloseTheNextModal();
@@ -318,21 +330,21 @@ TEST_F(SynpadDlgMenusTest, AModelessDialogGivesTheKeyboardBackUnlessTheUserChose
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->m_editArticle.setFocus();
-    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog->m_dlgFindReplace));
-    dialog->m_dlgFindReplace.m_btnCancel.click();
+    ui().editArticle().setFocus();
+    ui().trigger("actionEditFindReplace");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui().dlgFindReplace()));
+    findReplace<CNButtonEx>("btnCancel").click();
     QTest::qWait(50);
-    EXPECT_EQ(QApplication::focusWidget(), &dialog->m_editArticle);
+    EXPECT_EQ(QApplication::focusWidget(), &ui().editArticle());
 
     // A click into the main window while Find & Replace is up.
-    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog->m_dlgFindReplace));
+    ui().trigger("actionEditFindReplace");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui().dlgFindReplace()));
     QApplication::setActiveWindow(dialog.get());
-    dialog->m_editReserved.setFocus(Qt::MouseFocusReason);
-    dialog->m_dlgFindReplace.hide();
+    ui().editReserved().setFocus(Qt::MouseFocusReason);
+    ui().dlgFindReplace().hide();
     QTest::qWait(50);
-    EXPECT_EQ(QApplication::focusWidget(), &dialog->m_editReserved);
+    EXPECT_EQ(QApplication::focusWidget(), &ui().editReserved());
 }
 
 namespace {
@@ -400,7 +412,7 @@ TEST_F(SynpadDlgMenusTest, MenusOpenUnderTheirButtonsWhereverTheWindowWasMoved)
         for (const int button : {0, 1, 3, 4}) {
             const PopupSnapshot menu = openMenu(button);
             ASSERT_TRUE(menu.opened) << button;
-            const CNButtonEx& under = dialog->m_btnMenuBar[button];
+            const CNButtonEx& under = ui().btnMenu(button);
             EXPECT_EQ(menu.topLeft, under.mapToGlobal(QPoint(-18, under.height())))
                 << "menu " << button << " with the window at " << place.x() << "," << place.y();
         }
@@ -410,22 +422,23 @@ TEST_F(SynpadDlgMenusTest, MenusOpenUnderTheirButtonsWhereverTheWindowWasMoved)
 TEST_F(SynpadDlgMenusTest, FindAndReplaceIsMadeOnceAtItsPlaceAndKeepsItsTexts)
 {
     dialog->show();
-    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
-    ASSERT_TRUE(dialog->m_dlgFindReplace.isVisible());
-    EXPECT_EQ(dialog->m_dlgFindReplace.pos(), QPoint(400, 300));
-    EXPECT_EQ(dialog->m_dlgFindReplace.m_btnFindNext.text(), QStringLiteral("Find Next"));
-    dialog->m_dlgFindReplace.m_editFind.setText(QStringLiteral("cat"));
-    dialog->m_dlgFindReplace.m_btnCancel.click();
-    EXPECT_FALSE(dialog->m_dlgFindReplace.isVisible());
-    dialog->m_dlgFindReplace.move(10, 10);
-    dialog->OnCommand(ID_EDIT_FIND_REPLACE);
-    EXPECT_TRUE(dialog->m_dlgFindReplace.isVisible());
-    EXPECT_EQ(dialog->m_dlgFindReplace.pos(), QPoint(10, 10));
-    EXPECT_EQ(dialog->m_dlgFindReplace.m_editFind.text(), QStringLiteral("cat"));
+    ui().trigger("actionEditFindReplace");
+    ASSERT_TRUE(ui().dlgFindReplace().isVisible());
+    EXPECT_EQ(ui().dlgFindReplace().pos(), QPoint(400, 300));
+    EXPECT_EQ(findReplace<CNButtonEx>("btnFindNext").text(), QStringLiteral("Find Next"));
+    gui::Type(findReplace<QLineEdit>("editFind"), QStringLiteral("cat"));
+    findReplace<CNButtonEx>("btnCancel").click();
+    EXPECT_FALSE(ui().dlgFindReplace().isVisible());
+    ui().dlgFindReplace().move(10, 10);
+    ui().trigger("actionEditFindReplace");
+    EXPECT_TRUE(ui().dlgFindReplace().isVisible());
+    EXPECT_EQ(ui().dlgFindReplace().pos(), QPoint(10, 10));
+    EXPECT_EQ(findReplace<QLineEdit>("editFind").text(), QStringLiteral("cat"));
 
     // It searches the pane that had the focus.
-    dialog->m_editSource.SetWindowText(QStringLiteral("a cat here"));
-    dialog->m_pActiveEdit = &dialog->m_editSource;
-    dialog->m_dlgFindReplace.OnBnClickedFindNext();
-    EXPECT_EQ(dialog->m_editSource.GetSelText(), QStringLiteral("cat"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui().dlgFindReplace()));
+    ui().editSource().SetWindowText(QStringLiteral("a cat here"));
+    ASSERT_NO_FATAL_FAILURE(focusEditor(ui().editSource()));
+    findReplace<CNButtonEx>("btnFindNext").click();
+    EXPECT_EQ(ui().editSource().GetSelText(), QStringLiteral("cat"));
 }

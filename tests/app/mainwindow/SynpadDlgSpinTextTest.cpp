@@ -3,6 +3,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 
+#include "../MainWindowControls.h"
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
 #include "engine/spintext/PhraseMerge.h"
@@ -170,8 +171,8 @@ protected:
         dialog.setSynonymStore(&store);
         dialog.m_bScrambleData = false;
         for (const char* rate : {"Topmost", "Very High", "High", "General", "Low", "Very Low"})
-            dialog.m_cmbReplaceRate.AddString(QString::fromLatin1(rate));
-        dialog.m_cmbReplaceRate.SetCurSel(1);
+            ui().cmbReplaceRate().AddString(QString::fromLatin1(rate));
+        gui::Choose(ui().cmbReplaceRate(), 1);
         g_bAutoRewriteBusy = true;
     }
     void TearDown() override
@@ -199,7 +200,8 @@ protected:
         const QString text = Utf16LeToString(folder.readBytes(kTempDat));
         return dialog.m_bScrambleData ? ScrambleText(text) : text;
     }
-    void setRate(int index) { dialog.m_cmbReplaceRate.SetCurSel(index); }
+    void setRate(int index) { gui::Choose(ui().cmbReplaceRate(), index); }
+    MainWindowControls ui() const { return MainWindowControls(dialog); }
 
     TempProgramFolder folder;
     AbortingStore store;
@@ -278,20 +280,20 @@ TEST_F(SpinTextSteps, StatisticsFillTheSortedBoxAsAddingInStatisticsOrderWould)
         reference.AddString(entry);
     QStringList shown;
     QStringList expected;
-    for (int i = 0; i < dialog.m_cmbStatistics.GetCount(); ++i)
-        shown.append(dialog.m_cmbStatistics.GetLBText(i));
+    for (int i = 0; i < ui().cmbStatistics().GetCount(); ++i)
+        shown.append(ui().cmbStatistics().GetLBText(i));
     for (int i = 0; i < reference.GetCount(); ++i)
         expected.append(reference.GetLBText(i));
     EXPECT_EQ(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     EXPECT_EQ(shown.join(QLatin1Char(' ')),
               QStringLiteral("apple(12.5%) b%c(12.5%) Mango(25.0%) the(12.5%) The(12.5%) x(12.5%) zoo(12.5%)"));
-    EXPECT_EQ(dialog.m_cmbStatistics.GetCurSel(), -1);
+    EXPECT_EQ(ui().cmbStatistics().GetCurSel(), -1);
 
-    dialog.m_cmbStatistics.ResetContent();
+    ui().cmbStatistics().ResetContent();
     dialog.FillStatistics(QString());
     dialog.FillStatistics(QStringLiteral("1 word(1);"));
-    ASSERT_EQ(dialog.m_cmbStatistics.GetCount(), 1);
-    EXPECT_EQ(dialog.m_cmbStatistics.GetLBText(0), QStringLiteral("word(100.0%)"));
+    ASSERT_EQ(ui().cmbStatistics().GetCount(), 1);
+    EXPECT_EQ(ui().cmbStatistics().GetLBText(0), QStringLiteral("word(100.0%)"));
 }
 
 TEST_F(SpinTextSteps, ReplacedLabelCountsOnAndKeepsATextWithoutCount)
@@ -309,9 +311,9 @@ TEST_F(SpinTextSteps, ReplacedLabelCountsOnAndKeepsATextWithoutCount)
         {"Replaced:", 5, "Replaced:"},
     };
     for (const auto& c : cases) {
-        dialog.m_stcReplaced.SetText(QString::fromLatin1(c.before));
+        ui().stcReplaced().SetText(QString::fromLatin1(c.before));
         dialog.UpdateReplacedCount(c.n);
-        EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(ui().stcReplaced().GetWindowText(), QString::fromLatin1(c.after)) << c.before;
     }
 }
 
@@ -348,23 +350,23 @@ TEST_F(SpinTextSteps, SpinTextAtHighWritesTheGroupAndItsRecord)
     setRate(2);
     folder.writeBytes(kTempDat, Utf16Bytes("[0,1]A(if:a)\r\n[2,5]big()large,huge,great,vast\r\n[6,9]dog()\r\n"));
     folder.writeBytes(kReplaced, Utf16Bytes("{old|record}=old\r\n"));
-    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/3=0.0%"));
-    dialog.m_stcReplaced.ShowWindow(SW_HIDE);
+    ui().stcReplaced().SetText(QStringLiteral("Replaced:0/3=0.0%"));
+    ui().stcReplaced().ShowWindow(SW_HIDE);
     QString article = QStringLiteral("A big dog.");
     ASSERT_TRUE(dialog.BuildSpinText(article));
-    EXPECT_FALSE(dialog.m_stcReplaced.isHidden());
+    EXPECT_FALSE(ui().stcReplaced().isHidden());
     EXPECT_EQ(article, QStringLiteral("A {big|large|huge|great|vast} dog."));
     EXPECT_EQ(folder.readBytes(kReplaced), Utf16Bytes("{big|large|huge|great|vast}=big\r\n"));
-    EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:1/3=33.33%"));
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:1/3=33.33%"));
 }
 
 TEST_F(SpinTextSteps, TenReplacedEntriesAreAllCountedOnTheLabel)
 {
     QString article = WriteRepeatedBigList(folder, 10);
-    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/10=0.0%"));
+    ui().stcReplaced().SetText(QStringLiteral("Replaced:0/10=0.0%"));
     ASSERT_TRUE(dialog.BuildSpinText(article));
     EXPECT_EQ(article.count(QStringLiteral("{big|large}")), 10);
-    EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:10/10=100.00%"));
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:10/10=100.00%"));
 }
 
 TEST_F(SpinTextSteps, OriginalWordComesFromTheRecordWhichIsCreatedWhenMissing)
@@ -450,11 +452,11 @@ TEST_F(SpinTextSteps, AbortBeforeAStepLeavesItsFileAndText)
     QString list = dialog.BuildWordList(article).value();
     ASSERT_TRUE(dialog.FillSynonyms());
     const QByteArray filled = folder.readBytes(kTempDat);
-    dialog.m_editArticle.SetEventMask(ENM_CHANGE);
+    ui().editArticle().SetEventMask(ENM_CHANGE);
 
     dialog.m_bAbortAutoRewrite = true;
     EXPECT_EQ(dialog.BuildWordList(QStringLiteral("Hi there")), std::nullopt);
-    EXPECT_EQ(dialog.m_editArticle.GetEventMask(), ENM_CHANGE | ENM_SELCHANGE);
+    EXPECT_EQ(ui().editArticle().GetEventMask(), ENM_CHANGE | ENM_SELCHANGE);
     EXPECT_FALSE(dialog.MergePhrases(article, list));
     EXPECT_FALSE(dialog.FillSynonyms());
     EXPECT_EQ(folder.readBytes(kTempDat), filled);
@@ -479,8 +481,8 @@ TEST_F(SpinTextSteps, AbortDuringTheFillLeavesTempDatAsTheWordListWroteIt)
 TEST_F(SpinTextSteps, AbortDuringTheSpinTextKeepsTheGroupsWrittenSoFar)
 {
     QString article = WriteRepeatedBigList(folder, 12);
-    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/12=0.0%"));
-    dialog.m_stcReplaced.ShowWindow(SW_HIDE);
+    ui().stcReplaced().SetText(QStringLiteral("Replaced:0/12=0.0%"));
+    ui().stcReplaced().ShowWindow(SW_HIDE);
     // The step's first call on the controls reads the rate, the second is
     // the count update after nine entries: Abort is pressed then.
     int uiCalls = 0;
@@ -489,18 +491,18 @@ TEST_F(SpinTextSteps, AbortDuringTheSpinTextKeepsTheGroupsWrittenSoFar)
     RunOffTheUiThread([&] { finished = dialog.BuildSpinText(spin); },
                       [&] {
                           if (++uiCalls == 2)
-                              dialog.m_bAbortAutoRewrite = true;
+                              ui().dlgAutoRewriteMsg().abortButton()->click();
                       });
     EXPECT_FALSE(finished);
     EXPECT_EQ(spin, QStringLiteral("big big big ") + QStringLiteral("{big|large} ").repeated(9));
     EXPECT_EQ(folder.readBytes(kReplaced), Utf16Bytes("{big|large}=big\r\n").repeated(9));
-    EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:9/12=75.00%"));
-    EXPECT_TRUE(dialog.m_stcReplaced.isHidden());
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:9/12=75.00%"));
+    EXPECT_TRUE(ui().stcReplaced().isHidden());
 }
 
 TEST_F(SpinTextSteps, StepsRunOffTheUiThreadAsInTheRun)
 {
-    dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/3=0.0%"));
+    ui().stcReplaced().SetText(QStringLiteral("Replaced:0/3=0.0%"));
     QString article = QStringLiteral("A big dog.");
     bool done = false;
     RunOffTheUiThread(
@@ -514,8 +516,8 @@ TEST_F(SpinTextSteps, StepsRunOffTheUiThreadAsInTheRun)
         {});
     EXPECT_TRUE(done);
     EXPECT_EQ(article, QStringLiteral("A {big|large|huge} {dog|hound}."));
-    EXPECT_EQ(dialog.m_cmbStatistics.GetCount(), 3);
-    EXPECT_EQ(dialog.m_stcReplaced.GetWindowText(), QStringLiteral("Replaced:2/3=66.67%"));
+    EXPECT_EQ(ui().cmbStatistics().GetCount(), 3);
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:2/3=66.67%"));
 }
 
 TEST(CapitalizeSynonyms, PlainListDuringARunRecordOtherwiseNothingWithoutParent)

@@ -28,38 +28,45 @@ protected:
 
     void autoJump(bool on)
     {
-        if ((picker().m_chkAutoJump.GetCheck() != 0) != on)
-            picker().m_chkAutoJump.click();
+        if ((autoJumpBox().GetCheck() != 0) != on)
+            autoJumpBox().click();
         ASSERT_EQ(picker().m_bAutoJump, on ? 1 : 0);
     }
 
-    QString selected() const { return dialog->m_editArticle.GetSelText(); }
-    QString replacedLabel() const { return dialog->m_stcReplaced.GetWindowText(); }
+    // A click into the article, at its start.
+    void clickIntoArticle()
+    {
+        ui().editArticle().setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(ui().editArticle().viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    }
+
+    QString selected() const { return ui().editArticle().GetSelText(); }
+    QString replacedLabel() const { return ui().stcReplaced().GetWindowText(); }
 };
 
 } // namespace
 
 TEST_F(Picker, ClickIntoAWordShowsItsSynonymsBesideIt)
 {
-    const QPoint wordAt = dialog->m_editArticle.mapToGlobal(dialog->m_editArticle.PosFromChar(28));
-    QTest::mouseClick(dialog->m_editArticle.viewport(), Qt::LeftButton, {},
-                      dialog->m_editArticle.viewport()->mapFromGlobal(wordAt + QPoint(8, 4)));
+    const QPoint wordAt = ui().editArticle().mapToGlobal(ui().editArticle().PosFromChar(28));
+    QTest::mouseClick(ui().editArticle().viewport(), Qt::LeftButton, {},
+                      ui().editArticle().viewport()->mapFromGlobal(wordAt + QPoint(8, 4)));
     ASSERT_TRUE(picker().isVisible());
     EXPECT_EQ(selected(), QStringLiteral("quick"));
     EXPECT_EQ(picker().m_strWord, QStringLiteral("quick"));
-    EXPECT_EQ(picker().m_editWord.text(), QStringLiteral("quick"));
+    EXPECT_EQ(pickerWord().text(), QStringLiteral("quick"));
     const QStringList items = picker().ListedItems();
     EXPECT_EQ(items.value(0), QStringLiteral("(blank)"));
     for (const char* synonym : {"fast", "rapid", "speedy", "core"})
         EXPECT_TRUE(items.contains(QLatin1String(synonym))) << synonym;
-    EXPECT_EQ(picker().m_tabTypes.count(), 1); // ten items or fewer: the first tab only
+    EXPECT_EQ(pickerTypes().count(), 1); // ten items or fewer: the first tab only
     EXPECT_TRUE(tempDat().contains(QStringLiteral("[28,33]quick()<")));
     // Below the word's line, at its left edge.
     const QRect frame = picker().frameGeometry();
     EXPECT_EQ(frame.left(), wordAt.x());
     EXPECT_EQ(frame.top(), wordAt.y() + dialog->m_cfDefault.yHeight / 20 + 9);
     QCoreApplication::processEvents(); // the window system's activation
-    EXPECT_TRUE(dialog->m_editArticle.hasFocus());
+    EXPECT_TRUE(ui().editArticle().hasFocus());
 
     // A second look-up of the word is a file search only.
     const int calls = store->calls;
@@ -80,7 +87,7 @@ TEST_F(Picker, PhraseAtTheCaretAndWordsWithoutSynonyms)
 {
     caretInto(QStringLiteral("to go"), 1); // in the last word of the underlined phrase
     EXPECT_EQ(selected(), QStringLiteral("was able to"));
-    EXPECT_EQ(picker().m_strWord, QStringLiteral("was able to"));
+    EXPECT_EQ(pickerWord().text(), QStringLiteral("was able to"));
     EXPECT_FALSE(picker().ListedItems().isEmpty());
 
     // A "not_exist" line leaves the picker visible and empty.
@@ -96,9 +103,9 @@ TEST_F(Picker, PickingColoursRecordsAndCounts)
     autoJump(false);
     caretInto(QStringLiteral("quick"));
     pick(QStringLiteral("fast"));
-    EXPECT_EQ(dialog->m_editArticle.GetWindowText(), QStringLiteral("He was able to go home. The fast fox was quick."));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("He was able to go home. The fast fox was quick."));
     const CHARFORMATW fast = formatOf(28, 32);
-    EXPECT_EQ(fast.crTextColor, dialog->m_cfReplaced.crTextColor);
+    EXPECT_EQ(fast.crTextColor, ui().btnReplacedColor().m_crColor.load());
     EXPECT_FALSE(fast.dwEffects & CFE_UNDERLINE);
     EXPECT_EQ(replacedTempDat(), QStringLiteral("[fast]=quick\r\n"));
     EXPECT_TRUE(replacedLabel().endsWith(QStringLiteral(":1/11=9.09%"))) << replacedLabel().toStdString();
@@ -110,8 +117,8 @@ TEST_F(Picker, PickingColoursRecordsAndCounts)
     // nothing and adds no line, a different one does both.
     caretInto(QStringLiteral("He"));
     caretInto(QStringLiteral("fast"));
-    EXPECT_EQ(picker().m_strWord, QStringLiteral("quick"));
-    EXPECT_TRUE(picker().m_listSynonyms.GetCheck(int(picker().ListedItems().indexOf(QStringLiteral("fast")))));
+    EXPECT_EQ(pickerWord().text(), QStringLiteral("quick"));
+    EXPECT_TRUE(synonymList().GetCheck(int(picker().ListedItems().indexOf(QStringLiteral("fast")))));
     pick(QStringLiteral("fast"));
     EXPECT_EQ(replacedTempDat(), QStringLiteral("[fast]=quick\r\n"));
     EXPECT_TRUE(replacedLabel().endsWith(QStringLiteral(":1/11=9.09%")));
@@ -127,18 +134,18 @@ TEST_F(Picker, PickingColoursRecordsAndCounts)
             phrase = item;
     ASSERT_FALSE(phrase.isEmpty()) << picker().ListedItems().join(u',').toStdString();
     pick(phrase);
-    const int at = int(dialog->m_editArticle.GetRangeText(0, -1).indexOf(phrase));
+    const int at = int(ui().editArticle().GetRangeText(0, -1).indexOf(phrase));
     ASSERT_EQ(at, 3);
     const CHARFORMATW underlined = formatOf(at, at + int(phrase.size()));
     EXPECT_TRUE(underlined.dwEffects & CFE_UNDERLINE);
-    EXPECT_EQ(underlined.crTextColor, dialog->m_cfReplaced.crTextColor);
+    EXPECT_EQ(underlined.crTextColor, ui().btnReplacedColor().m_crColor.load());
     EXPECT_TRUE(replacedLabel().endsWith(QStringLiteral(":5/11=45.45%")));
 
     // "(blank)" deletes the word: counted, not recorded.
     const QString record = replacedTempDat();
     caretInto(QStringLiteral("home"));
     pick(QStringLiteral("(blank)"));
-    EXPECT_FALSE(dialog->m_editArticle.GetWindowText().contains(QStringLiteral("home")));
+    EXPECT_FALSE(ui().editArticle().GetWindowText().contains(QStringLiteral("home")));
     EXPECT_EQ(replacedTempDat(), record);
     EXPECT_TRUE(replacedLabel().endsWith(QStringLiteral(":6/11=54.55%")));
 }
@@ -151,13 +158,13 @@ TEST_F(Picker, AutoJumpPassesOverWordsWithoutSynonyms)
     // The reserved "fox" is passed over; the picker stands at "was".
     EXPECT_EQ(selected(), QStringLiteral("was"));
     EXPECT_TRUE(picker().isVisible());
-    EXPECT_EQ(picker().m_strWord, QStringLiteral("was"));
+    EXPECT_EQ(pickerWord().text(), QStringLiteral("was"));
     EXPECT_FALSE(picker().ListedItems().isEmpty());
 
     // ">" and "<" move word by word.
-    picker().m_btnNext.click();
+    nextButton().click();
     EXPECT_EQ(selected(), QStringLiteral("quick"));
-    picker().m_btnPrev.click();
+    prevButton().click();
     EXPECT_EQ(selected(), QStringLiteral("was"));
 }
 
@@ -204,11 +211,11 @@ TEST_F(Picker, MovesBackwardsSkipBackwardsOverWordsWithoutSynonyms)
           {Move::LeftKeyInArticle, "go"},
           {Move::LeftKeyInArticle, "was able to"}}},
     };
-    const QString article = dialog->m_editArticle.GetWindowText();
+    const QString article = ui().editArticle().GetWindowText();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        picker().m_nLastItemCount = 0; // as a click into the article leaves it
-        dialog->m_editArticle.SetWindowText(article);
+        clickIntoArticle(); // leaves no skip armed
+        ui().editArticle().SetWindowText(article);
         search(article, QStringLiteral("fox"));
         WriteUtf16File(QStringLiteral("replacedtemp.dat"), QString());
         if (test.arm == Arm::PickWithAutoJump) {
@@ -218,22 +225,22 @@ TEST_F(Picker, MovesBackwardsSkipBackwardsOverWordsWithoutSynonyms)
         } else {
             autoJump(false);
             caretInto(QStringLiteral("home"));
-            picker().m_btnNext.click();
+            nextButton().click();
         }
         ASSERT_EQ(selected(), QLatin1String(test.armedAt));
         for (const auto& [move, expected] : test.moves) {
             switch (move) {
             case Move::LeftKeyInArticle:
-                QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left);
+                QTest::keyClick(&ui().editArticle(), Qt::Key_Left);
                 break;
             case Move::LeftKeyInPicker:
-                QTest::keyClick(&picker().m_listSynonyms, Qt::Key_Left);
+                QTest::keyClick(&synonymList(), Qt::Key_Left);
                 break;
             case Move::PrevButton:
-                picker().m_btnPrev.click();
+                prevButton().click();
                 break;
             case Move::NextButton:
-                picker().m_btnNext.click();
+                nextButton().click();
                 break;
             }
             EXPECT_EQ(selected(), QLatin1String(expected));
@@ -247,34 +254,34 @@ TEST_F(Picker, ArrowKeysJumpFromWordToWord)
 {
     caretInto(QStringLiteral("go"));
     EXPECT_EQ(selected(), QStringLiteral("go"));
-    QTest::keyClick(&dialog->m_editArticle, Qt::Key_Right);
+    QTest::keyClick(&ui().editArticle(), Qt::Key_Right);
     EXPECT_EQ(selected(), QStringLiteral("home"));
-    QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left);
+    QTest::keyClick(&ui().editArticle(), Qt::Key_Left);
     EXPECT_EQ(selected(), QStringLiteral("go"));
-    QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left);
+    QTest::keyClick(&ui().editArticle(), Qt::Key_Left);
     EXPECT_EQ(selected(), QStringLiteral("was able to"));
     // Left at the first word changes nothing.
     caretInto(QStringLiteral("He"));
-    QTest::keyClick(&dialog->m_editArticle, Qt::Key_Left);
+    QTest::keyClick(&ui().editArticle(), Qt::Key_Left);
     EXPECT_EQ(selected(), QStringLiteral("He"));
 }
 
 TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
 {
     EXPECT_EQ(picker().m_bEnableOptimization, 0);
-    EXPECT_FALSE(picker().m_btnOpt.isVisibleTo(&picker()));
-    picker().m_btnOpt.click();
-    EXPECT_FALSE(picker().m_dlgWordsOpt.HasWindow());
+    EXPECT_FALSE(optButton().isVisibleTo(&picker()));
+    optButton().click();
+    EXPECT_FALSE(libraryEditor().HasWindow());
 
     folder.writeUtf16(QStringLiteral("Config.ini"),
                       QStringLiteral("\ufeff[General Settings]\r\nLanguage=English\r\nEnable Optimization=1\r\n"));
     picker().OnInitDialog();
     EXPECT_EQ(picker().m_bEnableOptimization, 1);
-    EXPECT_TRUE(picker().m_btnOpt.isVisibleTo(&picker()));
+    EXPECT_TRUE(optButton().isVisibleTo(&picker()));
     caretInto(QStringLiteral("quick"));
-    picker().m_btnOpt.click();
-    EXPECT_TRUE(picker().m_dlgWordsOpt.HasWindow());
-    picker().m_dlgWordsOpt.hide();
+    optButton().click();
+    EXPECT_TRUE(libraryEditor().HasWindow());
+    libraryEditor().hide();
 }
 
 namespace {
@@ -302,12 +309,12 @@ protected:
             return;
         search(QStringLiteral("A fox saw an apple, a dog and a\r\nday."));
         ASSERT_TRUE(boxes.isEmpty());
-        if (picker().m_chkAutoJump.GetCheck() != 0)
-            picker().m_chkAutoJump.click();
+        if (autoJumpBox().GetCheck() != 0)
+            autoJumpBox().click();
     }
 
-    QString text() const { return dialog->m_editArticle.GetRangeText(0, -1); }
-    QString replacedLabel() const { return dialog->m_stcReplaced.GetWindowText(); }
+    QString text() const { return ui().editArticle().GetRangeText(0, -1); }
+    QString replacedLabel() const { return ui().stcReplaced().GetWindowText(); }
 };
 
 } // namespace
@@ -335,14 +342,14 @@ TEST_F(PickerArticles, PickMakesTheArticleBeforeTheWordAgree)
         caretInto(QString::fromUtf8(c.word));
         pick(QString::fromUtf8(c.pick));
         EXPECT_EQ(text(), QString::fromUtf8(c.article));
-        EXPECT_EQ(dialog->m_editArticle.GetSelText(), QString::fromUtf8(c.pick));
+        EXPECT_EQ(ui().editArticle().GetSelText(), QString::fromUtf8(c.pick));
         const int at = int(text().indexOf(QString::fromUtf8(c.replaced)));
         const int end = at + int(strlen(c.replaced));
-        EXPECT_EQ(formatOf(at, end).crTextColor, dialog->m_cfReplaced.crTextColor);
+        EXPECT_EQ(formatOf(at, end).crTextColor, ui().btnReplacedColor().m_crColor.load());
         // The article and the blank behind it keep the text's colour.
         const int articleStart = int(text().lastIndexOf(u' ', at - 2)) + 1;
         const CHARFORMATW article = formatOf(articleStart, at);
-        EXPECT_NE(article.crTextColor, dialog->m_cfReplaced.crTextColor);
+        EXPECT_NE(article.crTextColor, ui().btnReplacedColor().m_crColor.load());
         EXPECT_FALSE(article.dwEffects & CFE_UNDERLINE);
         EXPECT_TRUE(replacedLabel().contains(QStringLiteral(":%1/").arg(c.count))) << replacedLabel().toStdString();
     }
@@ -385,7 +392,7 @@ protected:
         return entries;
     }
 
-    QString text() const { return dialog->m_editArticle.GetRangeText(0, -1); }
+    QString text() const { return ui().editArticle().GetRangeText(0, -1); }
 };
 
 } // namespace
@@ -401,8 +408,8 @@ TEST_F(PickerArticleCases, ArticlesAroundReplacementsAsTheCaseTableHasThem)
             SetUp();
             ASSERT_FALSE(HasFatalFailure());
         }
-        if (picker().m_chkAutoJump.GetCheck() != 0)
-            picker().m_chkAutoJump.click();
+        if (autoJumpBox().GetCheck() != 0)
+            autoJumpBox().click();
         const article_cases::Parts parts = article_cases::PartsOf(c.text);
         search(parts.original());
         ASSERT_TRUE(boxes.isEmpty());
@@ -419,11 +426,11 @@ TEST_F(PickerArticleCases, ArticlesAroundReplacementsAsTheCaseTableHasThem)
                 at += int(group.word.size()) + next;
                 continue;
             }
-            dialog->m_editArticle.SetSel(at + 1, at + 1);
+            ui().editArticle().SetSel(at + 1, at + 1);
             QCoreApplication::processEvents();
-            ASSERT_EQ(dialog->m_editArticle.GetSelText().toStdString(), group.word.toStdString());
+            ASSERT_EQ(ui().editArticle().GetSelText().toStdString(), group.word.toStdString());
             pick(group.pick.isEmpty() ? QStringLiteral("(blank)") : group.pick);
-            at = int(dialog->m_editArticle.GetSel().cpMax) + next;
+            at = int(ui().editArticle().GetSel().cpMax) + next;
         }
         EXPECT_EQ(text().toStdString(),
                   QString::fromUtf8(c.expected).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).toStdString());
@@ -459,7 +466,7 @@ TEST_F(Picker, DatabaseErrorInALookUpIsOneMessageAndChangesNothing)
         ASSERT_EQ(boxes.size(), 1) << boxTexts().join(u'|').toStdString();
         EXPECT_TRUE(boxTexts().front().contains(QStringLiteral("disk I/O error")));
         EXPECT_TRUE(picker().ListedItems().isEmpty());
-        EXPECT_EQ(picker().m_tabTypes.count(), 0);
+        EXPECT_EQ(pickerTypes().count(), 0);
         EXPECT_EQ(tempDat(), before);
     }
 

@@ -45,8 +45,8 @@ protected:
             return;
         search(kArticle);
         ASSERT_TRUE(boxes.isEmpty());
-        if (picker().m_chkAutoJump.GetCheck() != 0)
-            picker().m_chkAutoJump.click();
+        if (autoJumpBox().GetCheck() != 0)
+            autoJumpBox().click();
     }
 };
 
@@ -91,6 +91,6 @@ TEST_F(PickerWordForms, PickOfABaseFormGivesABaseForm)
     pick(QStringLiteral("obtain"));
     caretInto(QStringLiteral("read it"));
     pick(QStringLiteral("read out"));
-    EXPECT_EQ(dialog->m_editArticle.GetRangeText(0, -1).left(84).toStdString(),
+    EXPECT_EQ(ui().editArticle().GetRangeText(0, -1).left(84).toStdString(),
               "I had the chance to say a good book. You will obtain there. I read out it yesterday.");
 }

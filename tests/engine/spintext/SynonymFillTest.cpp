@@ -110,7 +110,9 @@ TEST_F(SynonymFilling, RateFormAndCapitals)
         {u"[0,3]Big(if:big)\r\n", RATE_VERY_HIGH, u"[0,3]Big(if:big)Large,Huge\r\n"},
         {u"[0,3]Big()\r\n", RATE_HIGH, u"[0,3]Big()Large,Huge\r\n"},
         // A form is trimmed before its tags become commas: three synonyms at "Low".
-        {u"[0,4]went(sp:go)\r\n", RATE_LOW, u"[0,4]went(sp:go)a,b,c\r\n"},
+        {u"[0,4]goes(pl:go)\r\n", RATE_LOW, u"[0,4]goes(pl:go)a,b,c\r\n"},
+        // A past takes only the groups its form converts: no noun of its base.
+        {u"[0,4]went(sp:go)\r\n", RATE_LOW, u"[0,4]went(sp:go)c,d\r\n"},
         {u"[0,2]go()\r\n", RATE_LOW, u"[0,2]go()a,b\r\n"},
         {u"[0,3]big()x,y\r\n", RATE_TOPMOST, u"[0,3]big()x,y\r\n"},
         {u"[0,3]big(not_exist)\r\n[4,7]big(ignore_words)\r\n[8,23]reservedwords:1(reserved_words)\r\n", RATE_TOPMOST,
@@ -130,8 +132,9 @@ TEST_F(SynonymFilling, RateFormAndCapitals)
 
 TEST_F(SynonymFilling, FormRecordIsTrimmedWithItsAnnotation)
 {
+    filled(QStringLiteral("[0,4]goes(pl:go)\r\n"), RATE_LOW);
     filled(QStringLiteral("[0,4]went(sp:go)\r\n"), RATE_LOW);
-    EXPECT_EQ(inflected, QStringList{QStringLiteral("(sp:go)<noun>a,b<verb>c")});
+    EXPECT_EQ(inflected, (QStringList{QStringLiteral("(pl:go)<noun>a,b<verb>c"), QStringLiteral("(sp:go)<verb>c,d")}));
 }
 
 TEST_F(SynonymFilling, FilledAndUnreplaceableLinesAreNotLookedUp)

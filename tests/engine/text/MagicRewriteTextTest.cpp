@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace {
@@ -15,6 +17,15 @@ QString Filler(qsizetype length)
         text += QStringLiteral("word ");
     return text.left(length);
 }
+
+// A text from the service, the article it replaces and what it becomes.
+struct ArticleTextCase
+{
+    const char* what;
+    const char* text;
+    const char* article;
+    const char* expected;
+};
 
 } // namespace
 
@@ -109,4 +120,101 @@ TEST(MagicRewriteText, MissingPairOfAPageFailure)
             EXPECT_EQ(pair->to, QLatin1String(c.to)) << c.failure;
         }
     }
+}
+
+// The service's marks never reach the article: before words led by digits,
+// hyphenated words and words at a sentence start alike.
+TEST(MagicRewriteText, ServiceMarksTable)
+{
+    const ArticleTextCase cases[] = {
+        {"led by digits: the article's word of that number", "At the Session of the *73e Congress.",
+         "At the Session of the 73rd Congress.", "At the Session of the 73rd Congress."},
+        {"led by digits, another mark and form", "the #73.\u00BA Congress and @2a part", "the 73rd Congress, 2nd part",
+         "the 73rd Congress and 2nd part"},
+        {"led by digits, hyphenated", "a *73e-aniversari", "the 73rd anniversary", "a 73rd-aniversari"},
+        {"led by digits, the article has no such number", "the *5e part", "the fifth part", "the 5e part"},
+        {"hyphenated", "the *waistcoat-pocket and the rabbit-#hole", "a waistcoat-pocket",
+         "the waistcoat-pocket and the rabbit-hole"},
+        {"at a sentence start", "*Bazo hurts. @Casa is far.\n#Dulzura", "Spleen hurts.",
+         "Bazo hurts. Casa is far.\nDulzura"},
+        {"after quotes and brackets", "\"*bazo\" (#casa) d'*aixecar", "", "\"bazo\" (casa) d'aixecar"},
+        {"several marks", "**casa *#perro", "", "casa perro"},
+        {"inside a word: no mark", "mail a@b.com or x*y", "", "mail a@b.com or x*y"},
+        {"a marked form of the article's own", "Rank #1, see @home and #5", "We are #1 at @home.",
+         "Rank #1, see @home and #5"},
+        {"a bare number the article has", "in *1675 and #1704", "in 1675 and 1704", "in 1675 and 1704"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RemoveServiceMarks(QString::fromUtf8(c.text), QString::fromUtf8(c.article)).toStdString(), c.expected)
+            << c.what;
+    }
+}
+
+// Blanks and capitals on service output: double blanks where the pairs
+// dropped words, blanks inside quotes and brackets, blanks at a paragraph's
+// start, sentences in lower case and capitals the article did not have.
+TEST(MagicRewriteText, BlanksAndCapitalsTable)
+{
+    const ArticleTextCase cases[] = {
+        {"double blanks where a word was dropped", "Congress,  will propose a plan.  It said so.",
+         "Congress, we will propose a plan. He said so.", "Congress, will propose a plan. It said so."},
+        {"a blank after an opening quote", "It said: \" we expect rain\". He said \"no\" and left.",
+         "He said: \"we expect rain\".", "It said: \"we expect rain\". He said \"no\" and left."},
+        {"blanks at the open side of brackets and curly quotes", "a ( small ) test, \u201C quoted\u201D and [ this ]",
+         "", "A (small ) test, \u201Cquoted\u201D and [this ]"},
+        {"a blank at a paragraph's start", " the rabbit ran.\r\n\r\n  it stopped.",
+         "The rabbit ran.\r\n\r\nIt stopped.", "The rabbit ran.\r\n\r\nIt stopped."},
+        {"an indented article keeps its indents", "  the rabbit ran.\n\t it stopped.",
+         "\tThe rabbit ran.\n\tIt stopped.", "\tThe rabbit ran.\n\tIt stopped."},
+        {"blanks at a line's end and tabs inside", "The end.  \nA\t\tb\tc", "", "The end.\nA b\tc"},
+        {"lower-case sentence starts", "the March 14, 2023 the Museum opened. no precise rest and supervision; fine!",
+         "On March 14, 2023 the Museum opened.",
+         "The March 14, 2023 the Museum opened. No precise rest and supervision; fine!"},
+        {"after a question, quotes and brackets", "Why? because. \"well,\" he said. (which was true.) so.", "",
+         "Why? Because. \"Well,\" he said. (Which was true.) So."},
+        {"no sentence start inside dialogue, abbreviations, initials, ellipses",
+         "\"Oh dear!\" thought Alice. \"Late?\" she said, e.g. the rabbit; Mr. smith, I. N. wrote... and then",
+         "\"Oh dear!\" thought Alice.",
+         "\"Oh dear!\" thought Alice. \"Late?\" she said, e.g. the rabbit; Mr. smith, I. N. wrote... and then"},
+        {"a capital the article did not have is lowered", "We Will propose a Plan to the Museum.",
+         "We will propose a plan to the Museum.", "We will propose a plan to the Museum."},
+        {"capitals the article had inside a sentence stay", "They met Will and the Queen; it is VERY late, I think.",
+         "Will came. Ask Will, the queen and the Queen. It is very late.",
+         "They met Will and the Queen; it is VERY late, I think."},
+        {"a capital after a possible sentence end stays", "See Mr. Then, or B. Then it ends.", "then it ends",
+         "See Mr. Then, or B. Then it ends."},
+        {"words with capitals inside and one-letter words", "the iPhone. iPhone A", "the phone",
+         "The iPhone. iPhone A"},
+    };
+    for (const auto& c : cases) {
+        const QString article = QString::fromUtf8(c.article);
+        EXPECT_EQ(MendCapitals(NormalizeBlanks(QString::fromUtf8(c.text), article), article).toStdString(), c.expected)
+            << c.what;
+    }
+}
+
+// The whole finish on a stage's output: the end marker, a mark, gaps and a
+// lower-case start at once, line breaks kept.
+TEST(MagicRewriteText, FinishedTextReplacesTheArticle)
+{
+    const QString article = QStringLiteral("At the extraordinary Session of the 73rd Congress, we will propose a plan."
+                                           "\r\n\r\nHe said: \"we expect rain\". On March 14, 2023 the Museum opened.");
+    const QString finalText = QStringLiteral("At the extraordinary Session of the *73e Congress,  will propose a plan."
+                                             "\n\n It has said: \" we expect rain\". the March 14, 2023 the Museum "
+                                             "Opened.. (..<<<<>>>>..)");
+    EXPECT_EQ(FinishMagicText(finalText, article).toStdString(),
+              "At the extraordinary Session of the 73rd Congress, will propose a plan.\n\nIt has said: \"we expect "
+              "rain\". The March 14, 2023 the Museum opened.");
+}
+
+TEST(MagicRewriteText, SentenceStarts)
+{
+    const QString text = QStringLiteral("one. two! \"three\" four? (five.) six\n seven... eight Mr. nine 1675. ten");
+    QStringList words;
+    for (const qsizetype at : SentenceStarts(text))
+        words << text.mid(at).section(QRegularExpression(QStringLiteral("[^a-z]")), 0, 0);
+    EXPECT_EQ(
+        words,
+        (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("five"),
+                     QStringLiteral("six"), QStringLiteral("seven"), QStringLiteral("ten")}));
 }
