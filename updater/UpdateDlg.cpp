@@ -12,7 +12,6 @@
 #include "updater/UpdatePack.h"
 #include "updater/UpdateTexts.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -60,7 +59,15 @@ CUpdateDlg::CUpdateDlg(const CUpdateApp& app, QString commandLine, QWidget* pare
     connect(&m_progressTimer, &QTimer::timeout, this, &CUpdateDlg::OnProgressTimer);
 }
 
-CUpdateDlg::~CUpdateDlg() = default; // the run, if any, stops and is joined as it goes
+CUpdateDlg::~CUpdateDlg()
+{
+    // A run still going stops and is joined while the window is whole.
+    m_progressTimer.stop();
+    if (m_job) {
+        m_job->requestStop();
+        m_job->join();
+    }
+}
 
 void CUpdateDlg::CreateControls()
 {
@@ -163,11 +170,12 @@ void CUpdateDlg::OnCancel()
 {
     const QString caption = m_btnCancel->text();
     if (caption == Text(UpdateTexts::kCancel)) {
-        // The run stops within a second and puts back what it changed; its
-        // end shows on the status line.
-        if (m_job)
+        // The run stops within a second and puts back what it changed; the
+        // timer watches for its end, which then shows on the status line.
+        if (m_job) {
             m_job->requestStop();
-        m_progressTimer.stop();
+            m_bStopping = true;
+        }
         m_stcPercent->setText(QStringLiteral("0%"));
         StopBar(false);
         m_prgDownload->setValue(0);
@@ -193,13 +201,16 @@ void CUpdateDlg::StartDownload()
     m_btnUpdate->setEnabled(false);
     m_btnCancel->setText(Text(UpdateTexts::kCancel));
     // A cancelled run may still be putting files back: the new one starts
-    // after it, and shows its own ending instead of the old one's.
+    // after it, and shows its own ending instead of the old one's, unless
+    // the user cancelled or left while waiting for it.
+    m_progressTimer.stop();
+    m_bStopping = false;
     if (m_job) {
         disconnect(m_job.get(), nullptr, this, nullptr);
         WaitForRun();
         m_job.reset();
     }
-    if (m_bEnded)
+    if (m_bEnded || m_btnCancel->text() != Text(UpdateTexts::kCancel))
         return;
     m_job = std::make_unique<UpdateJob>(m_app.AppDir(), ReadUpdatePacks(m_app.IniPath(), m_app.PackNumber()),
                                         m_app.Limits());
@@ -218,12 +229,8 @@ void CUpdateDlg::StartDownload()
 
 void CUpdateDlg::WaitForRun()
 {
-    if (!m_job)
-        return;
-    // The window keeps painting; clicks wait until the run has ended.
-    while (!m_job->wait(10))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // its outcome, posted as it ended
+    if (m_job)
+        m_job->join(); // the window keeps answering meanwhile
 }
 
 void CUpdateDlg::EndDialog(int result)
@@ -268,8 +275,18 @@ void CUpdateDlg::StopBar(bool full)
 
 void CUpdateDlg::OnProgressTimer()
 {
-    if (m_job)
+    if (!m_job)
+        return;
+    if (!m_bStopping) {
         ShowProgress(m_job->progress());
+        return;
+    }
+    // A stopped run hands nothing over: its outcome is taken once it has ended.
+    if (m_job->isRunning())
+        return;
+    m_job->join();
+    if (const std::optional<UpdateOutcome> outcome = m_job->outcome())
+        OnRunEnded(*outcome);
 }
 
 void CUpdateDlg::ShowProgress(const UpdateProgress& progress)
@@ -299,6 +316,7 @@ void CUpdateDlg::ShowProgress(const UpdateProgress& progress)
 void CUpdateDlg::OnRunEnded(const UpdateOutcome& outcome)
 {
     m_progressTimer.stop();
+    m_bStopping = false;
     switch (outcome.kind) {
     case UpdateOutcome::Kind::Finished:
         ShowRunFinished(outcome.status);

@@ -73,8 +73,8 @@ private:
     // range keeps its position unless made full.
     void StopBar(bool full);
     void EndDialog(int result);
-    // Waits, the window still painted, until the run has ended and with it
-    // every change of the folder is complete or undone.
+    // Waits, the window still answering, until the run has ended and with
+    // it every change of the folder is complete or undone.
     void WaitForRun();
 
     const CUpdateApp& m_app;
@@ -91,8 +91,10 @@ private:
     QLabel* m_stcPercent = nullptr;
 
     std::unique_ptr<UpdateJob> m_job;
-    // Shows the run's progress at most ten times a second.
+    // Shows the run's progress at most ten times a second; after Cancel,
+    // watches for the run's end instead (m_bStopping).
     QTimer m_progressTimer;
+    bool m_bStopping = false;
     // Its message boxes give the keyboard back to the dialog.
     DialogFocusReturn m_focusReturn;
 };

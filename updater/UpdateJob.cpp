@@ -11,10 +11,8 @@
 #include "updater/install/UpdateRecovery.h"
 #include "updater/install/UpdateWorkFolder.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
 
 namespace {
 
@@ -42,50 +40,50 @@ UpdateJob::UpdateJob(QString programFolder, QList<UpdatePack> packs, UpdateLimit
     , m_limits(limits)
 {}
 
-UpdateJob::~UpdateJob()
-{
-    requestStop();
-    if (m_thread)
-        m_thread->wait();
-}
+UpdateJob::~UpdateJob() = default; // the worker stops and joins the run
 
 bool UpdateJob::start()
 {
-    if (m_thread)
-        return false;
-    m_thread.reset(QThread::create([this] {
+    return m_worker.Start([this] {
         const UpdateOutcome outcome = DownloadThreadProc();
-        QMetaObject::invokeMethod(
-            this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
-    }));
-    m_thread->start();
-    return m_thread->isRunning() || m_thread->isFinished();
+        {
+            QMutexLocker lock(&m_mutex);
+            m_outcome = outcome;
+        }
+        m_worker.Deliver([this, outcome] { emit finished(outcome); });
+    });
 }
 
 void UpdateJob::requestStop()
 {
-    m_bCancelDownload = true;
+    m_worker.RequestStop();
 }
 
 bool UpdateJob::isRunning() const
 {
-    return m_thread && !m_thread->isFinished();
+    return m_worker.IsRunning();
 }
 
-bool UpdateJob::wait(int ms)
+void UpdateJob::join()
 {
-    return !m_thread || m_thread->wait(QDeadlineTimer(ms));
+    m_worker.Join();
 }
 
 UpdateProgress UpdateJob::progress() const
 {
-    QMutexLocker lock(&m_progressMutex);
+    QMutexLocker lock(&m_mutex);
     return m_progress;
+}
+
+std::optional<UpdateOutcome> UpdateJob::outcome() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_outcome;
 }
 
 void UpdateJob::report(const UpdateProgress& progress)
 {
-    QMutexLocker lock(&m_progressMutex);
+    QMutexLocker lock(&m_mutex);
     m_progress = progress;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OwnedWorker.h"
 #include "updater/StatusText.h"
 #include "updater/UpdateLimits.h"
 #include "updater/UpdatePack.h"
@@ -9,10 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
-#include <memory>
-
-class QThread;
+#include <optional>
 
 // Where a run stands, as the window shows it.
 struct UpdateProgress
@@ -41,14 +39,16 @@ struct UpdateOutcome
     StatusText status;
 };
 
-// One run of the update on a thread of its own: every pack downloaded and
-// checked, then staged in the work folder, then moved into the program
-// folder whole (see updater/install/InstallMove.h); the first pack that
-// fails or is refused ends it, and until the move is complete the program
-// folder is exactly as it was. The window owns the job: it starts it, may ask
-// it to stop (it then stops within a second and puts everything back) and
-// joins it. The job touches no window: the window reads progress() when it
-// likes, and finished() hands the outcome back on the thread that made the job.
+// One run of the update on a worker thread of its own (OwnedWorker): every
+// pack downloaded and checked, then staged in the work folder, then moved
+// into the program folder whole (see updater/install/InstallMove.h); the
+// first pack that fails or is refused ends it, and until the move is
+// complete the program folder is exactly as it was. The window owns the job:
+// it starts it, may ask it to stop (it then stops within a second and puts
+// everything back) and joins it. The job touches no window: the window reads
+// progress() when it likes; finished() hands the outcome back on the UI
+// thread, unless a stop was asked for: then the window, which waits for the
+// end anyway, takes outcome() once isRunning() is false.
 class UpdateJob : public QObject
 {
     Q_OBJECT
@@ -60,32 +60,33 @@ public:
 
     // Starts the run; false when its thread cannot start.
     bool start();
-    // Asks the run to stop; any thread.
+    // Asks the run to stop; returns at once.
     void requestStop();
     bool isRunning() const;
-    // Waits at most ms milliseconds for the run's end; true when it has ended
-    // (or never started).
-    bool wait(int ms);
+    // Waits for the run's end, the UI thread's events served meanwhile.
+    void join();
 
     // Where the run stands; any thread.
     UpdateProgress progress() const;
+    // How the run ended; nothing while it runs or before it started.
+    std::optional<UpdateOutcome> outcome() const;
 
 signals:
     void finished(const UpdateOutcome& outcome);
 
 private:
-    // The run, on the job's thread.
+    // The run, on the worker's thread.
     UpdateOutcome DownloadThreadProc();
     UpdateOutcome run();
-    bool stopRequested() const { return m_bCancelDownload.load(); }
+    bool stopRequested() const { return m_worker.StopRequested(); }
     void report(const UpdateProgress& progress);
 
     const QString m_strProgramFolder;
     const QList<UpdatePack> m_packs;
     const UpdateLimits m_limits;
-    // Set by requestStop, read by the run between and within its steps.
-    std::atomic<bool> m_bCancelDownload{false};
-    mutable QMutex m_progressMutex;
+    mutable QMutex m_mutex; // guards the two below, written by the run
     UpdateProgress m_progress;
-    std::unique_ptr<QThread> m_thread;
+    std::optional<UpdateOutcome> m_outcome;
+    // Last: it stops and joins the run before what the run uses goes.
+    OwnedWorker m_worker;
 };
