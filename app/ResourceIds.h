@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/skin/SkinIds.h"
+
 // Control ids of the main window's template (dialog 102).
 enum : int {
     IDC_ARTICLE = 1002,        // working article editor
@@ -69,4 +71,4 @@ enum : int {
 
 constexpr int IDD_SYNPAD_DIALOG = 102;
 constexpr int IDR_ACCELERATOR = 276;
-constexpr int IDI_MAINFRAME = 104; // the window icon
+constexpr int IDI_MAINFRAME = SkinIds::kProgramIcon; // the window icon

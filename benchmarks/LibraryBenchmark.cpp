@@ -1,4 +1,4 @@
-// Median latency of the main dialog's look-ups on the program folder's
+// Median latency of the library look-ups on the program folder's
 // library: library_benchmark [program folder]
 #include "app/mainwindow/SynpadDlg.h"
 
@@ -74,9 +74,10 @@ int main(int argc, char** argv)
     std::printf("%lld sample entries, %lld phrase prefixes\n", static_cast<long long>(words.size()),
                 static_cast<long long>(prefixes.size()));
 
-    report("CSynpadDlg::WordExists", words, [&](const QString& w) { dialog.WordExists(w, TableNameFor(w)); });
+    SynonymStore& store = *dialog.synonymStore();
+    report("WordExistsIn", words, [&](const QString& w) { WordExistsIn(store, w, TableNameFor(w)); });
     report("CSynpadDlg::QuerySynonyms", words, [&](const QString& w) { dialog.QuerySynonyms(w, QString()); });
-    report("CSynpadDlg::QueryWordList (phrase%)", prefixes,
-           [&](const QString& p) { dialog.QueryWordList(TableNameFor(p), p); });
+    report("QueryWordListFrom (phrase%)", prefixes,
+           [&](const QString& p) { QueryWordListFrom(store, TableNameFor(p), p); });
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/dialogs/AutoRewriteMsgDlg.h"
 
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "platform/DialogUnits.h"
 #include "platform/UiThread.h"
 
@@ -63,7 +64,7 @@ bool CAutoRewriteMsgDlg::OnInitDialog()
 {
     // Texts missing from the language file leave the template's.
     const QString language = LoadLanguageText(g_strLanguage);
-    const QString message = GetLanguageValue(language, QStringLiteral("\r\nMessageBox_27="));
+    const QString message = GetLanguageValue(language, QStringLiteral("\r\n") + MessageKey(kMsgAutoRewriting) + u'=');
     if (!message.isEmpty())
         m_stcMessage->SetText(message);
     // The first "Cancel" of the file, the progress dialog's "Abort".

@@ -3,40 +3,21 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/DialogUnits.h"
-#include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <optional>
 #include <utility>
 
 namespace {
 
-const QString kConfigIni = QStringLiteral("Config.ini");
 constexpr int kReplaceRates = 6;
 constexpr int kGeneralRate = 3;
-
-// The value of key in the whole text: from the first "=" after the key's
-// first occurrence to the next CR LF; nothing without that CR LF.
-std::optional<QString> ValueEndedByLineBreak(const QString& text, const QString& key)
-{
-    const qsizetype at = text.indexOf(key);
-    if (at < 0)
-        return std::nullopt;
-    const qsizetype equals = text.indexOf(QLatin1Char('='), at);
-    if (equals < 0)
-        return std::nullopt;
-    const qsizetype end = text.indexOf(QLatin1String("\r\n"), equals);
-    if (end < 0)
-        return std::nullopt;
-    return text.mid(equals + 1, end - equals - 1);
-}
 
 void Place(QWidget& control, int x, int y, int width, int height)
 {
@@ -46,8 +27,7 @@ void Place(QWidget& control, int x, int y, int width, int height)
 } // namespace
 
 CConfigDlg::CConfigDlg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(370, 277), DialogUnits::kShellDlg8));
@@ -188,15 +168,15 @@ void CConfigDlg::ApplyTexts()
 
 void CConfigDlg::LoadValues()
 {
-    QString text;
-    if (!QFileInfo::exists(kConfigIni) || !ReadUtf16File(kConfigIni, &text)) {
+    const std::optional<QString> text = ReadConfigText();
+    if (!text) {
         m_cmbArticleAmount.SetCurSel(1);
         m_cmbLanguage.SetCurSel(0);
         m_cmbReplaceRate.SetCurSel(kGeneralRate);
         m_chkShowSource.SetCheck(0);
         return;
     }
-    const auto value = [&text](const char* key) { return ValueEndedByLineBreak(text, QLatin1String(key)); };
+    const auto value = [&text](const char* key) { return ValueEndedByLineBreak(*text, QLatin1String(key)); };
     if (const auto amount = value("Default Articles Number="))
         m_cmbArticleAmount.SetWindowText(*amount);
     m_editIgnoreWords.setPlainText(value("Default Ignore Words=").value_or(QString()));
@@ -282,38 +262,21 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
 void CConfigDlg::SkinControls()
 {
     m_pBackGround->m_pOwner = this;
-    m_pBackGround->SetSkinBitmap(127, CBackGround::KindTop);
+    m_pBackGround->SetSkinBitmap(SkinIds::kSettingsBackground, CBackGround::KindTop);
     if (!m_btnClose.IsOwnerDraw())
         m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
-    SkinButton(m_btnClose, 2, {129, 128, 128, 129}, RGB(0, 0, 0));
-    SkinButton(m_btnOK, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
-    m_btnOK.SetIconBitmaps(163, 163, 163, 163);
-    SkinButton(m_btnCancel, 5, {158, 159, 159, 158}, RGB(0, 0, 0));
-    m_btnCancel.SetIconBitmaps(161, 161, 161, 161);
-    for (CNButtonEx* button : {&m_btnOK, &m_btnCancel})
-        SetButtonFont(*button, QStringLiteral("Arial"), 15, 700);
-    m_chkShowSource.SetStripBitmap(126);
+    SkinButton(
+        m_btnClose, 2,
+        {SkinIds::kSettingsClose, SkinIds::kSettingsCloseHover, SkinIds::kSettingsCloseHover, SkinIds::kSettingsClose},
+        RGB(0, 0, 0));
+    const int dialogButton[4] = {SkinIds::kDialogButton, SkinIds::kDialogButtonHover, SkinIds::kDialogButtonHover,
+                                 SkinIds::kDialogButton};
+    SkinButton(m_btnOK, 5, dialogButton, RGB(0, 0, 0));
+    m_btnOK.SetIconBitmaps(SkinIds::kTickIcon, SkinIds::kTickIcon, SkinIds::kTickIcon, SkinIds::kTickIcon);
+    SkinButton(m_btnCancel, 5, dialogButton, RGB(0, 0, 0));
+    m_btnCancel.SetIconBitmaps(SkinIds::kCrossIcon, SkinIds::kCrossIcon, SkinIds::kCrossIcon, SkinIds::kCrossIcon);
+    SetButtonFonts({&m_btnOK, &m_btnCancel}, 15, 700);
+    m_chkShowSource.SetStripBitmap(SkinIds::kCheckStrip);
     m_stcTitle.m_crText = RGB(255, 255, 255);
     m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
-}
-
-void CConfigDlg::paintEvent(QPaintEvent*)
-{
-    QPainter dc(this);
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(dc);
-}
-
-void CConfigDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->BeginDrag(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CConfigDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "controls/fonts/ComboBoxCtrl.h"
-#include "controls/skin/BackGround.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NCheckEx.h"
 #include "controls/skin/NEditEx.h"
 #include "controls/skin/NStaticEx.h"
+#include "controls/skin/SkinnedDialog.h"
 
-#include <QDialog>
 #include <QPlainTextEdit>
 #include <QString>
-
-#include <memory>
 
 class CSynpadDlg;
 
@@ -21,7 +18,7 @@ class CSynpadDlg;
 // Config.ini; the language, the pane and the ignore words also take effect
 // in the main window (the dialog's owner) at once, the reserved words at the
 // next start. Constructed, run and destroyed by one Settings command.
-class CConfigDlg : public QDialog
+class CConfigDlg : public CSkinnedDialog
 {
     Q_OBJECT
 
@@ -57,16 +54,11 @@ public:
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012
     CNButtonEx m_btnClose;                                              // 1109
     CNStaticEx m_stcTitle;                                              // 1137
-    std::unique_ptr<CBackGround> m_pBackGround;                         // skin painting and window drag
 
 protected:
     // Esc never closes the dialog; Enter makes a new line in the two word
     // lists and does nothing elsewhere.
     void keyPressEvent(QKeyEvent* event) override;
-    // The dialog has no caption: it is dragged by its background.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateControls();

@@ -1,6 +1,7 @@
 #include "app/dialogs/DlgWelcome.h"
 
 #include "controls/skin/BackGround.h"
+#include "controls/skin/SkinIds.h"
 #include "platform/DialogUnits.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ void CDlgWelcome::paintEvent(QPaintEvent*)
     QPainter dc(this);
     if (!m_pBackGround->m_pOwner)
         return;
-    m_pBackGround->SetSkinBitmap(kSplashBitmap, CBackGround::KindTop);
+    m_pBackGround->SetSkinBitmap(SkinIds::kSplash, CBackGround::KindTop);
     m_pBackGround->DrawBackground(dc);
 }
 

@@ -6,7 +6,7 @@
 
 class CBackGround;
 
-// The splash window of the start: one skin picture (bitmap 273), no
+// The splash window of the start: one skin picture (SkinIds::kSplash), no
 // controls, no caption, at the screen's top-left corner, 456 x 300 pixels.
 class CDlgWelcome : public QDialog
 {
@@ -14,7 +14,6 @@ class CDlgWelcome : public QDialog
 
 public:
     static constexpr int IDD = 272;
-    static constexpr int kSplashBitmap = 273;
     static constexpr int kWidth = 456;
     static constexpr int kHeight = 300;
 

@@ -1,21 +1,18 @@
 #include "app/dialogs/FindAndReplaceDlg.h"
 
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "controls/richedit/MyRichEditCtrl.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/text/WordNavigation.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogUnits.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
 constexpr std::uint32_t kFindFlags = FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE;
-constexpr int kMessageEmptyText = 9;
-constexpr int kMessageReplaceFinished = 10;
-constexpr int kMessageNotFound = 11;
 
 template <typename Control>
 void Place(Control& control, QWidget* parent, const char* name, int x, int y, int width, int height,
@@ -40,8 +37,7 @@ QString StaticText(QString text)
 } // namespace
 
 CFindAndReplaceDlg::CFindAndReplaceDlg()
-    : QDialog(nullptr)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(nullptr)
 {}
 
 CFindAndReplaceDlg::~CFindAndReplaceDlg() = default;
@@ -108,10 +104,13 @@ void CFindAndReplaceDlg::ShowCaptionsAsTooltips()
 void CFindAndReplaceDlg::SkinControls()
 {
     m_pBackGround->m_pOwner = this;
-    m_pBackGround->SetSkinBitmap(157, CBackGround::KindTop);
+    m_pBackGround->SetSkinBitmap(SkinIds::kFindReplaceBackground, CBackGround::KindTop);
     if (!m_btnClose.IsOwnerDraw())
         m_btnClose.move(m_btnClose.pos() + QPoint(0, 1));
-    SkinButton(m_btnClose, 2, {166, 167, 167, 166}, RGB(0, 0, 0));
+    SkinButton(m_btnClose, 2,
+               {SkinIds::kFindReplaceClose, SkinIds::kFindReplaceCloseHover, SkinIds::kFindReplaceCloseHover,
+                SkinIds::kFindReplaceClose},
+               RGB(0, 0, 0));
     const struct
     {
         CNButtonEx* button;
@@ -119,39 +118,18 @@ void CFindAndReplaceDlg::SkinControls()
         int hover;
         int icon;
     } actions[] = {
-        {&m_btnReplace, 165, 164, 163},
-        {&m_btnReplaceAll, 158, 159, 160},
-        {&m_btnFindNext, 158, 159, 162},
-        {&m_btnCancel, 165, 164, 161},
+        {&m_btnReplace, SkinIds::kDialogButtonPlain, SkinIds::kDialogButtonPlainHover, SkinIds::kTickIcon},
+        {&m_btnReplaceAll, SkinIds::kDialogButton, SkinIds::kDialogButtonHover, SkinIds::kReplaceAllIcon},
+        {&m_btnFindNext, SkinIds::kDialogButton, SkinIds::kDialogButtonHover, SkinIds::kFindIcon},
+        {&m_btnCancel, SkinIds::kDialogButtonPlain, SkinIds::kDialogButtonPlainHover, SkinIds::kCrossIcon},
     };
     for (const auto& action : actions) {
         SkinButton(*action.button, 5, {action.normal, action.hover, action.hover, action.normal}, RGB(0, 0, 0));
         action.button->SetIconBitmaps(action.icon, action.icon, action.icon, action.icon);
-        SetButtonFont(*action.button, QStringLiteral("Arial"), 14, 700);
     }
+    SetButtonFonts({&m_btnReplace, &m_btnReplaceAll, &m_btnFindNext, &m_btnCancel}, 14, 700);
     m_stcTitle.m_crText = RGB(255, 255, 255);
     m_stcTitle.SetTextFont(QStringLiteral("Arial"), 700, 14);
-}
-
-void CFindAndReplaceDlg::paintEvent(QPaintEvent*)
-{
-    QPainter dc(this);
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(dc);
-}
-
-void CFindAndReplaceDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->BeginDrag(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CFindAndReplaceDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }
 
 bool CFindAndReplaceDlg::ApplyLanguageTexts(const QString& languageText)
@@ -235,7 +213,7 @@ CMyRichEditCtrl* CFindAndReplaceDlg::EditorToSearch()
 {
     DoDataExchange();
     if (m_strFind.isEmpty()) {
-        LanguageMessageBox(kMessageEmptyText, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgFindTextEmpty, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return nullptr;
     }
     return m_activeEditor ? m_activeEditor() : nullptr;
@@ -253,7 +231,7 @@ void CFindAndReplaceDlg::OnBnClickedFindNext()
     }
     // The next search starts at the beginning again.
     PutCaretAtStart(*editor);
-    LanguageMessageBox(kMessageNotFound, QMessageBox::Information, QMessageBox::Ok, QString(), this);
+    LanguageMessageBox(kMsgNotFound, QMessageBox::Information, QMessageBox::Ok, QString(), this);
 }
 
 void CFindAndReplaceDlg::OnBnClickedReplace()
@@ -279,5 +257,5 @@ void CFindAndReplaceDlg::OnBnClickedReplaceAll()
         editor->SetSel(match.min, match.max);
         editor->ReplaceSel(m_strReplace, true);
     }
-    LanguageMessageBox(kMessageReplaceFinished, QMessageBox::NoIcon, QMessageBox::Ok, QString(), this);
+    LanguageMessageBox(kMsgReplaceFinished, QMessageBox::NoIcon, QMessageBox::Ok, QString(), this);
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "controls/skin/BackGround.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NStaticEx.h"
+#include "controls/skin/SkinnedDialog.h"
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class CMyRichEditCtrl;
 
@@ -18,7 +16,7 @@ class CMyRichEditCtrl;
 // replaces the selection or every occurrence. Cancel and the close button
 // hide it; Esc does nothing; Enter runs Find Next. The window is made once,
 // by Create, and then only shown and hidden; it keeps its two texts.
-class CFindAndReplaceDlg : public QDialog
+class CFindAndReplaceDlg : public CSkinnedDialog
 {
     Q_OBJECT
 
@@ -44,25 +42,21 @@ public:
     void OnBnClickedReplace();
     void OnBnClickedReplaceAll();
 
-    QString m_strFind;                          // edit 1041
-    QString m_strReplace;                       // edit 1042
-    CNStaticEx m_stcFindLabel;                  // 1084
-    CNStaticEx m_stcReplaceLabel;               // 1085
-    CNButtonEx m_btnClose;                      // 1102
-    CNButtonEx m_btnReplace;                    // 1046
-    CNButtonEx m_btnReplaceAll;                 // 1047
-    CNButtonEx m_btnFindNext;                   // 1011
-    CNButtonEx m_btnCancel;                     // 2
-    CNStaticEx m_stcTitle;                      // 1136
-    QLineEdit m_editFind;                       // 1041
-    QLineEdit m_editReplace;                    // 1042
-    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
+    QString m_strFind;            // edit 1041
+    QString m_strReplace;         // edit 1042
+    CNStaticEx m_stcFindLabel;    // 1084
+    CNStaticEx m_stcReplaceLabel; // 1085
+    CNButtonEx m_btnClose;        // 1102
+    CNButtonEx m_btnReplace;      // 1046
+    CNButtonEx m_btnReplaceAll;   // 1047
+    CNButtonEx m_btnFindNext;     // 1011
+    CNButtonEx m_btnCancel;       // 2
+    CNStaticEx m_stcTitle;        // 1136
+    QLineEdit m_editFind;         // 1041
+    QLineEdit m_editReplace;      // 1042
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool OnInitDialog();

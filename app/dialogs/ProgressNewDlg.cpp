@@ -65,8 +65,7 @@ QEvent::Type CProgressNewDlg::stepEventType()
 }
 
 CProgressNewDlg::CProgressNewDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_btnPause(new QPushButton(QStringLiteral("Pause"), this))
     , m_btnCancel(new QPushButton(QStringLiteral("Abort"), this))
     , m_stcState(new CNStaticEx(this))
@@ -247,24 +246,4 @@ void CProgressNewDlg::OnBnClickedPause()
 void CProgressNewDlg::OnBnClickedCancel()
 {
     m_bCancel = 1;
-}
-
-void CProgressNewDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CProgressNewDlg::OnLButtonDown(const QPoint& point)
-{
-    // Anywhere on the background drags the box (it has no caption).
-    m_pBackGround->BeginDrag(point);
-}
-
-void CProgressNewDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/skin/SkinIds.h"
+#include "controls/skin/SkinnedDialog.h"
+
 #include <QEvent>
 #include <QRect>
 
 #include <atomic>
-#include <memory>
 
-class CBackGround;
 class CNStaticEx;
 
 class QPushButton;
@@ -25,7 +25,7 @@ class QPushButton;
 // The search-phrase run posts its steps from its thread (PostProgressStep);
 // the magic rewrite sets them on the UI thread (SetProgress). A step posted
 // while the box has no window is lost.
-class CProgressNewDlg : public QDialog
+class CProgressNewDlg : public CSkinnedDialog
 {
     Q_OBJECT
 
@@ -37,8 +37,8 @@ public:
     // The step message: wParam is the new number of lit cells.
     static constexpr int WM_PROGRESS_STEP = 0x0400 + 2;
     // The skin: the box's picture and the lit and unlit cell side by side.
-    static constexpr int kBackgroundBitmap = 111;
-    static constexpr int kCellsBitmap = 239;
+    static constexpr int kBackgroundBitmap = SkinIds::kProgressBackground;
+    static constexpr int kCellsBitmap = SkinIds::kProgressCells;
 
     explicit CProgressNewDlg(QWidget* parent = nullptr);
     ~CProgressNewDlg() override;
@@ -75,15 +75,12 @@ public:
     // The box's picture with the bar as it stands, as the box paints it.
     QImage ComposeImage() const;
 
-    std::unique_ptr<CBackGround> m_pBackGround; // cuts the window's corners and drags it
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The box's own picture; the painter cuts the window's corners from it.
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class StepEvent;
@@ -93,7 +90,6 @@ private:
     void OnPaint();
     void OnBnClickedPause();
     void OnBnClickedCancel();
-    void OnLButtonDown(const QPoint& point);
 
     QPushButton* m_btnPause;  // 1106
     QPushButton* m_btnCancel; // 1107

@@ -29,7 +29,7 @@ bool CSynpadApp::IsMainWindowTitle(const QString& title)
 void CSynpadApp::CreateMissingWorkingFiles()
 {
     // Failures are not reported here: the parts that use a file meet it missing.
-    CreateDefaultConfigIni(QStringLiteral("Config.ini"));
+    CreateDefaultConfigIni(kConfigIni);
     QDir().mkpath(QStringLiteral("temp"));
     for (const QString& name : {QStringLiteral("temp.dat"), QStringLiteral("replacedtemp.dat")}) {
         QFile file(name);
@@ -64,7 +64,7 @@ bool CSynpadApp::InitInstance()
     std::unique_ptr<QWidget> splash = ShowSplash();
     CreateMissingWorkingFiles();
     CSynpadDlg dialog;
-    g_strLanguage = ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage="));
+    g_strLanguage = ReadIniValue(kConfigIni, QStringLiteral("\r\nLanguage="));
     if (splash) {
         QThread::msleep(kSplashMilliseconds);
         splash.reset();

@@ -6,15 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimerEvent>
 
 #include <algorithm>
 
 CSynpadDlg::CSynpadDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(parent)
     , m_dlgReplace(this)
     , m_dlgProgress(this)
     , m_dlgAutoRewriteMsg(this)
@@ -49,7 +47,8 @@ void CSynpadDlg::ConnectMessageMap()
         connect(&control, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
     };
 
-    // WM_PAINT: paintEvent; WM_QUERYDRAGICON: OnQueryDragIcon.
+    // WM_PAINT: paintEvent. WM_QUERYDRAGICON has no counterpart: the window
+    // system shows a minimised window by its window icon.
     command(ID_FILE_OPEN, &CSynpadDlg::OnFileOpen);
     button(m_btnSaveAll, IDC_SAVE_ALL, &CSynpadDlg::OnBnClickedSaveAll);
     button(m_btnSearchPhrase, IDC_SEARCH_PHRASE, &CSynpadDlg::OnBnClickedSearchPhrase);
@@ -83,7 +82,8 @@ void CSynpadDlg::ConnectMessageMap()
     connect(&m_cmbStatistics, &CComboBoxCtrl::selChange, this, &CSynpadDlg::OnCbnSelchangeStatistics);
     button(m_btnMinimize, IDC_MINIMIZE, &CSynpadDlg::OnBnClickedMinimize);
     button(m_btnClose, IDC_CLOSE, &CSynpadDlg::OnBnClickedClose);
-    // WM_LBUTTONDOWN, WM_LBUTTONUP: mousePressEvent, mouseReleaseEvent.
+    // WM_LBUTTONDOWN, WM_LBUTTONUP: the skinned dialog's window drag
+    // (CSkinnedDialog::OnLButtonDown, OnLButtonUp).
     button(m_btnMagicRewrite, IDC_MAGIC_REWRITE, &CSynpadDlg::OnBnClickedMagicRewrite);
     // WM_TIMER: timerEvent.
     button(m_btnMenuBar[0], IDC_MENU_FILE, &CSynpadDlg::OnBnClickedMenuFile);
@@ -171,20 +171,6 @@ void CSynpadDlg::LoadAccelerators()
 void CSynpadDlg::paintEvent(QPaintEvent* event)
 {
     OnPaint(event);
-}
-
-void CSynpadDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(event->modifiers(), event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CSynpadDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(event->modifiers(), event->position().toPoint());
-    QDialog::mouseReleaseEvent(event);
 }
 
 void CSynpadDlg::timerEvent(QTimerEvent* event)

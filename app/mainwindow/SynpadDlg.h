@@ -18,6 +18,7 @@
 #include "controls/skin/NCheckEx.h"
 #include "controls/skin/NStaticEx.h"
 #include "controls/skin/SkinTab.h"
+#include "controls/skin/SkinnedDialog.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/text/WordToken.h"
 #include "online/LocalTranslationService.h"
@@ -56,7 +57,7 @@ class QShortcut;
 //
 // The data members stand in the order the dialog has always declared them
 // (construction runs in that order, destruction in reverse).
-class CSynpadDlg : public QDialog
+class CSynpadDlg : public CSkinnedDialog
 {
     Q_OBJECT
 
@@ -65,7 +66,6 @@ public:
     ~CSynpadDlg() override;
 
     // ---- Data members, in declaration order ------------------------------------
-    std::unique_ptr<CBackGround> m_pBackGround;      // skin painter and window drag
     QIcon m_hIcon;                                   // window icon (resource 104), also drawn when minimised
     CMyRichEditCtrl m_editArticle;                   // 1002: the working article
     CMyRichEditCtrl m_editSource;                    // 1003: original article, generator's scratch editor
@@ -187,7 +187,6 @@ public:
 
     // ---- Painted menu bar, left panel and library count --------------------------
     void OnPaint(QPaintEvent* event);
-    QIcon OnQueryDragIcon() const;
     void LayoutMenuBar();
     // The library's entries (cached in Config.ini) on the word-count button;
     // returns the count as text.
@@ -259,8 +258,6 @@ public:
     void OnSettings();
     void OnBnClickedMinimize();
     void OnBnClickedClose();
-    void OnLButtonDown(Qt::KeyboardModifiers flags, const QPoint& point);
-    void OnLButtonUp(Qt::KeyboardModifiers flags, const QPoint& point);
     void OnBnClickedMenuFile();
     void OnBnClickedMenuEdit();
     void OnBnClickedMenuSettings();
@@ -349,37 +346,14 @@ public:
     // and makes it the dialog's store. Same failure handling.
     bool ConnectDatabase(const QString& connectionString);
 
-    // The look-ups for the UI thread (picker, library editor). A failure of
-    // the database is reported (ReportDatabaseError) and gives the empty
-    // answer. The background runs call the engine's functions
-    // (SynonymQueries.h) with synonymStore() instead, so that a DbError
-    // ends their run at its top.
+    // The synonym look-up for a caller on the UI thread. A failure of the
+    // database is reported (ReportDatabaseError) and gives the empty answer.
+    // The background runs and the picker call the engine's functions
+    // (SynonymQueries.h and the word-form functions) with synonymStore()
+    // instead, so that a DbError ends a run at its top.
     QString QuerySynonyms(QString word, QString filter);
-    QString GetSynonyms(QString word);
-    QString QueryPartOfSpeech(QString word);
-    QString QueryWordList(QString table, QString pattern);
-    bool WordExists(QString word, QString table);
     // A message box (MessageBox_2) with the provider's text; any thread.
     void ReportDatabaseError(const DbError& error);
-
-    // ---- Word forms -----------------------------------------------------------
-    // Which base and inflection a word stands for, one form of a base, and
-    // synonym records converted to a word's form (the rules live in the
-    // engine). A failed library look-up is reported and gives the empty
-    // answer; an in-place record is emptied.
-    QString QueryIrregularBase(const QString& word);
-    QString AnalyzeWordForm(const QString& word);
-    QString MakePastTense(const QString& base);
-    QString MakePastParticiple(const QString& base);
-    QString MakeIngForm(const QString& base);
-    QString MakePluralForm(const QString& base) const;
-    QString MakeWordForm(const QString& base, const QString& tag);
-    void InflectSynonyms(QString& record);
-    void ConvertSynonymsToForm(QString& record, const QString& marker, const QString& tag);
-    QString AgreePhrase(const QString& phrase, const QString& tag);
-    QString InflectPhraseWord(int direction, const QString& phrase, const QString& tag, const QString& partOfSpeech);
-    QString GetSynonymsOfForm(const QString& word);
-    QString GetSynonymsOfBases(const QString& answer);
 
     // ---- Word list, statistics, synonym fill and spin text --------------------
     // The auto-rewrite run's steps on the working files temp.dat and
@@ -411,8 +385,6 @@ public:
     // Adds n to the counter of the "Replaced:" label and rewrites its rate;
     // a label without a count stays as it is.
     void UpdateReplacedCount(int n);
-    // The PhraseMatch bits of phrase in the library.
-    int TestPhrase(const QString& phrase);
     // Joins the list's runs of words that the library holds as one entry
     // and writes the list to temp.dat (an empty list is left alone: true).
     // false on abort (the list may hold merged entries, temp.dat keeps what
@@ -473,8 +445,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -53,7 +53,7 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::
     } else if (row != m_nMissingArticleRow && (newState & (LVIS_SELECTED | LVIS_FOCUSED))) {
         // Once per choice of the row, not for each of its notifications.
         m_nMissingArticleRow = row;
-        LanguageMessageBox(5, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgArticleMissing, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
     }
     m_stcWordAmount.ShowWindow(SW_HIDE);
     m_stcReplaced.ShowWindow(SW_SHOW);

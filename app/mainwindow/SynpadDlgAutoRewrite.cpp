@@ -75,7 +75,7 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
 {
     const QString language = LoadLanguageText(g_strLanguage);
     if (g_bAutoRewriteBusy) {
-        LanguageMessageBox(language, 16, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgAutoRewriteBusy, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
     if (RunIsUnderWay())
@@ -83,12 +83,12 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
     g_bAutoRewriteBusy = true;
     UpdateData(true);
     if (m_strArticle.isEmpty()) {
-        LanguageMessageBox(language, 12, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticle, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         g_bAutoRewriteBusy = false;
         return;
     }
     if (m_strArticleAmount.isEmpty()) {
-        LanguageMessageBox(language, 7, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticleAmount, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         g_bAutoRewriteBusy = false;
         return;
     }
@@ -423,7 +423,7 @@ void CSynpadDlg::FinishRun()
     m_dlgAutoRewriteMsg.CloseFromRun();
     if (!truncated)
         ReportRunFailure(error);
-    LanguageMessageBox(6, QMessageBox::Information, QMessageBox::Ok, QString(), this);
+    LanguageMessageBox(kMsgGenerationFinished, QMessageBox::Information, QMessageBox::Ok, QString(), this);
     m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
     m_editArticle.HideSelection(false);
     m_bGenerated = true;

@@ -6,6 +6,7 @@
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/SynonymQueries.h"
 #include "platform/ProgramFolder.h"
@@ -84,7 +85,7 @@ bool CSynpadDlg::OpenDatabaseConnection()
 {
     const bool maintenanceMode = IsMaintenanceMode();
     const QString sourceDb = maintenanceMode
-        ? ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB"))
+        ? ReadIniString(kConfigIni, QStringLiteral("General Settings"), QStringLiteral("SourceDB"))
         : QString();
     return OpenDatabaseConnection(maintenanceMode, sourceDb);
 }
@@ -94,7 +95,7 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
     // The presence test looks at the working directory, the connection at
     // the program folder: the program runs with the two the same.
     if (!maintenanceMode && !QFileInfo::exists(kLibraryFile)) {
-        LanguageMessageBox(1, QMessageBox::Critical);
+        LanguageMessageBox(kMsgDatabaseMissing, QMessageBox::Critical);
         reject();
         return false;
     }
@@ -121,9 +122,9 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
             throw DbError(fault);
     } catch (const DbError& error) {
         m_dlgReplace.m_pConnection.reset();
-        LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+        LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
         if (dynamic_cast<const DbEngineError*>(&error))
-            LanguageMessageBox(21, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+            LanguageMessageBox(kMsgDatabaseEngineOutdated, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         reject();
         return false;
     }
@@ -134,33 +135,11 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
 
 void CSynpadDlg::ReportDatabaseError(const DbError& error)
 {
-    LanguageMessageBox(2, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+    LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
 }
 
 QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
 {
     return GuardedLookUp(*this,
                          [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
-}
-
-QString CSynpadDlg::GetSynonyms(QString word)
-{
-    if (word.isEmpty())
-        return {};
-    return QuerySynonyms(word, QString());
-}
-
-QString CSynpadDlg::QueryPartOfSpeech(QString word)
-{
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryPartOfSpeechFrom(store, word); });
-}
-
-QString CSynpadDlg::QueryWordList(QString table, QString pattern)
-{
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return QueryWordListFrom(store, table, pattern); });
-}
-
-bool CSynpadDlg::WordExists(QString word, QString table)
-{
-    return GuardedLookUp(*this, [&](SynonymStore& store) { return WordExistsIn(store, word, table); });
 }

@@ -35,10 +35,6 @@ const QString kZipFilter = QStringLiteral("Compressed File(*.zip)");
 constexpr qsizetype kMaxOpenMegabytes = 8;
 constexpr qsizetype kMaxOpenCharacters = kMaxOpenMegabytes * 1024 * 1024;
 
-constexpr int kMessageOverwrite = 3;
-constexpr int kMessageSaved = 4;
-constexpr int kMessageSelectArticles = 17;
-
 void Report(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 {
     MessageBox::show({text, QStringLiteral("Quillora"), icon, QMessageBox::Ok, owner});
@@ -217,7 +213,7 @@ void CSynpadDlg::OnSaveArticle()
     const QString language = LoadLanguageText(g_strLanguage);
     const ArticleFile::SaveTarget target = ArticleFile::SaveTargetFor(chosen);
     if (QFileInfo::exists(target.path) &&
-        LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+        LanguageMessageBox(language, kMsgOverwriteFile, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                            QString(), this) != QMessageBox::Yes)
         return;
     QString error;
@@ -228,7 +224,7 @@ void CSynpadDlg::OnSaveArticle()
         Report(this, QMessageBox::Critical, Message::SaveFailed, {Shown(target.path), error});
         return;
     }
-    LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), this);
+    LanguageMessageBox(language, kMsgFileSaved, QMessageBox::Information, QMessageBox::Ok, QString(), this);
 }
 
 namespace {
@@ -364,11 +360,11 @@ void SaveCheckedAsArchive(CSynpadDlg& dialog, const QString& language)
     if (!path.contains(u'.'))
         path += QStringLiteral(".zip");
     if (QFileInfo::exists(path) &&
-        LanguageMessageBox(language, kMessageOverwrite, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+        LanguageMessageBox(language, kMsgOverwriteFile, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                            QString(), &dialog) != QMessageBox::Yes)
         return;
     if (dialog.ExportArticlesToZip(path, notCopied))
-        LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+        LanguageMessageBox(language, kMsgFileSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
 }
 
 // Save all into a folder: the checked articles' text copies move there; a
@@ -400,7 +396,7 @@ void MoveCheckedIntoFolder(CSynpadDlg& dialog, const QString& language, const QS
     notSaved.add(Message::CopiesNotSaved, failed);
     notSaved.add(Message::FilesNotMoved, kept);
     if (notSaved.isEmpty())
-        LanguageMessageBox(language, kMessageSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
+        LanguageMessageBox(language, kMsgFileSaved, QMessageBox::Information, QMessageBox::Ok, QString(), &dialog);
     else
         notSaved.report(&dialog);
 }
@@ -424,7 +420,7 @@ void CSynpadDlg::OnBnClickedSaveAll()
     }
     const QStringList checked = CheckedArticles(m_listArticles);
     if (checked.isEmpty()) {
-        LanguageMessageBox(language, kMessageSelectArticles, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticleChecked, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         return;
     }
     if (QFileInfo(QLatin1String(kArticleFolder)).isDir())

@@ -4,13 +4,12 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/settings/ConfigIni.h"
+#include "controls/skin/SkinIds.h"
 #include "platform/ColorDialog.h"
 
 #include <array>
 
 namespace {
-
-const QString kConfigIni = QStringLiteral("Config.ini");
 
 // The controls of the panel that the font bar button opens.
 std::array<QWidget*, 7> FontPanel(CSynpadDlg& dialog)
@@ -112,9 +111,9 @@ void CSynpadDlg::InitFontBar()
     }
 
     // The toggle buttons' bitmaps: normal, hover, pressed, disabled.
-    m_btnBold.SetBitmaps(152, 151, 151, 152);
-    m_btnItalic.SetBitmaps(154, 153, 153, 154);
-    m_btnFont.SetBitmaps(156, 155, 155, 156);
+    m_btnBold.SetBitmaps(SkinIds::kBold, SkinIds::kBoldOn, SkinIds::kBoldOn, SkinIds::kBold);
+    m_btnItalic.SetBitmaps(SkinIds::kItalic, SkinIds::kItalicOn, SkinIds::kItalicOn, SkinIds::kItalic);
+    m_btnFont.SetBitmaps(SkinIds::kFontBar, SkinIds::kFontBarOn, SkinIds::kFontBarOn, SkinIds::kFontBar);
 
     for (QWidget* control : FontPanel(*this))
         control->hide();

@@ -4,6 +4,7 @@
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/UiLanguage.h"
 
@@ -14,8 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kConfigIni = QStringLiteral("Config.ini");
 
 // The notifications the article editor raises: change, scroll, selection
 // change and dropped files among them.
@@ -74,8 +73,8 @@ bool CSynpadDlg::OnInitDialog()
     InitControls();
     LoadSettings();
     CountLibraryWords();
-    m_chkShowSource.SetStripBitmap(126);
-    m_chkSelectAll.SetStripBitmap(126);
+    m_chkShowSource.SetStripBitmap(SkinIds::kCheckStrip);
+    m_chkSelectAll.SetStripBitmap(SkinIds::kCheckStrip);
     m_chkSelectAll.ShowWindow(SW_HIDE);
     SetUpBackground();
     SkinWindowButtons(); // Save all stays disabled until a run has listed the original article

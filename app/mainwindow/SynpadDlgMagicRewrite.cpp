@@ -37,7 +37,7 @@ constexpr int kRestoreSleepMs = 3000;
 // The settings of the translation page, its service and the probe.
 QString MagicSetting(const QString& key)
 {
-    return ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\n") + key + QLatin1Char('='));
+    return ReadIniValue(kConfigIni, QStringLiteral("\r\n") + key + QLatin1Char('='));
 }
 
 // The language pair one of the pages has failed for: it has no route for it.
@@ -71,7 +71,7 @@ void CSynpadDlg::OnBnClickedMagicRewrite()
         return;
     if (!m_bBrowserChecked) {
         if (IsBrowserVersionTooOld(CTraslateDlg::BrowserVersion())) {
-            LanguageMessageBox(24, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+            LanguageMessageBox(kMsgBrowserTooOld, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
             return;
         }
         m_bBrowserChecked = true;
@@ -79,17 +79,17 @@ void CSynpadDlg::OnBnClickedMagicRewrite()
     m_stcWordAmount.ShowWindow(SW_HIDE);
     m_stcReplaced.ShowWindow(SW_HIDE);
     if (m_bMagicRunning) {
-        LanguageMessageBox(14, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgMagicRewriteBusy, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
     if (g_bAutoRewriteBusy) {
-        LanguageMessageBox(16, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgAutoRewriteBusy, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
     m_bMagicRunning = true;
     m_strMagicSource = m_editArticle.GetWindowText();
     if (m_strMagicSource.isEmpty()) {
-        LanguageMessageBox(12, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgNoArticle, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         m_bMagicRunning = false;
         return;
     }
@@ -106,7 +106,7 @@ void CSynpadDlg::OnBnClickedMagicRewrite()
     m_strLang3 = chain.lang3;
     m_editSource.SetWindowText(m_strMagicSource);
     m_strMagicSource = PrepareMagicSource(m_strMagicSource);
-    m_editArticle.SetWindowText(MessageValue(CurrentLanguageText(), QStringLiteral("MessageBox_13")));
+    m_editArticle.SetWindowText(MessageValue(CurrentLanguageText(), MessageKey(kMsgMagicRewriting)));
 
     m_strMagicPage = page;
     NavigateAwaiting(m_dlgTranslate1, TranslationTarget(page, m_strLang1));
@@ -147,7 +147,7 @@ bool CSynpadDlg::PrepareTranslationService(QString* page)
     QString error;
     if (!address.probe.isEmpty() && !ProbeConnection(address.probe, &error)) {
         m_translationService.Stop();
-        LanguageMessageBox(26, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgNetworkError, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         return false;
     }
     *page = address.page;
@@ -391,7 +391,7 @@ void CSynpadDlg::TimeOutMagicRewrite(const QString& message)
         page->DestroyWindow();
     EndMagicRun();
     if (message.isEmpty())
-        LanguageMessageBox(15, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(kMsgMagicRewriteTimedOut, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
     else
         ReportServiceFailure(message);
     RestoreOriginalArticle();

@@ -4,6 +4,7 @@
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "controls/skin/SkinIds.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -14,10 +15,8 @@ namespace {
 
 // The icons in front of the menu-bar buttons: File, Edit, Settings, Help,
 // Language.
-constexpr int kMenuIcons[5] = {124, 125, 119, 117, 118};
-// The panel pictures of the two views.
-constexpr int kManualPanelBitmap = 187;
-constexpr int kAutoPanelBitmap = 142;
+constexpr int kMenuIcons[5] = {SkinIds::kMenuFileIcon, SkinIds::kMenuEditIcon, SkinIds::kMenuSettingsIcon,
+                               SkinIds::kMenuHelpIcon, SkinIds::kMenuLanguageIcon};
 
 // A rectangle given as left, top, right, bottom (right and bottom outside).
 QRect Rect(int left, int top, int right, int bottom)
@@ -41,18 +40,12 @@ void CSynpadDlg::OnPaint(QPaintEvent*)
         m_hIcon.paint(&dc, QRect(QPoint((width() - icon.width() + 1) / 2, (height() - icon.height() + 1) / 2), icon));
         return;
     }
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(dc);
+    PaintBackground(dc);
     for (int i = 0; i < 5; ++i) {
         PaintTransparentBitmap(m_pMenuIconRects[i], dc, kMenuIcons[i]);
         // The bar is painted: the buttons draw their captions over it.
         m_btnMenuBar[i].m_pPaintDC = this;
     }
-}
-
-QIcon CSynpadDlg::OnQueryDragIcon() const
-{
-    return m_hIcon;
 }
 
 void CSynpadDlg::LayoutMenuBar()
@@ -89,7 +82,7 @@ void CSynpadDlg::OnStnClickedReplaceWay()
 
     // The part of the panel that differs between the two pictures.
     const QRect area = m_chkShowSource.geometry().adjusted(-15, 0, 20, 255);
-    m_pBackGround->SetSkinBitmap(autoView ? kAutoPanelBitmap : kManualPanelBitmap, CBackGround::KindPanel);
+    m_pBackGround->SetSkinBitmap(autoView ? SkinIds::kAutoPanel : SkinIds::kManualPanel, CBackGround::KindPanel);
     update(area);
 
     for (QWidget* control : std::initializer_list<QWidget*>{&m_stcArticleAmount, &m_stcReplaceRate, &m_stcArticleList,
@@ -106,7 +99,7 @@ void CSynpadDlg::OnStnClickedReplaceWay()
 
 QString CSynpadDlg::CountLibraryWords()
 {
-    QString count = ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Words Number="));
+    QString count = ReadIniValue(kConfigIni, QStringLiteral("Words Number="));
     if (count.isEmpty() && m_dlgReplace.m_pConnection) {
         qint64 total = 0;
         try {

@@ -221,16 +221,6 @@ void CSynpadDlg::OnBnClickedClose()
     accept();
 }
 
-void CSynpadDlg::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, const QPoint& point)
-{
-    m_pBackGround->BeginDrag(point);
-}
-
-void CSynpadDlg::OnLButtonUp(Qt::KeyboardModifiers /*flags*/, const QPoint& /*point*/)
-{
-    m_pBackGround->EndDrag();
-}
-
 void CSynpadDlg::OnMenuCommand(int id)
 {
     if (id >= kFirstLanguageCommand && id <= kLastLanguageCommand)
@@ -299,7 +289,7 @@ void CSynpadDlg::OnBnClickedMenuLanguage()
 
 void CSynpadDlg::OnLanguageCommand(int id)
 {
-    const QString current = ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage="));
+    const QString current = ReadIniValue(kConfigIni, QStringLiteral("\r\nLanguage="));
     QString name;
     if (id == kFirstLanguageCommand) {
         name = QStringLiteral("English");

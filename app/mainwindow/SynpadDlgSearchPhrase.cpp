@@ -6,6 +6,7 @@
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "engine/spintext/PhraseMerge.h"
 #include "engine/spintext/SearchWordList.h"
 #include "engine/spintext/WordList.h"
@@ -48,7 +49,7 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
 {
     const QString language = LoadLanguageText(g_strLanguage);
     if (g_bAutoRewriteBusy) {
-        LanguageMessageBox(language, 16, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgAutoRewriteBusy, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         return;
     }
     // A run still on its last steps works the editor and the working files.
@@ -56,7 +57,7 @@ void CSynpadDlg::OnBnClickedSearchPhrase()
         return;
     m_strArticle = m_editArticle.GetWindowText();
     if (m_strArticle.isEmpty()) {
-        LanguageMessageBox(language, 12, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
+        LanguageMessageBox(language, kMsgNoArticle, QMessageBox::Warning, QMessageBox::Ok, QString(), this);
         return;
     }
     JoinSearchPhraseThread();

@@ -2,6 +2,10 @@
 // tab strip, set by the initialisation.
 #include "app/mainwindow/SynpadDlg.h"
 
+#include "controls/skin/SkinIds.h"
+
+using namespace SkinIds;
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -12,19 +16,20 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 void CSynpadDlg::SkinActionButtons()
 {
     UiThread::call([this] {
-        SkinButton(m_btnSearchPhrase, 5, {144, 143, 143, 144}, kWhite);
-        SkinButton(m_btnMagicRewrite, 5, {140, 139, 139, 140}, kWhite);
-        SkinButton(m_btnAutoRewrite, 5, {146, 145, 145, 146}, kWhite);
+        SkinButton(m_btnSearchPhrase, 5, {kSearchPhrase, kSearchPhraseHover, kSearchPhraseHover, kSearchPhrase},
+                   kWhite);
+        SkinButton(m_btnMagicRewrite, 5, {kMagicRewrite, kMagicRewriteHover, kMagicRewriteHover, kMagicRewrite},
+                   kWhite);
+        SkinButton(m_btnAutoRewrite, 5, {kAutoRewrite, kAutoRewriteHover, kAutoRewriteHover, kAutoRewrite}, kWhite);
         for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite}) {
             action->SetTooltip(QString(), true);
-            action->SetIconBitmaps(188, 188, 188, 188);
+            action->SetIconBitmaps(kActionIcon, kActionIcon, kActionIcon, kActionIcon);
         }
-        SkinButton(m_btnWordsInfo, 5, {183, 186, 186, 183}, kBlack);
-        m_btnWordsInfo.SetIconBitmaps(271, 271, 271, 271);
+        SkinButton(m_btnWordsInfo, 5, {kWordsInfo, kWordsInfoHover, kWordsInfoHover, kWordsInfo}, kBlack);
+        m_btnWordsInfo.SetIconBitmaps(kWordsInfoIcon, kWordsInfoIcon, kWordsInfoIcon, kWordsInfoIcon);
         m_btnWordsInfo.SetCaption(QStringLiteral("Total:12345"));
-        for (CNButtonEx* action : {&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo})
-            SetButtonFont(*action, QStringLiteral("Arial"), 16, 700);
-        SetButtonFont(m_btnSaveAll, QStringLiteral("Arial"), 13, 15);
+        SetButtonFonts({&m_btnSearchPhrase, &m_btnMagicRewrite, &m_btnAutoRewrite, &m_btnWordsInfo}, 16, 700);
+        SetButtonFonts({&m_btnSaveAll}, 13, 15);
     });
 }
 
@@ -33,21 +38,21 @@ void CSynpadDlg::SetUpBackground()
     CBackGround& painter = *m_pBackGround;
     painter.m_pOwner = this;
     painter.m_crBack = m_crBackground;
-    painter.SetSkinBitmap(113, CBackGround::KindLeft);
-    painter.SetSkinBitmap(116, CBackGround::KindTop);
-    painter.SetSkinBitmap(114, CBackGround::KindRight);
-    painter.SetSkinBitmap(115, CBackGround::KindBottom);
-    painter.SetSkinBitmap(187, CBackGround::KindPanel);
+    painter.SetSkinBitmap(kMainLeft, CBackGround::KindLeft);
+    painter.SetSkinBitmap(kMainTop, CBackGround::KindTop);
+    painter.SetSkinBitmap(kMainRight, CBackGround::KindRight);
+    painter.SetSkinBitmap(kMainBottom, CBackGround::KindBottom);
+    painter.SetSkinBitmap(kManualPanel, CBackGround::KindPanel);
     UiThread::call([this] { update(); });
 }
 
 void CSynpadDlg::SkinWindowButtons()
 {
     UiThread::call([this] {
-        SkinButton(m_btnSave, 2, {136, 135, 135, 136}, kWhite);
-        SkinButton(m_btnSaveAll, 6, {150, 149, 149, 148}, kBlack);
-        SkinButton(m_btnClose, 2, {120, 123, 123, 120}, kBlack);
-        SkinButton(m_btnMinimize, 2, {122, 121, 121, 121}, kBlack);
+        SkinButton(m_btnSave, 2, {kSave, kSaveHover, kSaveHover, kSave}, kWhite);
+        SkinButton(m_btnSaveAll, 6, {kSaveAll, kSaveAllHover, kSaveAllHover, kSaveAllDisabled}, kBlack);
+        SkinButton(m_btnClose, 2, {kClose, kCloseHover, kCloseHover, kClose}, kBlack);
+        SkinButton(m_btnMinimize, 2, {kMinimize, kMinimizeHover, kMinimizeHover, kMinimizeHover}, kBlack);
     });
     m_btnSaveAll.EnableButton(false);
 }

@@ -59,11 +59,6 @@ void CSynpadDlg::UpdateReplacedCount(int n)
         m_stcReplaced.SetText(*text);
 }
 
-int CSynpadDlg::TestPhrase(const QString& phrase)
-{
-    return TestPhraseIn(RunLibrary(synonymStore()), phrase);
-}
-
 bool CSynpadDlg::MergePhrases(const QString& article, QString& list)
 {
     SynonymStore& store = RunLibrary(synonymStore());

@@ -2,6 +2,7 @@
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/LanguageText.h"
+#include "app/settings/ProgramMessages.h"
 #include "online/OnlineSettings.h"
 #include "online/Renewicker.h"
 #include "platform/ProgramFolder.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr int kNewVersionQuestion = 19;
-constexpr int kConnectionErrorMessage = 18;
-constexpr int kNoNewVersionMessage = 20;
 constexpr int kExitForUpdate = -1;
 
 // Hands over to the updater, or to the update page when it is missing.
@@ -45,8 +43,8 @@ int OfferUpdate(int checkResult, const OnlineSettings& settings, QWidget* owner)
     // The library may change with the new version: count its words again at
     // the next start, whatever the answer.
     WriteConfigValue(QStringLiteral("\r\nWords Number="), QString());
-    if (LanguageMessageBox(kNewVersionQuestion, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QString(),
-                           owner) != QMessageBox::Yes)
+    if (LanguageMessageBox(kMsgNewVersion, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QString(), owner) !=
+        QMessageBox::Yes)
         return kUpdateDeclined;
     StartUpdater(settings);
     // Queued, so that the program ends once the current command has returned.
@@ -57,7 +55,7 @@ int OfferUpdate(int checkResult, const OnlineSettings& settings, QWidget* owner)
 void ReportUpdateCommand(int offerResult, QWidget* owner)
 {
     if (offerResult == kUpdateCheckFailed)
-        LanguageMessageBox(kConnectionErrorMessage, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
+        LanguageMessageBox(kMsgUpdateConnectionFailed, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
     else if (offerResult == kNothingOffered)
-        LanguageMessageBox(kNoNewVersionMessage, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
+        LanguageMessageBox(kMsgNoNewVersion, QMessageBox::Warning, QMessageBox::Ok, QString(), owner);
 }

@@ -3,7 +3,9 @@
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
+#include "app/settings/ConfigIni.h"
 #include "controls/skin/BackGround.h"
+#include "controls/skin/SkinIds.h"
 #include "engine/library/DatabaseSynonymStore.h"
 #include "engine/library/PickerRecords.h"
 #include "engine/library/SynonymQueries.h"
@@ -14,7 +16,6 @@
 #include "engine/wordforms/SynonymConversion.h"
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/DialogUnits.h"
-#include "platform/FileIo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -44,14 +45,13 @@ void place(Control& control, QWidget* parent, const char* name, int x, int y, in
 } // namespace
 
 CDlgReplace::CDlgReplace(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
-    , m_pBackGround(std::make_unique<CBackGround>())
+    : CSkinnedDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     // The keyboard stays with the article editor while the picker shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
     CreateControls();
     ConnectMessageMap();
-    m_chkAutoJump.SetStripBitmap(126);
+    m_chkAutoJump.SetStripBitmap(SkinIds::kCheckStrip);
 }
 
 CDlgReplace::~CDlgReplace()
@@ -109,9 +109,7 @@ void CDlgReplace::OnBnClickedOpt()
 
 bool CDlgReplace::OnInitDialog()
 {
-    QString config;
-    ReadUtf16File(QDir::current().absoluteFilePath(QStringLiteral("Config.ini")), &config);
-    m_bEnableOptimization = config.contains(QStringLiteral("Enable Optimization=1")) ? 1 : 0;
+    m_bEnableOptimization = IsMaintenanceMode() ? 1 : 0;
     m_btnOpt.setVisible(m_bEnableOptimization != 0);
     m_listSynonyms.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     if (m_listSynonyms.columnCount() == 0)
@@ -159,27 +157,10 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
 {
     // The skin's background with the one-pixel black frame of the template.
     QPainter painter(this);
-    if (m_pBackGround->m_pOwner)
-        m_pBackGround->DrawBackground(painter);
-    else
+    if (!PaintBackground(painter))
         painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-// A drag on the picker's background moves it.
-void CDlgReplace::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->BeginDrag(event->position().toPoint());
-    QDialog::mousePressEvent(event);
-}
-
-void CDlgReplace::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pBackGround->EndDrag();
-    QDialog::mouseReleaseEvent(event);
 }
 
 // ---- The look-up and the list -------------------------------------------------

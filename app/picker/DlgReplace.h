@@ -2,12 +2,11 @@
 
 #include "app/dialogs/WordsOptimization.h"
 #include "controls/list/ListCtrlEx.h"
-#include "controls/skin/BackGround.h"
 #include "controls/skin/NButtonEx.h"
 #include "controls/skin/NCheckEx.h"
+#include "controls/skin/SkinnedDialog.h"
 #include "engine/library/PickerRecords.h"
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QString>
 #include <QTabBar>
@@ -15,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-class CBackGround;
 class CMyRichEditCtrl;
 class Connection;
 class CSynpadDlg;
@@ -27,7 +25,7 @@ class QEvent;
 // tab per part of speech, and replaces the word with the one picked. It owns
 // the one connection to the synonym library for the life of the main window.
 // Its parent is the main dialog, whose members every operation reaches.
-class CDlgReplace : public QDialog
+class CDlgReplace : public CSkinnedDialog
 {
     Q_OBJECT
 
@@ -48,17 +46,16 @@ public:
     // opens it) and the store that reads through it. Closed by the destructor.
     std::unique_ptr<Connection> m_pConnection;
     std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
-    int m_bNotify = 0;                          // item changes of the list count as picks while set
-    CListCtrlEx m_listSynonyms;                 // 1018: the synonyms of one group
-    QString m_strWord;                          // 1020: the word looked up (a replaced word's original)
-    QTabBar m_tabTypes;                         // 1098: one tab per group (the skinned strip comes with the skins)
-    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
-    int m_bEnableOptimization = 0;              // "Enable Optimization=1" in Config.ini: the Opt button acts
-    CWordsOptimization m_dlgWordsOpt;           // the library editor, its window made on first use
-    CNCheckEx m_chkAutoJump;                    // 1019 "Auto Jump"
-    int m_bAutoJump = 0;                        // after a pick the caret moves to the next word
-    int m_nLastItemCount = 0;                   // non-zero arms the skip of words without synonyms
-    int m_nSkipDirection = 1; // the way the last move went: 1 forward, -1 backward; the skip follows it
+    int m_bNotify = 0;                // item changes of the list count as picks while set
+    CListCtrlEx m_listSynonyms;       // 1018: the synonyms of one group
+    QString m_strWord;                // 1020: the word looked up (a replaced word's original)
+    QTabBar m_tabTypes;               // 1098: one tab per group (the skinned strip comes with the skins)
+    int m_bEnableOptimization = 0;    // "Enable Optimization=1" in Config.ini: the Opt button acts
+    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
+    CNCheckEx m_chkAutoJump;          // 1019 "Auto Jump"
+    int m_bAutoJump = 0;              // after a pick the caret moves to the next word
+    int m_nLastItemCount = 0;         // non-zero arms the skip of words without synonyms
+    int m_nSkipDirection = 1;         // the way the last move went: 1 forward, -1 backward; the skip follows it
 
     QLineEdit m_editWord; // 1020
     CNButtonEx m_btnOpt;  // 1163 "Opt"
@@ -131,7 +128,7 @@ private:
     void SkipToPreviousWord();
 
 protected:
+    // The skin's background, or the template's grey before the skin is set,
+    // inside a one-pixel black frame.
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };

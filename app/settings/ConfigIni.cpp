@@ -65,7 +65,7 @@ QString ReadIniValue(const QString& path, const QString& key)
 
 bool WriteConfigValue(const QString& key, const QString& value)
 {
-    const QString path = JoinPath(GetProgramFolder(), QStringLiteral("Config.ini"));
+    const QString path = JoinPath(GetProgramFolder(), kConfigIni);
     const ProgramMessage& notStored = Message::SettingNotSaved;
     QString text;
     if (QFileInfo::exists(path) && !ReadExisting(path, &text, notStored))
@@ -131,9 +131,30 @@ bool CreateDefaultConfigIni(const QString& path, QString* error)
 
 bool IsMaintenanceMode()
 {
-    const QString path = QStringLiteral("Config.ini");
     QString text;
-    if (!QFileInfo::exists(path) || !ReadExisting(path, &text, Message::SettingNotRead))
+    if (!QFileInfo::exists(kConfigIni) || !ReadExisting(kConfigIni, &text, Message::SettingNotRead))
         return false;
     return text.contains(QStringLiteral("Enable Optimization=1"));
+}
+
+std::optional<QString> ReadConfigText()
+{
+    QString text;
+    if (!QFileInfo::exists(kConfigIni) || !ReadUtf16File(kConfigIni, &text))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> ValueEndedByLineBreak(const QString& text, const QString& key)
+{
+    const qsizetype at = text.indexOf(key);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype equals = text.indexOf(QLatin1Char('='), at);
+    if (equals < 0)
+        return std::nullopt;
+    const qsizetype end = text.indexOf(QLatin1String("\r\n"), equals);
+    if (end < 0)
+        return std::nullopt;
+    return text.mid(equals + 1, end - equals - 1);
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
+
+#include <optional>
 
 // Config.ini: UTF-16LE text of "key=value" lines, read and rewritten whole at
 // every access (nothing is cached). Keys are found by plain text search, so
 // a caller that wants a match at a line start passes "\r\n" before the key.
 // A file that exists but cannot be read or written is reported in a message
-// box; the value is then neither read nor stored.
+// box; the value is then neither read nor stored. Every access to the file
+// goes through this header.
+
+// The settings file's name. Relative, it names the working directory's file,
+// which the program expects to be the program folder's; WriteConfigValue and
+// ReadIniString name the program folder's file by its full path.
+inline constexpr QLatin1String kConfigIni("Config.ini");
 
 // The value after the first occurrence of key (passed with its "=") up to the
 // next CR LF or the end of the text. Empty when the file or key is missing.
@@ -35,5 +44,15 @@ QString DefaultConfigText();
 bool CreateDefaultConfigIni(const QString& path, QString* error = nullptr);
 
 // Maintenance mode: "Enable Optimization=1" anywhere in the working
-// directory's Config.ini.
+// directory's Config.ini. A file that cannot be read is reported and counts
+// as off.
 bool IsMaintenanceMode();
+
+// The settings dialog's reading, which keeps its own substitutes for what it
+// does not find and reports nothing: the whole text of the working
+// directory's Config.ini, nullopt when it is missing or cannot be read.
+std::optional<QString> ReadConfigText();
+// The value of key in such a text: from the first "=" after the key's first
+// occurrence to the next CR LF; nullopt when the key, that "=" or that CR LF
+// is missing.
+std::optional<QString> ValueEndedByLineBreak(const QString& text, const QString& key);

@@ -1,5 +1,6 @@
 #include "app/settings/LanguageText.h"
 
+#include "app/settings/ProgramMessages.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -82,7 +83,7 @@ QString SectionText(const QString& text, const QString& header)
 
 QString LanguageMessageText(const QString& languageText, int number, const QString& fill)
 {
-    const QString key = QStringLiteral("\r\nMessageBox_") + QString::number(number) + QLatin1Char('=');
+    const QString key = QStringLiteral("\r\n") + MessageKey(number) + QLatin1Char('=');
     // Pieces, not a format: the fill may be any text (an error message, a name).
     QString message = GetLanguageValue(languageText, key);
     message.replace(QStringLiteral("%s"), fill);
@@ -112,7 +113,7 @@ QMessageBox::StandardButton LanguageMessageBox(const QString& languageText, int 
                                                QWidget* owner)
 {
     MessageBox::Request request;
-    QString text = MessageValue(languageText, QStringLiteral("MessageBox_") + QString::number(number));
+    QString text = MessageValue(languageText, MessageKey(number));
     text.replace(QStringLiteral("%s"), fill);
     request.text = text;
     request.caption = QStringLiteral("Quillora");

@@ -56,7 +56,8 @@ QString CurrentLanguageText();
 // a language file lacks). Empty when neither has one.
 QString MessageValue(const QString& languageText, const QString& key);
 
-// The message table: "MessageBox_<number>" looked up at a line start in the
+// The message table: a numbered message (its name from ProgramMessages.h,
+// such as kMsgAutoRewriteBusy), "MessageBox_<number>" looked up at a line start in the
 // current language's text (loaded afresh), "%s" replaced by fill, shown under
 // the caption "Quillora". Callable from any thread.
 QMessageBox::StandardButton LanguageMessageBox(int number, QMessageBox::Icon icon,

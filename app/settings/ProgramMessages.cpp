@@ -18,6 +18,11 @@ const ProgramMessage kMessages[] = {
 
 } // namespace
 
+QString MessageKey(int number)
+{
+    return QStringLiteral("MessageBox_") + QString::number(number);
+}
+
 std::span<const ProgramMessage> ProgramMessages()
 {
     return kMessages;

@@ -8,6 +8,43 @@
 
 class QWidget;
 
+// The program's messages: the language files' "[MessageBox]" section holds
+// each text under its key, numbered ("MessageBox_16") or named
+// ("MessageBox_Save_Failed"). Every message the program shows is named here.
+
+// The numbered messages, shown by LanguageMessageBox (LanguageText.h): the
+// number is that of the key "MessageBox_<number>". A language file without
+// the key takes the English file's text. 13 and 27 are not boxes: the article
+// editor shows 13 while a magic rewrite runs, the wait box shows 27.
+enum MessageNumber : int {
+    kMsgDatabaseMissing = 1,          // "Can not find Database,Please Reinstall!"
+    kMsgDatabaseConnectionFailed = 2, // "Database Connection Failure! Error Message: %s"
+    kMsgOverwriteFile = 3,            // "File Exists, Overwrite It?"
+    kMsgFileSaved = 4,                // "Save File Succeed!"
+    kMsgArticleMissing = 5,           // "The Article Not Exists!"
+    kMsgGenerationFinished = 6,       // "Article Generation Finished!"
+    kMsgNoArticleAmount = 7,          // "Please Select or Enter Article Amount!"
+    kMsgFindTextEmpty = 9,            // "Text Can Not Be Empty!"
+    kMsgReplaceFinished = 10,         // "Replace Finished!"
+    kMsgNotFound = 11,                // "Not Found!"
+    kMsgNoArticle = 12,               // "No Article!"
+    kMsgMagicRewriting = 13,          // "Magic Rewriting..."
+    kMsgMagicRewriteBusy = 14,        // "Magic Rewrite Not Finished, Please Try Again Later!"
+    kMsgMagicRewriteTimedOut = 15,    // "Time Out, Please Try Again Later, And Restore Original Article ..."
+    kMsgAutoRewriteBusy = 16,         // "Previous Auto-Rewriting Not Finished, Please Try Again Later!"
+    kMsgNoArticleChecked = 17,        // "Please Select Articles to Save"
+    kMsgUpdateConnectionFailed = 18,  // "Internet Connection Error"
+    kMsgNewVersion = 19,              // "A New Version is Available, Please Update the Program!"
+    kMsgNoNewVersion = 20,            // "No New Version Available!"
+    kMsgDatabaseEngineOutdated = 21,  // "Please Upgrade Your PC Microsoft MDAC to Latest Version!"
+    kMsgBrowserTooOld = 24,           // "Your InternetExplorer is a low version, ..."
+    kMsgNetworkError = 26,            // "Network connection error, please check your network!"
+    kMsgAutoRewriting = 27,           // "Auto-rewriting,Please wait..."
+};
+
+// The key of a numbered message: MessageKey(kMsgAutoRewriteBusy) is "MessageBox_16".
+QString MessageKey(int number);
+
 // A message of the program's own, with a named key of the language files'
 // "[MessageBox]" section. Each "%s" of its text takes the next fill; one
 // fill takes every "%s". english is the text when no language file has the

@@ -3,6 +3,7 @@
 #include "controls/ThreadSafeWindow.h"
 #include "controls/richedit/RichEditTypes.h"
 #include "controls/skin/SkinBitmap.h"
+#include "controls/skin/SkinIds.h"
 #include "controls/skin/SkinTooltip.h"
 
 #include <QRect>
@@ -20,15 +21,15 @@ class CSkinTab : public ThreadSafeWindow<QWidget>
     Q_OBJECT
 
 public:
-    static constexpr int kTabBitmapNormal = 137;
-    static constexpr int kTabBitmapHover = 138; // also the selected look
+    static constexpr int kTabBitmapNormal = SkinIds::kTab;
+    static constexpr int kTabBitmapHover = SkinIds::kTabHover; // also the selected look
 
     explicit CSkinTab(QWidget* parent = nullptr);
     ~CSkinTab() override;
 
     // Two tabs, with empty rectangles, bitmaps and captions.
     void InitTabs();
-    // Tab normal 137, hover and selected 138.
+    // Tab normal kTabBitmapNormal, hover and selected kTabBitmapHover.
     void LoadTabBitmaps(int tab);
     void SetTabText(int tab, const QString& text);
     void EnableTooltips();

@@ -1,5 +1,7 @@
 #include "SkinArt.h"
 
+#include "controls/skin/SkinIds.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -541,97 +543,99 @@ void add(QList<Piece>& pieces, int id, QImage image)
 void addMainWindow(QList<Piece>& pieces)
 {
     const QImage frame = drawMainFrame();
-    add(pieces, 116, frame.copy(0, 0, kMainWidth, 155));
-    add(pieces, 113, frame.copy(0, 155, 15, 535));
-    add(pieces, 114, frame.copy(kMainWidth - 11, 155, 11, 535));
-    add(pieces, 115, frame.copy(0, kMainHeight - 9, kMainWidth, 9));
-    add(pieces, 187, drawPanel(244));
-    add(pieces, 142, drawPanel(481));
-    add(pieces, 137, drawTab(false));
-    add(pieces, 138, drawTab(true));
-    add(pieces, 126, drawCheckStrip());
+    add(pieces, SkinIds::kMainTop, frame.copy(0, 0, kMainWidth, 155));
+    add(pieces, SkinIds::kMainLeft, frame.copy(0, 155, 15, 535));
+    add(pieces, SkinIds::kMainRight, frame.copy(kMainWidth - 11, 155, 11, 535));
+    add(pieces, SkinIds::kMainBottom, frame.copy(0, kMainHeight - 9, kMainWidth, 9));
+    add(pieces, SkinIds::kManualPanel, drawPanel(244));
+    add(pieces, SkinIds::kAutoPanel, drawPanel(481));
+    add(pieces, SkinIds::kTab, drawTab(false));
+    add(pieces, SkinIds::kTabHover, drawTab(true));
+    add(pieces, SkinIds::kCheckStrip, drawCheckStrip());
 
     const QColor search(0x2F, 0x7D, 0x6B), autoRewrite(0x5A, 0x9E, 0x1E), magic(0x6A, 0x4F, 0xB0);
-    add(pieces, 144, drawActionButton(search));
-    add(pieces, 143, drawActionButton(search.lighter(118)));
-    add(pieces, 146, drawActionButton(autoRewrite));
-    add(pieces, 145, drawActionButton(autoRewrite.lighter(115)));
-    add(pieces, 140, drawActionButton(magic));
-    add(pieces, 139, drawActionButton(magic.lighter(118)));
-    add(pieces, 188, drawIcon(20, [](QPainter& p) { glyphRewrite(p, Qt::white); }));
+    add(pieces, SkinIds::kSearchPhrase, drawActionButton(search));
+    add(pieces, SkinIds::kSearchPhraseHover, drawActionButton(search.lighter(118)));
+    add(pieces, SkinIds::kAutoRewrite, drawActionButton(autoRewrite));
+    add(pieces, SkinIds::kAutoRewriteHover, drawActionButton(autoRewrite.lighter(115)));
+    add(pieces, SkinIds::kMagicRewrite, drawActionButton(magic));
+    add(pieces, SkinIds::kMagicRewriteHover, drawActionButton(magic.lighter(118)));
+    add(pieces, SkinIds::kActionIcon, drawIcon(20, [](QPainter& p) { glyphRewrite(p, Qt::white); }));
 
-    add(pieces, 183, drawOutlinedButton(QSize(190, 32), kBody, kCard, kRule));
-    add(pieces, 186, drawOutlinedButton(QSize(190, 32), kBody, kAccentPale, kAccent));
-    add(pieces, 271,
+    add(pieces, SkinIds::kWordsInfo, drawOutlinedButton(QSize(190, 32), kBody, kCard, kRule));
+    add(pieces, SkinIds::kWordsInfoHover, drawOutlinedButton(QSize(190, 32), kBody, kAccentPale, kAccent));
+    add(pieces, SkinIds::kWordsInfoIcon,
         drawIcon(
             20, [](QPainter& p) { glyphBook(p, kAccentDark); }, kCard));
 
-    add(pieces, 150, drawOutlinedButton(QSize(91, 30), kCard, kCard, kAccent));
-    add(pieces, 149, drawOutlinedButton(QSize(91, 30), kCard, kAccentPale, kAccentDark));
-    add(pieces, 148, drawOutlinedButton(QSize(91, 30), kCard, QColor(0xF2, 0xF3, 0xF5), kRule));
-    add(pieces, 136, drawSaveButton(false));
-    add(pieces, 135, drawSaveButton(true));
+    add(pieces, SkinIds::kSaveAll, drawOutlinedButton(QSize(91, 30), kCard, kCard, kAccent));
+    add(pieces, SkinIds::kSaveAllHover, drawOutlinedButton(QSize(91, 30), kCard, kAccentPale, kAccentDark));
+    add(pieces, SkinIds::kSaveAllDisabled, drawOutlinedButton(QSize(91, 30), kCard, QColor(0xF2, 0xF3, 0xF5), kRule));
+    add(pieces, SkinIds::kSave, drawSaveButton(false));
+    add(pieces, SkinIds::kSaveHover, drawSaveButton(true));
 
-    add(pieces, 120, drawTitleButton(QSize(21, 23), false, kDanger, true));
-    add(pieces, 123, drawTitleButton(QSize(21, 23), true, kDanger, true));
-    add(pieces, 122, drawTitleButton(QSize(21, 23), false, kInkLight, false));
-    add(pieces, 121, drawTitleButton(QSize(21, 23), true, kInkLight, false));
+    add(pieces, SkinIds::kClose, drawTitleButton(QSize(21, 23), false, kDanger, true));
+    add(pieces, SkinIds::kCloseHover, drawTitleButton(QSize(21, 23), true, kDanger, true));
+    add(pieces, SkinIds::kMinimize, drawTitleButton(QSize(21, 23), false, kInkLight, false));
+    add(pieces, SkinIds::kMinimizeHover, drawTitleButton(QSize(21, 23), true, kInkLight, false));
 
-    add(pieces, 124,
+    add(pieces, SkinIds::kMenuFileIcon,
         drawIcon(
             18, [](QPainter& p) { glyphDocument(p, Qt::white); }, kInk));
-    add(pieces, 125,
+    add(pieces, SkinIds::kMenuEditIcon,
         drawIcon(
             18, [](QPainter& p) { glyphPencil(p, Qt::white); }, kInk));
-    add(pieces, 119,
+    add(pieces, SkinIds::kMenuSettingsIcon,
         drawIcon(
             18, [](QPainter& p) { glyphGear(p, Qt::white); }, kInk));
-    add(pieces, 117,
+    add(pieces, SkinIds::kMenuHelpIcon,
         drawIcon(
             18, [](QPainter& p) { glyphHelp(p, Qt::white); }, kInk));
-    add(pieces, 118,
+    add(pieces, SkinIds::kMenuLanguageIcon,
         drawIcon(
             18, [](QPainter& p) { glyphGlobe(p, Qt::white); }, kInk));
 
     const auto bold = [](QPainter& p, const QRectF& r) { letterGlyph(p, r, QStringLiteral("B"), true, false); };
     const auto italic = [](QPainter& p, const QRectF& r) { letterGlyph(p, r, QStringLiteral("I"), false, true); };
-    add(pieces, 152, drawToggle(QSize(21, 19), false, bold));
-    add(pieces, 151, drawToggle(QSize(21, 19), true, bold));
-    add(pieces, 154, drawToggle(QSize(21, 19), false, italic));
-    add(pieces, 153, drawToggle(QSize(21, 19), true, italic));
-    add(pieces, 156, drawToggle(QSize(23, 21), false, fontBarGlyph));
-    add(pieces, 155, drawToggle(QSize(23, 21), true, fontBarGlyph));
+    add(pieces, SkinIds::kBold, drawToggle(QSize(21, 19), false, bold));
+    add(pieces, SkinIds::kBoldOn, drawToggle(QSize(21, 19), true, bold));
+    add(pieces, SkinIds::kItalic, drawToggle(QSize(21, 19), false, italic));
+    add(pieces, SkinIds::kItalicOn, drawToggle(QSize(21, 19), true, italic));
+    add(pieces, SkinIds::kFontBar, drawToggle(QSize(23, 21), false, fontBarGlyph));
+    add(pieces, SkinIds::kFontBarOn, drawToggle(QSize(23, 21), true, fontBarGlyph));
 }
 
 void addDialogs(QList<Piece>& pieces)
 {
-    add(pieces, 111, drawProgressBackground());
-    add(pieces, 239, drawProgressCells());
-    add(pieces, 273, drawSplash());
-    add(pieces, 130, drawUpdaterPicture());
+    add(pieces, SkinIds::kProgressBackground, drawProgressBackground());
+    add(pieces, SkinIds::kProgressCells, drawProgressCells());
+    add(pieces, SkinIds::kSplash, drawSplash());
+    add(pieces, SkinIds::kUpdaterPicture, drawUpdaterPicture());
 
     // Settings (555 x 450) and find & replace (554 x 262) with their
     // title-bar close buttons and their captioned buttons.
-    add(pieces, 127, drawDialogBackground(QSize(555, 450), 26, true));
-    add(pieces, 157, drawDialogBackground(QSize(554, 262), 26, true));
-    add(pieces, 129, drawTitleButton(QSize(18, 13), false, kDanger, true));
-    add(pieces, 128, drawTitleButton(QSize(18, 13), true, kDanger, true));
-    add(pieces, 166, drawTitleButton(QSize(21, 21), false, kDanger, true));
-    add(pieces, 167, drawTitleButton(QSize(21, 21), true, kDanger, true));
-    add(pieces, 158, drawOutlinedButton(QSize(96, 28), kCard, kCard, QColor(0xC5, 0xCC, 0xD3)));
-    add(pieces, 159, drawOutlinedButton(QSize(96, 28), kCard, kAccentPale, kAccent));
-    add(pieces, 165, drawOutlinedButton(QSize(96, 28), kCard, QColor(0xF4, 0xF5, 0xF7), QColor(0xC5, 0xCC, 0xD3)));
-    add(pieces, 164, drawOutlinedButton(QSize(96, 28), kCard, QColor(0xE4, 0xE7, 0xEB), kMuted));
-    add(pieces, 163,
+    add(pieces, SkinIds::kSettingsBackground, drawDialogBackground(QSize(555, 450), 26, true));
+    add(pieces, SkinIds::kFindReplaceBackground, drawDialogBackground(QSize(554, 262), 26, true));
+    add(pieces, SkinIds::kSettingsClose, drawTitleButton(QSize(18, 13), false, kDanger, true));
+    add(pieces, SkinIds::kSettingsCloseHover, drawTitleButton(QSize(18, 13), true, kDanger, true));
+    add(pieces, SkinIds::kFindReplaceClose, drawTitleButton(QSize(21, 21), false, kDanger, true));
+    add(pieces, SkinIds::kFindReplaceCloseHover, drawTitleButton(QSize(21, 21), true, kDanger, true));
+    add(pieces, SkinIds::kDialogButton, drawOutlinedButton(QSize(96, 28), kCard, kCard, QColor(0xC5, 0xCC, 0xD3)));
+    add(pieces, SkinIds::kDialogButtonHover, drawOutlinedButton(QSize(96, 28), kCard, kAccentPale, kAccent));
+    add(pieces, SkinIds::kDialogButtonPlain,
+        drawOutlinedButton(QSize(96, 28), kCard, QColor(0xF4, 0xF5, 0xF7), QColor(0xC5, 0xCC, 0xD3)));
+    add(pieces, SkinIds::kDialogButtonPlainHover,
+        drawOutlinedButton(QSize(96, 28), kCard, QColor(0xE4, 0xE7, 0xEB), kMuted));
+    add(pieces, SkinIds::kTickIcon,
         drawIcon(
             16, [](QPainter& p) { glyphTick(p, kAccentDark); }, kCard));
-    add(pieces, 161,
+    add(pieces, SkinIds::kCrossIcon,
         drawIcon(
             16, [](QPainter& p) { glyphCross(p, kDanger); }, kCard));
-    add(pieces, 162,
+    add(pieces, SkinIds::kFindIcon,
         drawIcon(
             16, [](QPainter& p) { glyphMagnifier(p, kInk); }, kCard));
-    add(pieces, 160,
+    add(pieces, SkinIds::kReplaceAllIcon,
         drawIcon(
             16, [](QPainter& p) { glyphReplaceAll(p, kInk); }, kCard));
 }

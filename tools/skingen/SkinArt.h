@@ -14,9 +14,9 @@ struct Piece
     QImage image;
 };
 
-// Every bitmap of the skin, in id order of no importance.
+// Every bitmap of the skin under its id of SkinIds.h, in no particular order.
 QList<Piece> drawBitmaps();
-// The window icon (resource 104) at the usual icon sizes.
+// The window icon (SkinIds::kProgramIcon) at the usual icon sizes.
 QList<QImage> drawProgramIcon();
 
 } // namespace SkinArt

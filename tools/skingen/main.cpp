@@ -3,6 +3,8 @@
 //   skingen <output folder>
 #include "SkinArt.h"
 
+#include "controls/skin/SkinIds.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -46,7 +48,7 @@ int main(int argc, char** argv)
         qrc << "    <file>" << name << "</file>\n";
     }
     for (const QImage& icon : SkinArt::drawProgramIcon()) {
-        const QString name = QStringLiteral("icon/104-%1.png").arg(icon.width());
+        const QString name = QStringLiteral("icon/%1-%2.png").arg(SkinIds::kProgramIcon).arg(icon.width());
         if (!save(icon, out.filePath(name))) {
             std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(out.filePath(name)));
             return 1;

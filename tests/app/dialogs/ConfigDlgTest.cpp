@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kConfigIni = QStringLiteral("Config.ini");
 const char* const kLanguageFiles[] = {"English.ini", "Chinese(Simplified).ini", "Chinese(Traditional).ini",
                                       "German.ini", "Japanese.ini"};
 

@@ -4,6 +4,7 @@
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
 #include "engine/library/DatabaseSynonymStore.h"
+#include "engine/library/SynonymQueries.h"
 #include "platform/MessageBox.h"
 #include "platform/db/Connection.h"
 #include "tools/synlib/LibraryBuilder.h"
@@ -79,10 +80,11 @@ TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPasswor
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.m_strDatabasePath, keyed);
     ASSERT_NE(picker().m_pConnection, nullptr);
-    EXPECT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().m_pSynonymStore.get()));
-    EXPECT_EQ(dialog.GetSynonyms(QStringLiteral("Run")), QStringLiteral("<verb>race,jog"));
-    EXPECT_EQ(dialog.QueryWordList(QStringLiteral("t"), QStringLiteral("take%")), QStringLiteral("take on"));
-    EXPECT_TRUE(dialog.WordExists(QStringLiteral("run"), QStringLiteral("R")));
+    ASSERT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().m_pSynonymStore.get()));
+    SynonymStore& store = *dialog.synonymStore();
+    EXPECT_EQ(QuerySynonymsFrom(store, QStringLiteral("Run"), QString(), true), QStringLiteral("<verb>race,jog"));
+    EXPECT_EQ(QueryWordListFrom(store, QStringLiteral("t"), QStringLiteral("take%")), QStringLiteral("take on"));
+    EXPECT_TRUE(WordExistsIn(store, QStringLiteral("run"), QStringLiteral("R")));
 }
 
 TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection)
@@ -128,8 +130,12 @@ TEST_F(SynpadDlgDatabase, FailedQueryIsReportedAndGivesTheEmptyAnswer)
     store.failWith(QStringLiteral("disk I/O error"));
     dialog.setSynonymStore(&store);
     EXPECT_TRUE(dialog.QuerySynonyms(QStringLiteral("run"), QString()).isEmpty());
-    EXPECT_TRUE(dialog.QueryPartOfSpeech(QStringLiteral("run")).isEmpty());
-    EXPECT_TRUE(dialog.QueryWordList(QStringLiteral("R"), QStringLiteral("ru%")).isEmpty());
-    EXPECT_FALSE(dialog.WordExists(QStringLiteral("run"), QStringLiteral("R")));
-    EXPECT_EQ(boxes, QStringList(4, connectionFailure(QStringLiteral("disk I/O error"))));
+    EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("disk I/O error"))});
+}
+
+TEST_F(SynpadDlgDatabase, NoLibraryGivesTheEmptyAnswerWithoutAMessage)
+{
+    dialog.setSynonymStore(nullptr);
+    EXPECT_TRUE(dialog.QuerySynonyms(QStringLiteral("run"), QString()).isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
 }

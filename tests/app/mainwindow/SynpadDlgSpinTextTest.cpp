@@ -6,7 +6,6 @@
 #include "../MainWindowControls.h"
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
-#include "engine/spintext/PhraseMerge.h"
 #include "engine/text/ScrambleText.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -319,10 +318,6 @@ TEST_F(SpinTextSteps, ReplacedLabelCountsOnAndKeepsATextWithoutCount)
 
 TEST_F(SpinTextSteps, PhrasesAreTestedAndMergedIntoTempDat)
 {
-    EXPECT_EQ(dialog.TestPhrase(QStringLiteral("be able")), PHRASE_LONGER);
-    EXPECT_EQ(dialog.TestPhrase(QStringLiteral("be able to")), PHRASE_EXACT);
-    EXPECT_EQ(dialog.TestPhrase(QStringLiteral("be, able")), 0);
-
     const QString article = QStringLiteral("He was able to go");
     QString list = dialog.BuildWordList(article).value();
     ASSERT_TRUE(dialog.MergePhrases(article, list));
@@ -557,7 +552,6 @@ TEST_F(SpinTextSteps, LibraryFailuresPassOutOfTheSteps)
     store.failWith(QStringLiteral("disk I/O error"));
     EXPECT_THROW((void)dialog.BuildWordList(QStringLiteral("go")), DbError);
     EXPECT_THROW((void)dialog.FillSynonyms(), DbError);
-    EXPECT_THROW((void)dialog.TestPhrase(QStringLiteral("big dog")), DbError);
     EXPECT_EQ(folder.readBytes(kTempDat), listed);
 
     dialog.setSynonymStore(nullptr);

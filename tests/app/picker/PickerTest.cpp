@@ -2,6 +2,7 @@
 // look-ups, picks and the moves between words.
 #include "../ManualRewriteFixture.h"
 
+#include "app/settings/ProgramMessages.h"
 #include "platform/db/DbError.h"
 #include "tests/engine/wordforms/ArticleCases.h"
 
@@ -282,6 +283,21 @@ TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
     optButton().click();
     EXPECT_TRUE(libraryEditor().HasWindow());
     libraryEditor().hide();
+}
+
+TEST_F(Picker, UnreadableConfigIniIsReportedAndKeepsTheOptButtonHidden)
+{
+    // A folder in the file's place exists but cannot be read as a file.
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Config.ini"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Config.ini")));
+    boxes.clear();
+    picker().OnInitDialog();
+    EXPECT_EQ(picker().m_bEnableOptimization, 0);
+    EXPECT_FALSE(picker().m_btnOpt.isVisibleTo(&picker()));
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().contains(QStringLiteral("Config.ini"))) << boxTexts().first().toStdString();
+    EXPECT_TRUE(boxTexts().first().endsWith(MessageText(Message::SettingNotRead))) << boxTexts().first().toStdString();
+    EXPECT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("Config.ini")));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Every message the program looks up has its text in every shipped language,
 // translated; the keys are collected from the program's sources, so a new
 // message without its lines in the language files fails here.
+#include "SourceNames.h"
 #include "TempProgramFolder.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
@@ -42,17 +43,27 @@ QString valueOf(const QString& text, const QString& key)
     return GetLanguageValue(text, QStringLiteral("\r\n") + key + QLatin1Char('='));
 }
 
+// The numbered messages ProgramMessages.h names: kMsg<Name> to its number.
+std::map<QString, int> numberedMessageNames()
+{
+    return NamedNumbersInFile(QStringLiteral(QUILLORA_SOURCE_DIR "/app/settings/ProgramMessages.h"),
+                              QRegularExpression(QStringLiteral(R"re(\b(kMsg\w+)\s*=\s*(\d+)\s*,)re")));
+}
+
 // The message keys the program's sources look up: every string literal that
-// starts with (or follows a line break with) "MessageBox_<name>", and the
-// number of every LanguageMessageBox / LanguageMessageText call, a constant
-// resolved from "constexpr int <name> = <number>;" in the same file. A call
-// whose number cannot be resolved is reported in unresolved.
-QSet<QString> keysInSources(QStringList* unresolved)
+// starts with (or follows a line break with) "MessageBox_<name>", and every
+// numbered message named in ProgramMessages.h that a source uses by its name.
+// The numbered messages are used by name only: the message argument of every
+// LanguageMessageBox / LanguageMessageText call must be such a name, and
+// every kMsg name must be one of the header's; what is not is reported in
+// unresolved. used collects the names the sources use.
+QSet<QString> keysInSources(QStringList* unresolved, QSet<QString>* used)
 {
     static const QRegularExpression literal(QStringLiteral(R"re((?:"|\\n)(MessageBox_\w+))re"));
     static const QRegularExpression call(
         QStringLiteral(R"re(\bLanguageMessage(?:Box|Text)\(\s*(?:[A-Za-z_]\w*\s*,\s*)?([A-Za-z_0-9]\w*)\s*[,)])re"));
-    static const QRegularExpression constant(QStringLiteral(R"re(constexpr\s+int\s+(\w+)\s*=\s*(\d+)\s*;)re"));
+    static const QRegularExpression name(QStringLiteral(R"re(\bkMsg\w+)re"));
+    const std::map<QString, int> names = numberedMessageNames();
     QSet<QString> keys;
     for (const char* folder : {"app", "online", "controls", "engine", "platform", "updater"}) {
         QDirIterator files(QStringLiteral(QUILLORA_SOURCE_DIR "/") + QLatin1String(folder),
@@ -64,26 +75,24 @@ QSet<QString> keysInSources(QStringList* unresolved)
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             source = QString::fromUtf8(file.readAll());
-            std::map<QString, QString> constants;
-            for (const QRegularExpressionMatch& m : constant.globalMatch(source))
-                constants[m.captured(1)] = m.captured(2);
             for (const QRegularExpressionMatch& m : literal.globalMatch(source))
                 keys.insert(m.captured(1));
+            if (path.endsWith(QStringLiteral("settings/LanguageText.h")) ||
+                path.endsWith(QStringLiteral("settings/LanguageText.cpp")) ||
+                path.endsWith(QStringLiteral("settings/ProgramMessages.h")))
+                continue; // the declarations and definitions themselves
             for (const QRegularExpressionMatch& m : call.globalMatch(source)) {
-                const QString argument = m.captured(1);
-                if (path.endsWith(QStringLiteral("settings/LanguageText.h")) ||
-                    path.endsWith(QStringLiteral("settings/LanguageText.cpp")))
-                    continue; // the declarations and definitions themselves
-                QString number = argument;
-                if (!argument.front().isDigit()) {
-                    const auto found = constants.find(argument);
-                    if (found == constants.end()) {
-                        unresolved->append(path + QStringLiteral(": ") + m.captured(0));
-                        continue;
-                    }
-                    number = found->second;
+                if (!names.count(m.captured(1)))
+                    unresolved->append(path + QStringLiteral(": ") + m.captured(0));
+            }
+            for (const QRegularExpressionMatch& m : name.globalMatch(source)) {
+                const auto found = names.find(m.captured(0));
+                if (found == names.end()) {
+                    unresolved->append(path + QStringLiteral(": ") + m.captured(0));
+                    continue;
                 }
-                keys.insert(QStringLiteral("MessageBox_") + number);
+                used->insert(found->first);
+                keys.insert(MessageKey(found->second));
             }
         }
     }
@@ -95,8 +104,14 @@ QSet<QString> keysInSources(QStringList* unresolved)
 TEST(MessageKeys, EveryKeyTheProgramLooksUpIsTranslatedInEveryLanguage)
 {
     QStringList unresolved;
-    const QSet<QString> keys = keysInSources(&unresolved);
+    QSet<QString> used;
+    const QSet<QString> keys = keysInSources(&unresolved, &used);
     EXPECT_TRUE(unresolved.isEmpty()) << str(unresolved.join(u'\n'));
+    // The header names the numbered messages the program uses, no others.
+    const std::map<QString, int> names = numberedMessageNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& [name, number] : names)
+        EXPECT_TRUE(used.contains(name)) << str(name) << " (" << number << ") is named but never used";
     // The collection itself works: the message table's numbers and every
     // named message are among what it found.
     for (const int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 26, 27})

@@ -1,6 +1,7 @@
 // The background painter: pieces, fill, the window mask from magenta
 // corners, the drag, and the skin's bitmaps at their sizes.
 #include "controls/skin/BackGround.h"
+#include "SourceNames.h"
 #include "controls/skin/SkinResources.h"
 
 #include <QCursor>
@@ -308,29 +309,66 @@ const std::map<int, QSize>& expectedBitmaps()
     return bitmaps;
 }
 
-// The bitmap ids the program's sources load: the literal ids passed to the
-// loading calls and the named bitmap constants.
-std::set<int> bitmapIdsInSources()
+// The skin's ids by name, as SkinIds.h gives them.
+std::map<QString, int> skinIdNames()
+{
+    return NamedNumbersInFile(QStringLiteral(QUILLORA_SOURCE_DIR "/controls/skin/SkinIds.h"),
+                              QRegularExpression(QStringLiteral(R"(\b(k\w+)\s*=\s*(\d{3})\s*;)")));
+}
+
+// The bitmap ids the program's sources load: the SkinIds names they use, and
+// any id still passed by number to the loading calls or given to a bitmap
+// constant of its own (each such place is also listed in byNumber: the ids
+// have their names in SkinIds.h).
+std::set<int> bitmapIdsInSources(QStringList* byNumber)
 {
     const QRegularExpression call(QStringLiteral(
         R"((SkinButton|SetBitmaps|SetIconBitmaps|SetSkinBitmap|LoadSkinBitmap|SetStripBitmap|LoadBitmap|DrawKeyedImage|PaintTransparentBitmap|LoadTabBitmaps)\s*\(([^;]*)\))"));
     const QRegularExpression number(QStringLiteral(R"(\b(\d{3})\b)"));
     const QRegularExpression constant(QStringLiteral(R"(k\w*Bitmap\w*\s*=\s*(\d{3})\b)"));
+    const QRegularExpression name(QStringLiteral(R"(\bSkinIds::(k\w+))"));
+    const std::map<QString, int> names = skinIdNames();
     std::set<int> ids;
     for (const char* folder : {"app", "controls", "online"}) {
         QDirIterator it(QStringLiteral(QUILLORA_SOURCE_DIR "/") + QLatin1String(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile file(it.next());
+            const QString path = it.next();
+            if (path.endsWith(QStringLiteral("controls/skin/SkinIds.h")))
+                continue;
+            QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QString text = QString::fromUtf8(file.readAll());
+            // A file that says "using namespace SkinIds" names them bare.
+            const bool bareNames = text.contains(QStringLiteral("using namespace SkinIds;"));
             for (auto m = call.globalMatch(text); m.hasNext();) {
-                for (auto n = number.globalMatch(m.next().captured(2)); n.hasNext();)
-                    ids.insert(n.next().captured(1).toInt());
+                const QString arguments = m.next().captured(2);
+                for (auto n = number.globalMatch(arguments); n.hasNext();) {
+                    const QString id = n.next().captured(1);
+                    ids.insert(id.toInt());
+                    byNumber->append(path + QStringLiteral(": ") + id);
+                }
+                if (bareNames) {
+                    for (const auto& [idName, id] : names) {
+                        if (arguments.contains(QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(idName))))
+                            ids.insert(id);
+                    }
+                }
             }
-            for (auto m = constant.globalMatch(text); m.hasNext();)
-                ids.insert(m.next().captured(1).toInt());
+            for (auto m = constant.globalMatch(text); m.hasNext();) {
+                const QString id = m.next().captured(1);
+                ids.insert(id.toInt());
+                byNumber->append(path + QStringLiteral(": ") + id);
+            }
+            for (auto m = name.globalMatch(text); m.hasNext();) {
+                const QString idName = m.next().captured(1);
+                const auto found = names.find(idName);
+                if (found == names.end())
+                    byNumber->append(path + QStringLiteral(": SkinIds::") + idName + QStringLiteral(" is no id"));
+                else if (found->second != names.at(QStringLiteral("kProgramIcon")))
+                    ids.insert(found->second);
+            }
         }
     }
     return ids;
@@ -350,13 +388,22 @@ TEST(SkinBitmaps, EveryBitmapIsThereAtItsSize)
 
 TEST(SkinBitmaps, EveryIdTheSourcesLoadExists)
 {
-    const std::set<int> used = bitmapIdsInSources();
+    QStringList byNumber;
+    const std::set<int> used = bitmapIdsInSources(&byNumber);
     ASSERT_FALSE(used.empty());
+    EXPECT_TRUE(byNumber.isEmpty()) << byNumber.join(u'\n').toStdString();
     const QList<int> present = SkinResources::BitmapIds();
     for (int id : used) {
         EXPECT_TRUE(present.contains(id)) << "bitmap " << id << " is loaded but not drawn";
         EXPECT_TRUE(expectedBitmaps().count(id)) << "bitmap " << id << " has no size on record";
     }
+    // The generator draws under the names of SkinIds.h: each named bitmap once.
+    std::set<int> named;
+    for (const auto& [idName, id] : skinIdNames()) {
+        if (idName != QStringLiteral("kProgramIcon"))
+            named.insert(id);
+    }
+    EXPECT_EQ(named, std::set<int>(present.begin(), present.end()));
 }
 
 TEST(SkinBitmaps, RoundedWindowsHaveMagentaCornersAndNothingElseIsKeyed)

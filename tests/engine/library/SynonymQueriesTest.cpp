@@ -2,6 +2,7 @@
 #include "engine/text/ScrambleText.h"
 
 #include "FakeSynonymStore.h"
+#include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,12 @@ TEST_F(SynonymQueries, ExistsIsExactWhileEqualsIgnoresCase)
     EXPECT_TRUE(WordExistsIn(store, QStringLiteral("run"), QStringLiteral("R")));
     EXPECT_FALSE(WordExistsIn(store, QStringLiteral("Run"), QStringLiteral("R")));
     EXPECT_EQ(QueryWordListFrom(store, QStringLiteral("R"), QStringLiteral("RU%")), QStringLiteral("run,run"));
+}
+
+TEST_F(SynonymQueries, StoreFailurePassesToTheCaller)
+{
+    store.failWith(QStringLiteral("disk I/O error"));
+    EXPECT_THROW(QueryPartOfSpeechFrom(store, QStringLiteral("run")), DbError);
+    EXPECT_THROW(QueryWordListFrom(store, QStringLiteral("R"), QStringLiteral("ru%")), DbError);
+    EXPECT_THROW(WordExistsIn(store, QStringLiteral("run"), QStringLiteral("R")), DbError);
 }

@@ -2,6 +2,7 @@
 #include "engine/spintext/WordList.h"
 
 #include "FakeSynonymStore.h"
+#include "platform/db/DbError.h"
 
 #include <QMap>
 
@@ -112,6 +113,17 @@ TEST_F(PhraseMerging, TestPhraseReadsTheEntriesThatBeginWithIt)
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("in, spite")), 0);
     EXPECT_EQ(TestPhraseIn(store, QStringLiteral("in_spite")), 0);
     EXPECT_EQ(store.calls(), calls);
+}
+
+TEST_F(PhraseMerging, TestPhraseTellsAPhraseFromItsStartAndPassesFailuresOut)
+{
+    store.addWord(QStringLiteral("be able to"), QStringLiteral("verb"), QStringLiteral("can"));
+    store.addWord(QStringLiteral("able"), QStringLiteral("adjective"), QStringLiteral("capable"));
+    EXPECT_EQ(TestPhraseIn(store, QStringLiteral("be able")), PHRASE_LONGER);
+    EXPECT_EQ(TestPhraseIn(store, QStringLiteral("be able to")), PHRASE_EXACT);
+    EXPECT_EQ(TestPhraseIn(store, QStringLiteral("be, able")), 0);
+    store.failWith(QStringLiteral("disk I/O error"));
+    EXPECT_THROW((void)TestPhraseIn(store, QStringLiteral("big dog")), DbError);
 }
 
 TEST_F(PhraseMerging, Scan)

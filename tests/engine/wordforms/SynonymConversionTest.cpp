@@ -1,4 +1,6 @@
 #include "engine/wordforms/SynonymConversion.h"
+#include "engine/wordforms/WordFormAnalysis.h"
+#include "engine/wordforms/WordFormGeneration.h"
 
 #include "WordFormLibrary.h"
 #include "engine/text/ScrambleText.h"
@@ -186,6 +188,50 @@ TEST_F(SynonymConversion, StoreFailurePassesToTheCaller)
     QString record = QStringLiteral("(sp:go)<verb>move");
     EXPECT_THROW(InflectSynonymsFrom(store, record), DbError);
     EXPECT_THROW(GetSynonymsOfFormFrom(store, QStringLiteral("went"), false), DbError);
+    EXPECT_THROW(GetSynonymsOfBasesFrom(store, QStringLiteral("(sp:go)"), true), DbError);
+}
+
+namespace {
+
+// A library as the program stores it, synonyms scrambled: go (with its
+// irregular forms) and city.
+class WordFormsOfAScrambledLibrary : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        store.addWord(QStringLiteral("go"), QStringLiteral("verb"), ScrambleText(QStringLiteral("move,travel")));
+        store.addWord(QStringLiteral("city"), QStringLiteral("noun"), ScrambleText(QStringLiteral("town")));
+        store.addIrregular(QStringLiteral("go"), QStringLiteral("sp=went;pp=gone"));
+    }
+    FakeSynonymStore store;
+};
+
+} // namespace
+
+TEST_F(WordFormsOfAScrambledLibrary, AnalysisGenerationAndConversionReadTheLibrary)
+{
+    EXPECT_EQ(Text(AnalyzeWordFormFrom(store, QStringLiteral("went"))), "sp:go");
+    EXPECT_EQ(Text(AnalyzeWordFormFrom(store, QStringLiteral("cities"))), "pl:city");
+    EXPECT_EQ(Text(QueryIrregularBaseFrom(store, QStringLiteral("gone"))), "(pp:go)");
+    EXPECT_EQ(Text(MakePastTenseFrom(store, QStringLiteral("go"))), "went");
+    EXPECT_EQ(Text(MakePastParticipleFrom(store, QStringLiteral("go"))), "gone");
+    EXPECT_EQ(Text(MakeIngFormFrom(store, QStringLiteral("go"))), "going");
+    EXPECT_EQ(Text(PluralFormByRule(QStringLiteral("city"))), "cities");
+    EXPECT_EQ(Text(MakeWordFormFrom(store, QStringLiteral("go"), QStringLiteral("tp"))), "goes");
+    EXPECT_EQ(Text(AgreePhraseFrom(store, QStringLiteral("go on"), QStringLiteral("sp"))), "went on");
+    EXPECT_EQ(
+        Text(InflectPhraseWordFrom(store, 1, QStringLiteral("go on"), QStringLiteral("ip"), QStringLiteral("verb"))),
+        "going on");
+    // The scramble flag reaches the synonym look-ups.
+    EXPECT_EQ(Text(GetSynonymsOfFormFrom(store, QStringLiteral("went"), true)), "(sp:go)<verb>move,travel");
+    EXPECT_EQ(Text(GetSynonymsOfBasesFrom(store, QStringLiteral("(sp:go)"), true)), "<verb>moved,traveled");
+    QString record = QStringLiteral("(pl:city)<noun>town,city");
+    InflectSynonymsFrom(store, record);
+    EXPECT_EQ(Text(record), "<noun>towns,cities");
+    record = QStringLiteral("<noun>town<verb>go");
+    ConvertSynonymsToFormFrom(store, record, QStringLiteral("<verb>"), QStringLiteral("sp"));
+    EXPECT_EQ(Text(record), "<verb>went<noun>town");
 }
 
 namespace {

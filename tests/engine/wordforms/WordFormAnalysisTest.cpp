@@ -87,6 +87,7 @@ TEST_F(WordFormAnalysis, StoreFailurePassesToTheCaller)
 {
     store.failWith(QStringLiteral("disk I/O error"));
     EXPECT_THROW(AnalyzeWordFormFrom(store, QStringLiteral("played")), DbError);
+    EXPECT_THROW(AnalyzeWordFormFrom(store, QStringLiteral("went")), DbError);
     EXPECT_THROW(QueryIrregularBaseFrom(store, QStringLiteral("went")), DbError);
 }
 

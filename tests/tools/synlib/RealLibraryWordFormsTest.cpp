@@ -1,7 +1,6 @@
 // Word forms read from the library the build put into the program folder.
-#include "app/mainwindow/SynpadDlg.h"
-
-#include "platform/MessageBox.h"
+#include "ProgramFolderStore.h"
+#include "engine/wordforms/WordFormAnalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -28,25 +27,18 @@ bool HasReading(const QString& formInfo, const QString& tag, const QString& base
 
 TEST(RealLibraryWordForms, ProgramFolderLibraryReadsTheWorkedForms)
 {
-    QStringList boxes;
-    MessageBox::setHandlerForTests([&boxes](const MessageBox::Request& request) {
-        boxes.append(request.text);
-        return QMessageBox::Ok;
-    });
-    CSynpadDlg dialog;
-    ASSERT_TRUE(dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(kProgramDir)));
+    ProgramFolderStore library(kProgramDir);
+    SynonymStore& store = library.store();
 
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("was")).toStdString(), "sp:be");
-    const QString went = dialog.AnalyzeWordForm(QStringLiteral("went"));
+    EXPECT_EQ(AnalyzeWordFormFrom(store, QStringLiteral("was")).toStdString(), "sp:be");
+    const QString went = AnalyzeWordFormFrom(store, QStringLiteral("went"));
     EXPECT_TRUE(HasReading(went, QStringLiteral("sp"), QStringLiteral("go"))) << went.toStdString();
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("cities")).toStdString(), "pl:city");
+    EXPECT_EQ(AnalyzeWordFormFrom(store, QStringLiteral("cities")).toStdString(), "pl:city");
     // building is an entry of its own (a noun used more than its share of
     // the verb), and an entry stops before the suffix rules; the noun making
     // is used less than the verb's -ing form, so the library leaves it out
     // and making reads as make + -ing, as raking does.
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("building")).toStdString(), "");
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("making")).toStdString(), "ip:make");
-    EXPECT_EQ(dialog.AnalyzeWordForm(QStringLiteral("raking")).toStdString(), "ip:rake");
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
-    MessageBox::setHandlerForTests(nullptr);
+    EXPECT_EQ(AnalyzeWordFormFrom(store, QStringLiteral("building")).toStdString(), "");
+    EXPECT_EQ(AnalyzeWordFormFrom(store, QStringLiteral("making")).toStdString(), "ip:make");
+    EXPECT_EQ(AnalyzeWordFormFrom(store, QStringLiteral("raking")).toStdString(), "ip:rake");
 }
