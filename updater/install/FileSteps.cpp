@@ -67,6 +67,18 @@ bool WriteAll(int fd, const char* data, qint64 size)
     return true;
 }
 
+// Gives a temporary file that was written whole (written) its final name;
+// else, or when the rename fails, removes it and reports why.
+bool RenameWritten(bool written, const QString& temporary, const QString& to, QString* error)
+{
+    if (written && ::rename(Encoded(temporary).constData(), Encoded(to).constData()) == 0)
+        return true;
+    const int reason = errno;
+    ::unlink(Encoded(temporary).constData());
+    errno = reason;
+    return Fail(error);
+}
+
 QString TemporaryNameFor(const QString& path)
 {
     return path + QStringLiteral(".part%1").arg(::getpid());
@@ -108,13 +120,7 @@ bool CopyInto(const QString& from, const QString& to, QString* error)
     }
     ok = ok && ::fchmod(target.get(), info.st_mode & 07777) == 0 && ::fsync(target.get()) == 0;
     ok = target.close() && ok;
-    if (!ok || ::rename(Encoded(temporary).constData(), Encoded(to).constData()) != 0) {
-        const int reason = errno;
-        ::unlink(Encoded(temporary).constData());
-        errno = reason;
-        return Fail(error);
-    }
-    return true;
+    return RenameWritten(ok, temporary, to, error);
 }
 
 } // namespace
@@ -178,12 +184,8 @@ bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error)
         return Fail(error);
     bool ok = WriteAll(file.get(), bytes.constData(), bytes.size()) && ::fsync(file.get()) == 0;
     ok = file.close() && ok;
-    if (!ok || ::rename(Encoded(temporary).constData(), Encoded(path).constData()) != 0) {
-        const int reason = errno;
-        ::unlink(Encoded(temporary).constData());
-        errno = reason;
-        return Fail(error);
-    }
+    if (!RenameWritten(ok, temporary, path, error))
+        return false;
     return SyncFolder(QFileInfo(path).path()) || Fail(error);
 }
 
