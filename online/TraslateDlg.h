@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/TranslationPage.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -34,7 +36,7 @@ class QWebEngineView;
 // (navigation, setting a text, the click) forgets the readings, so a value
 // returned is never older than the last command. Callers poll, as Magic
 // Rewrite's stage timers do.
-class CTraslateDlg : public QDialog
+class CTraslateDlg : public QDialog, public TranslationPage
 {
     Q_OBJECT
 
@@ -57,19 +59,24 @@ public:
     void DestroyWindow();
 
     // Loads an address (no flags, frame, headers or post data).
-    void Navigate(const QString& url);
+    void Navigate(const QString& url) override;
     // Sets the innerText of the element with id; nothing when there is none.
-    void SetElementText(const QString& id, const QString& text);
+    void SetElementText(const QString& id, const QString& text) override;
     // The innerText of the element with id, read as the class comment says.
-    QString GetElementText(const QString& id);
+    QString GetElementText(const QString& id) override;
     // An attribute of the element with id (empty when it has none), read the
     // same way.
     QString GetElementAttribute(const QString& id, const QString& attribute);
     // Clicks the element "gt-submit" of the current document, if there is one.
-    void ClickSubmit();
+    void ClickSubmit() override;
     // Whether the browser is loading a document. False when the question
     // cannot be asked (no window).
-    bool GetBusy(bool* busy) const;
+    bool GetBusy(bool* busy) const override;
+    // The awaited document (m_strAwaitedUrl, m_bPageLoaded).
+    void SetAwaitedUrl(const QString& url) override { m_strAwaitedUrl = url; }
+    QString AwaitedUrl() const override { return m_strAwaitedUrl; }
+    bool PageLoaded() const override { return m_bPageLoaded != 0; }
+    void ClearPageLoaded() override { m_bPageLoaded = 0; }
     // Stops whatever the browser is loading (the browser's quit request).
     void Quit();
     // The address of the current document (empty without a window).

@@ -155,6 +155,18 @@ void CProgressNewDlg::CloseFromJob()
     });
 }
 
+void CProgressNewDlg::ClearPauseAndCancel()
+{
+    m_bCancel = 0;
+    m_bPaused = 0;
+}
+
+void CProgressNewDlg::PrepareForJob(bool cancelOnly)
+{
+    m_nProgress = 0;
+    SetCancelOnly(cancelOnly);
+}
+
 int CProgressNewDlg::LitCells() const
 {
     return std::clamp(m_nProgress.load(), 0, kCells);

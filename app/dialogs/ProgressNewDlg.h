@@ -59,6 +59,19 @@ public:
     // has ended. Nothing happens while the box has no window.
     void CloseFromJob();
 
+    // The job's side of the flags, from any thread: whether the user asked
+    // to cancel or to pause, and the job clearing both (at its start and
+    // when it ends the box).
+    bool CancelRequested() const { return m_bCancel != 0; }
+    bool Paused() const { return m_bPaused != 0; }
+    void ClearPauseAndCancel();
+    // The starter's set-up before DoModal: no cell lit, and whether only
+    // the Cancel button shows; the mode is switched off again after the box.
+    void PrepareForJob(bool cancelOnly);
+    void SetCancelOnly(bool cancelOnly) { m_bCancelOnly = cancelOnly ? 1 : 0; }
+    // The lit cells as the job set them.
+    int Progress() const { return m_nProgress; }
+
     QRect m_rcProgress;                // the bar in client pixels: ten 24 x 11 cells
     std::atomic<int> m_nProgress{0};   // lit cells, 0 to 10
     std::atomic<int> m_bPaused{0};     // the job should wait

@@ -29,9 +29,9 @@ CSynpadDlg::~CSynpadDlg()
     DropUpdateCheck();
     m_updateCheck.Stop();
     // A run's thread works the controls to its last step: stop it first.
-    m_bAbortAutoRewrite = true;
+    m_autoRewrite.Abort();
     JoinAutoRewriteThread();
-    m_dlgProgress.m_bCancel = 1;
+    m_searchPhrase.Stop();
     JoinSearchPhraseThread();
     qApp->removeEventFilter(this);
 }
@@ -128,13 +128,15 @@ void CSynpadDlg::ConnectMessageMap()
     }
 
     // Abort gives the article editor its selection notifications back at once.
-    m_dlgAutoRewriteMsg.SetAbortTarget(
-        &m_bAbortAutoRewrite, [this] { m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE); });
+    m_dlgAutoRewriteMsg.SetAbortTarget(nullptr, [this] {
+        m_autoRewrite.Abort();
+        m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
+    });
 }
 
 bool CSynpadDlg::RunIsUnderWay() const
 {
-    return m_searchPhraseThread.IsRunning() || m_autoRewriteThread.IsRunning();
+    return m_searchPhrase.IsRunning() || m_autoRewrite.IsRunning();
 }
 
 bool CSynpadDlg::OnCommand(int id)

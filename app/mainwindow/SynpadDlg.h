@@ -5,6 +5,11 @@
 #include "app/dialogs/ProgressNewDlg.h"
 #include "app/files/ArticleRtfWriter.h"
 #include "app/picker/DlgReplace.h"
+#include "app/runs/AutoRewriteRun.h"
+#include "app/runs/MagicRewriteRun.h"
+#include "app/runs/RewriteSteps.h"
+#include "app/runs/RunWindow.h"
+#include "app/runs/SearchPhraseRun.h"
 #include "controls/fonts/ColorButton.h"
 #include "controls/fonts/ComboBoxCtrl.h"
 #include "controls/fonts/WizFontsEnumerator.h"
@@ -21,12 +26,10 @@
 #include "controls/skin/SkinnedDialog.h"
 #include "engine/spintext/SpinText.h"
 #include "engine/text/WordToken.h"
-#include "online/LocalTranslationService.h"
 #include "online/RenewickerThread.h"
 #include "online/TraslateDlg.h"
 #include "platform/DialogFocusReturn.h"
 #include "platform/OwnedWorker.h"
-#include "platform/WindowTimers.h"
 
 class DbError;
 class SynonymStore;
@@ -52,12 +55,13 @@ class QShortcut;
 
 // The main window. Its members and methods serve the rewrite engine, the
 // main window's own commands and the online services; the methods are
-// spread over SynpadDlg*.cpp by topic. Background runs receive the dialog
-// and reach its controls only through the controls' thread-safe methods.
+// spread over SynpadDlg*.cpp by topic. The runs (app/runs) are objects the
+// window holds; they reach it only through RunWindow, whose header says
+// which thread may touch what.
 //
 // The data members stand in the order the dialog has always declared them
 // (construction runs in that order, destruction in reverse).
-class CSynpadDlg : public CSkinnedDialog
+class CSynpadDlg : public CSkinnedDialog, private RunWindow
 {
     Q_OBJECT
 
@@ -75,40 +79,26 @@ public:
     QString m_strOpenBuffer;                         // scratch of the Open command
     CDlgReplace m_dlgReplace;                        // the synonym picker; owns the connection
     CFindAndReplaceDlg m_dlgFindReplace;             // find and replace; its window is made on first use
-    bool m_bBrowserChecked = false;                  // the browser was checked for the magic rewrite
     CNButtonEx m_btnSearchPhrase;                    // 1006
     CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
     CHARFORMATW m_cfDefault;                                                   // format of the article text
     CHARFORMATW m_cfReplaced;                                                  // format of replaced words
-    CHARFORMATW m_cfPhrase;   // underline: phrases found by Search phrase
-    CHARFORMATW m_cfReserved; // format of reserved words
-    int m_nSeedCounter = 0;   // mixed into every start value of the generator; grows for the program's life
+    CHARFORMATW m_cfPhrase;                       // underline: phrases found by Search phrase
+    CHARFORMATW m_cfReserved;                     // format of reserved words
     COLORREF m_crBackground = RGB(239, 239, 239); // fill colour of the painted background
     QString m_strReservedWords;                   // data exchange of 1040: comma list of reserved words
     QString m_strArticleAmount;                   // data exchange of 1012
     QChar m_chGroupBegin = QLatin1Char('{');      // the spin-group markers
     QChar m_chGroupSep = QLatin1Char('|');
     QChar m_chGroupEnd = QLatin1Char('}');
-    QString m_strIgnoreWords;                                  // comma list of ignore words, items verbatim
-    int m_nTotalWords = 0;                                     // words of the last run's article
-    CReportListCtrl m_listArticles;                            // 1068: the article list
-    int m_nArticleCount = 0;                                   // articles of the current run
-    QString m_strReplaceRate = QStringLiteral("All Synonyms"); // data exchange of 1075
-    // Read and written by the run's thread and the UI thread.
-    std::atomic<bool> m_bListReady{true};                                 // the list's handlers act on changes
-    std::atomic<bool> m_bGenerated{false};                                // edits go back to the shown article's file
+    QString m_strIgnoreWords;                                             // comma list of ignore words, items verbatim
+    int m_nTotalWords = 0;                                                // words of the last run's article
+    CReportListCtrl m_listArticles;                                       // 1068: the article list
+    QString m_strReplaceRate = QStringLiteral("All Synonyms");            // data exchange of 1075
     CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
-    CProgressNewDlg m_dlgProgress;          // progress box of Search phrase and Magic Rewrite
-    std::atomic<bool> m_bGenerating{false}; // a run's thread works
-    CTraslateDlg m_dlgTranslate1;           // translation page 1
-    CTraslateDlg m_dlgTranslate2;           // translation page 2
-    QString m_strMagicText1;                // state of the magic rewrite
-    QString m_strLang1;
-    QString m_strLang2;
-    QString m_strLang3;
-    QString m_strMagicSource;
-    QString m_strMagicText2;
-    bool m_bMagicRunning = false;          // a magic rewrite is under way
+    CProgressNewDlg m_dlgProgress;         // progress box of Search phrase and Magic Rewrite
+    CTraslateDlg m_dlgTranslate1;          // translation page 1
+    CTraslateDlg m_dlgTranslate2;          // translation page 2
     CNButtonExTran m_btnMenuBar[5];        // 1108-1112: File, Edit, Settings, Help, Language
     std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
     std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
@@ -127,7 +117,6 @@ public:
     CNButtonEx m_btnMagicRewrite;          // 1100
     CNButtonEx m_btnSave;                  // 1057
     CNButtonEx m_btnSaveAll;               // 1004
-    int m_nMagicTicks = 0;                 // timer ticks of a magic-rewrite stage
     CNCheckEx m_chkShowSource;             // 1074
     CSkinTab m_tabReplaceWay;              // 1113: Manual and Auto
     CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
@@ -153,9 +142,8 @@ public:
     QString m_strDatabasePath;         // full path of the synonym library
     // Accelerator table 276: Ctrl+H, Ctrl+O and Ctrl+S, each raising its command.
     std::vector<QShortcut*> m_hAccel;
-    std::atomic<bool> m_bAbortAutoRewrite{false}; // set by the wait box's Abort
-    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg;       // the wait box of a run
-    CNCheckEx m_chkSelectAll;                     // 1065: check all articles
+    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg; // the wait box of a run
+    CNCheckEx m_chkSelectAll;               // 1065: check all articles
 
     // ---- Start and settings -----------------------------------------------------
     // DoModal runs OnInitDialog (which closes the dialog when the library
@@ -205,18 +193,9 @@ public:
     // reserved format in the article editor. Any thread.
     void HighlightReservedWords(QString list);
     // Refuses while an auto-rewrite runs or without an article; otherwise
-    // starts the run's thread and shows the progress box until the run
-    // closes it.
+    // runs the search with what it works from: its thread, and the progress
+    // box until the run closes it.
     void OnBnClickedSearchPhrase();
-    // The run's steps, on its thread (SearchPhraseThreadProc).
-    void RunSearchPhrase();
-    // The word list of the article editor with each word's lookup, written
-    // to temp.dat; empty when the run is cancelled or the file fails.
-    QString BuildSearchWordList();
-    // The phrase merge on the editor's list: gaps from the editor, every
-    // merged phrase underlined there; waits out a pause before every line.
-    // false when cancelled (temp.dat untouched) or when temp.dat fails.
-    [[nodiscard]] bool MergePhrasesInEditor(QString& list);
     // Waits (serving the UI thread's events) until the last run's thread
     // has ended and joins it.
     void JoinSearchPhraseThread();
@@ -304,13 +283,14 @@ public:
     void OnCbnSelchangeFontSize();
 
     // ---- Magic rewrite ---------------------------------------------------------------
+    // The Magic Rewrite button: waits out no other run but refuses quietly
+    // while one still works, then runs the magic rewrite until it ends.
     void OnBnClickedMagicRewrite();
+    // The window's timer events (Qt's id): the magic rewrite's stage timers
+    // tick here and go to the run.
     void OnTimer(int timerId);
-    // The stage timers by their ids, the page address of the current run and
-    // the translation service a run starts when the settings name none.
-    WindowTimers m_magicTimers{this};
-    QString m_strMagicPage;
-    LocalTranslationService m_translationService;
+    // The run, for what it tells about itself.
+    const MagicRewriteRun& MagicRewrite() const { return m_magicRewrite; }
 
     // ---- Help and update ---------------------------------------------------------------
     void OnHomepage();
@@ -353,51 +333,20 @@ public:
     // instead, so that a DbError ends a run at its top.
     QString QuerySynonyms(QString word, QString filter);
     // A message box (MessageBox_2) with the provider's text; any thread.
-    void ReportDatabaseError(const DbError& error);
+    void ReportDatabaseError(const DbError& error) override;
 
     // ---- Word list, statistics, synonym fill and spin text --------------------
-    // The auto-rewrite run's steps on the working files temp.dat and
-    // replacedtemp.dat in the working directory (UTF-16LE without mark, read
-    // and written whole; temp.dat scrambled while m_bScrambleData is set).
-    //
-    // Failure contract, for the run that calls them on its thread:
-    // - A working file that cannot be read or written is reported in a
-    //   message box naming the file; the step then ends with nullopt or
-    //   false and leaves the file as it was (a write replaces the file only
-    //   when complete).
-    // - An abort (m_bAbortAutoRewrite, polled before every word, line or
-    //   entry) also ends the step with nullopt or false, without writing
-    //   temp.dat. The run tells the two apart by the flag.
-    // - Library failures are not caught: DbError passes out of these methods
-    //   to the run's top. Without a library (none opened or set) they throw
-    //   DbError as well.
-
-    // Writes the word list of text to temp.dat and returns it unscrambled.
-    // nullopt on abort (temp.dat untouched, ENM_SELCHANGE given back to the
-    // article editor) or on a write failure.
+    // The runs' steps (RewriteSteps, whose header gives their contract) with
+    // the window's settings as they stand: the ignore words, the rate of
+    // combo box 1075, the scrambling, the markers and the library. The
+    // abort they poll is the Auto-rewrite run's. Any thread.
     [[nodiscard]] std::optional<QString> BuildWordList(const QString& text);
-    // The WordStatistics of temp.dat, empty for an empty file; nullopt when
-    // temp.dat cannot be read.
     [[nodiscard]] std::optional<QString> ComputeWordStatistics();
-    // Adds one entry "word(12.5%)" per word to the statistics combo box; the
-    // caller empties it first.
     void FillStatistics(const QString& statistics);
-    // Adds n to the counter of the "Replaced:" label and rewrites its rate;
-    // a label without a count stays as it is.
     void UpdateReplacedCount(int n);
-    // Joins the list's runs of words that the library holds as one entry
-    // and writes the list to temp.dat (an empty list is left alone: true).
-    // false on abort (the list may hold merged entries, temp.dat keeps what
-    // it held) or on a write failure.
     [[nodiscard]] bool MergePhrases(const QString& article, QString& list);
-    // Fills temp.dat's entries with their synonyms at the rate of combo box
-    // 1075, in the word's form and case. false on abort or a file failure;
-    // temp.dat is then as before.
+    // The base-form places are those of m_strArticle.
     [[nodiscard]] bool FillSynonyms();
-    // Turns text into spin text from temp.dat, writes replacedtemp.dat and
-    // updates the "Replaced:" label. On abort text keeps the groups written
-    // so far, replacedtemp.dat their lines, and the result is false. false
-    // also when a working file fails; text and replacedtemp.dat then stay.
     [[nodiscard]] bool BuildSpinText(QString& text);
     // The word that a piece of the article replaced, from replacedtemp.dat
     // (created empty when missing). For the UI thread; a file that cannot
@@ -408,12 +357,12 @@ public:
     SpinMarkers spinMarkers() const { return {m_chGroupBegin, m_chGroupSep, m_chGroupEnd}; }
 
     // The Auto-rewrite button: refuses while a run is under way, without an
-    // article or without an amount; otherwise starts the run's thread and
-    // shows the wait box until the run or Abort closes it.
+    // article or without an amount; otherwise starts the run with what it
+    // works from and shows the wait box until the run or Abort closes it.
     void OnBnClickedAutoRewrite();
-    // The steps of a run, on its thread; the ending leaves the flags, the
-    // working files and the editors as the endings say.
-    void RunAutoRewrite();
+    // The run, for what it tells about itself (and for a test's Abort).
+    const AutoRewriteRun& AutoRewrite() const { return m_autoRewrite; }
+    AutoRewriteRun& AutoRewrite() { return m_autoRewrite; }
     // Waits (serving the UI thread's events) until the last run's thread has
     // ended and joins it: the thread works the controls through the UI
     // thread up to its last step.
@@ -450,72 +399,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The magic rewrite's steps (SynpadDlgMagicRewrite.cpp).
-    bool PrepareTranslationService(QString* page);
-    void ReportServiceFailure(const QString& text);
-    void CreateTranslationPages();
-    void NavigateAwaiting(CTraslateDlg& page, const QString& address);
-    bool EndMagicStage(int stageTimer);
-    bool ReadMagicResult(CTraslateDlg& page);
-    void TakeMagicResult();
-    void MagicStage1();
-    void MagicStage2();
-    void MagicStage3();
-    void MagicStage4();
-    void MagicStage5();
-    void MagicStage6();
-    void CancelMagicRewrite();
-    void TimeOutMagicRewrite(const QString& message);
-    void EndMagicRun();
-    void RestoreOriginalArticle();
+    // Its stage timers are set on the window.
+    MagicRewriteRun m_magicRewrite{*this, *this};
 
-    // How a run's thread ends.
-    enum class RunEnding {
-        Finished, // the normal ending follows
-        Aborted,  // the abort ending follows
-        Failed,   // reported; the abort ending follows
-        Ended,    // an "Error" ending has run
-    };
-
-    RunEnding RunAutoRewriteSteps();
-    // Word list, statistics, phrases, synonyms and spin text into m_strArticle.
-    RunEnding BuildRunSpinText();
-    RunEnding GenerateArticles(const QString& spinText, int wordTotal);
-    // A replaced word's format over the default one (the replaced colour),
-    // and a replaced phrase's (underlined too).
-    std::pair<CHARFORMATW, CHARFORMATW> ReplacedFormats() const;
-    // The formats of a generated article's plain text, replaced words and
-    // phrases as the scratch editor writes them.
-    ArticleRtfWriter::Formats GeneratedArticleFormats();
+    // The settings the runs' steps take from the window, and the steps.
+    RunSettings CurrentRunSettings();
+    RewriteSteps Steps();
     void ApplyReplacedColours(const QString& markedText);
-    void FinishRun();
-    void FinishAbortedRun(bool duringGeneration);
-    void FinishRunWithError(bool malformed);
-    // A failure the run cannot go on from: reported once, then the run ends
-    // as an abort does.
-    RunEnding FailRun(const QString& message);
-    void ReportRunFailure(const QString& message);
-    bool TruncateWorkingFiles(QString* error);
-    void ShowSelectAllIfLong();
 
-    // The search-phrase run: its thread, and whether the starter's progress
-    // box has not shown yet (0), is shown (1) or has ended (2).
-    OwnedWorker m_searchPhraseThread;
-    std::atomic<int> m_nSearchBoxState{0};
-    bool SearchCancelled() const;
-    // The search run's check points: waits while the box is paused.
-    bool SearchWaitThenCancelled(bool readCancelWhilePaused);
-    void FinishSearchPhrase(std::uint32_t savedMask, bool completed);
-    void CloseSearchProgressBox();
+    SearchPhraseRun m_searchPhrase{*this};
     void PlacePicker(int start);
 
 public:
     void FocusArticle();
 
 private:
-    OwnedWorker m_autoRewriteThread;
-    bool m_bGenerationStarted = false; // the run's thread reached the article loop
-    bool m_bWriteBackFailed = false;   // reported for the shown article already
+    AutoRewriteRun m_autoRewrite{*this};
+    bool m_bWriteBackFailed = false; // reported for the shown article already
     // The row whose missing file was reported: the list reports one
     // selection as several changes (focus, selection), the user hears once.
     int m_nMissingArticleRow = -1;
@@ -532,8 +432,6 @@ private:
     void ApplyMenuBarTexts(const QString& text);
     void ApplyMainDialogTexts(const QString& section);
     void ApplyTooltips(const QString& section);
-    // Every occurrence of one reserved item, between non-word characters.
-    void HighlightReservedItem(const QString& item);
 
     // One entry of the message map for a command id.
     struct CommandEntry
@@ -560,6 +458,24 @@ private:
 
     // Message boxes and dialogs give the keyboard back to the control that had it.
     DialogFocusReturn m_focusReturn;
+
+    // ---- The window as the runs see it (RunWindow) ------------------------------------
+    CMyRichEditCtrl& ArticleEditor() override { return m_editArticle; }
+    CMyRichEditCtrl& ScratchEditor() override { return m_editSource; }
+    CReportListCtrl& ArticleList() override { return m_listArticles; }
+    CNCheckEx& SelectAllCheck() override { return m_chkSelectAll; }
+    CNButtonEx& SaveAllButton() override { return m_btnSaveAll; }
+    CComboBoxCtrl& StatisticsBox() override { return m_cmbStatistics; }
+    CNStaticEx& WordAmountLabel() override { return m_stcWordAmount; }
+    CNStaticEx& ReplacedLabel() override { return m_stcReplaced; }
+    CProgressNewDlg& ProgressBox() override { return m_dlgProgress; }
+    CAutoRewriteMsgDlg& WaitBox() override { return m_dlgAutoRewriteMsg; }
+    CTraslateDlg& TranslationPage(int page) override { return page == 1 ? m_dlgTranslate1 : m_dlgTranslate2; }
+    void HidePicker() override;
+    void CapitalizeSynonyms(QString& text) override { m_dlgReplace.CapitalizeSynonyms(text); }
+    SynonymStore* Library() override { return m_pStore; }
+    QWidget* MessageOwner() override { return this; }
+    void SetWordTotal(int words) override;
 };
 
 // The article list's sort: the list, the clicked column and the texts of that
@@ -579,8 +495,3 @@ extern bool g_bSortAscending;
 // Draws a bitmap resource into the target rectangle of a paint context, its
 // magenta pixels leaving what is painted there.
 void PaintTransparentBitmap(const QRect& target, QPainter& dc, int bitmapId);
-
-// The run's thread routine; returns 0.
-unsigned long AutoRewriteThreadProc(CSynpadDlg* dialog);
-// The search-phrase run's thread routine; returns 0.
-unsigned long SearchPhraseThreadProc(CSynpadDlg* dialog);

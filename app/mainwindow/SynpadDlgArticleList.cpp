@@ -28,7 +28,7 @@ QString UpToFirstColon(const QString& text)
 
 void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::uint32_t /*oldState*/)
 {
-    if (!m_bListReady || m_bGenerating)
+    if (!m_autoRewrite.IsListReady() || m_autoRewrite.IsGenerating())
         return;
     m_stcWordAmount.ShowWindow(SW_HIDE);
     if (row < 0)
@@ -36,7 +36,7 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::
     // Another row chosen: a missing file may be reported again.
     if (row != m_nMissingArticleRow && (newState & LVIS_SELECTED))
         m_nMissingArticleRow = -1;
-    m_bGenerated = false; // loading is no edit
+    m_autoRewrite.SetGenerated(false); // loading is no edit
     m_bWriteBackFailed = false;
     const QString name = m_listArticles.GetItemText(row, 0);
     m_stcOperatingArticle.SetText(name + QStringLiteral(".rtf"));
@@ -59,12 +59,12 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::
     }
     m_stcWordAmount.ShowWindow(SW_HIDE);
     m_stcReplaced.ShowWindow(SW_SHOW);
-    m_bGenerated = true;
+    m_autoRewrite.SetGenerated(true);
 }
 
 void CSynpadDlg::OnEnChangeArticle()
 {
-    if (!m_bGenerated)
+    if (!m_autoRewrite.HasGenerated())
         return;
     const QString path = QLatin1String(kArticleFolder) + u'/' + m_stcOperatingArticle.GetWindowText();
     if (!QFileInfo::exists(path))
@@ -179,7 +179,7 @@ int CompareArticleItems(quintptr a, quintptr b, const ArticleSortInfo* info)
 
 void CSynpadDlg::OnLvnColumnclickArticles(int column)
 {
-    m_bListReady = false;
+    m_autoRewrite.SetListReady(false);
     g_bSortAscending = !g_bSortAscending;
     ArticleSortInfo info;
     info.pList = &m_listArticles;
@@ -190,7 +190,7 @@ void CSynpadDlg::OnLvnColumnclickArticles(int column)
         info.texts.append(m_listArticles.GetItemText(row, column));
     }
     m_listArticles.SortItems([&info](quintptr a, quintptr b) { return CompareArticleItems(a, b, &info); });
-    m_bListReady = true;
+    m_autoRewrite.SetListReady(true);
 }
 
 void CSynpadDlg::OnNMClickArticles(int row, bool onCheckBox)
@@ -203,19 +203,21 @@ void CSynpadDlg::OnNMClickArticles(int row, bool onCheckBox)
         m_listArticles.EnsureVisible(row);
         return;
     }
-    m_bListReady = false;
+    m_autoRewrite.SetListReady(false);
     m_listArticles.SetCheck(row, !m_listArticles.GetCheck(row));
-    m_bListReady = true;
+    m_autoRewrite.SetListReady(true);
 }
 
 void CSynpadDlg::OnBnClickedSelectAll()
 {
-    const bool listReady = m_bListReady.exchange(false);
-    const bool generated = m_bGenerated.exchange(false);
+    const bool listReady = m_autoRewrite.IsListReady();
+    const bool generated = m_autoRewrite.HasGenerated();
+    m_autoRewrite.SetListReady(false);
+    m_autoRewrite.SetGenerated(false);
     const bool check = m_chkSelectAll.GetCheck() != 0;
     const int count = m_listArticles.GetItemCount();
     for (int row = 0; row < count; ++row)
         m_listArticles.SetCheck(row, check);
-    m_bListReady = listReady;
-    m_bGenerated = generated;
+    m_autoRewrite.SetListReady(listReady);
+    m_autoRewrite.SetGenerated(generated);
 }

@@ -157,9 +157,11 @@ void ResetWorkspace(CSynpadDlg& dialog)
 // the opened text into the article file that was shown.
 void OpenArticleFile(CSynpadDlg& dialog, const QString& path)
 {
-    const bool generated = dialog.m_bGenerated.exchange(false);
+    AutoRewriteRun& run = dialog.AutoRewrite();
+    const bool generated = run.HasGenerated();
+    run.SetGenerated(false);
     if (!LoadArticleFile(dialog, path)) {
-        dialog.m_bGenerated = generated;
+        run.SetGenerated(generated);
         return;
     }
     ResetWorkspace(dialog);
@@ -197,7 +199,7 @@ void CSynpadDlg::OnFileNew()
 {
     if (RunIsUnderWay())
         return;
-    m_bGenerated = false; // the emptied editor is no edit of a generated article
+    m_autoRewrite.SetGenerated(false); // the emptied editor is no edit of a generated article
     m_editArticle.SetSel(0, -1);
     m_editArticle.Clear();
     ResetWorkspace(*this);

@@ -160,7 +160,7 @@ TEST_F(ArticleList, SelectAllChecksEveryRowWithoutReloading)
         EXPECT_TRUE(ui().listArticles().GetCheck(row)) << row;
     EXPECT_EQ(ui().editArticle().GetWindowText(), shown);
     EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("1.rtf"));
-    EXPECT_TRUE(dialog->m_bGenerated.load());
+    EXPECT_TRUE(dialog->AutoRewrite().HasGenerated());
     ui().chkSelectAll().click();
     for (int row = 0; row < 7; ++row)
         EXPECT_FALSE(ui().listArticles().GetCheck(row)) << row;

@@ -85,20 +85,20 @@ TEST_F(AutoRewrite, NormalRunListsRatesWritesFilesAndShowsArticleOne)
     EXPECT_EQ(ui().stcOperatingArticle().GetWindowText(), QStringLiteral("1.rtf"));
     EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:") + column(1)[1]);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bGenerated.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
-    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->AutoRewrite().HasGenerated());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
+    EXPECT_FALSE(dialog->AutoRewrite().IsGenerating());
     EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
     EXPECT_TRUE(ui().btnSaveAll().m_bEnabled.load());
     EXPECT_TRUE(ui().chkSelectAll().isHidden());
-    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("4"));
+    EXPECT_EQ(dialog->AutoRewrite().ArticleAmount(), QStringLiteral("4"));
 }
 
 TEST_F(AutoRewrite, OneGroupOfThreeGivesEachAlternativeOnce)
 {
     run(QStringLiteral("A big dog."), QStringLiteral("10"));
     ASSERT_EQ(ui().listArticles().GetItemCount(), 4);
-    EXPECT_EQ(dialog->m_nArticleCount, 3);
+    EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), 3);
     const QSet<QString> texts{articleText(QStringLiteral("1")), articleText(QStringLiteral("2")),
                               articleText(QStringLiteral("3"))};
     EXPECT_EQ(
@@ -124,8 +124,8 @@ TEST_F(AutoRewrite, ArticleWithoutWordsEndsWithTheErrorBox)
     EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
     EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
-    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
+    EXPECT_FALSE(dialog->AutoRewrite().IsGenerating());
 
     // The next run starts normally.
     boxes.clear();
@@ -149,9 +149,9 @@ TEST_F(AutoRewrite, AbortDuringTheSynonymFillLeavesNoRowsAndEmptyWorkingFiles)
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
     EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
-    EXPECT_FALSE(dialog->m_bGenerating.load());
-    EXPECT_FALSE(dialog->m_bGenerated.load());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
+    EXPECT_FALSE(dialog->AutoRewrite().IsGenerating());
+    EXPECT_FALSE(dialog->AutoRewrite().HasGenerated());
     EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
 
     store.onRowsEqual = nullptr;
@@ -176,8 +176,8 @@ TEST_F(AutoRewrite, AbortDuringGenerationKeepsTheAcceptedArticles)
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
     EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bGenerated.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_TRUE(dialog->AutoRewrite().HasGenerated());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
 
     // Each accepted article opens from its file.
     ui().listArticles().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
@@ -194,8 +194,8 @@ TEST_F(AutoRewrite, LibraryFailureIsReportedOnceAndEndsTheRunCleanly)
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("disk I/O error")));
     EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
-    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
+    EXPECT_FALSE(dialog->AutoRewrite().IsGenerating());
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
     EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
 }
@@ -209,7 +209,7 @@ TEST_F(AutoRewrite, UnwritableArticleFolderIsReportedOnceAndEndsTheRunCleanly)
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Auto-rewrite stopped:")));
     EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
     EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
 }
 
@@ -299,7 +299,7 @@ TEST_F(AutoRewrite, HugeAmountStaysOpenToAbort)
             ui().dlgAutoRewriteMsg().abortButton()->click();
     });
     run(article, QStringLiteral("100000"));
-    EXPECT_EQ(dialog->m_nArticleCount, 100000);
+    EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), 100000);
     EXPECT_EQ(ui().listArticles().GetItemCount(), 4);
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
@@ -310,7 +310,7 @@ TEST_F(AutoRewrite, AmountThatIsNoNumberGeneratesNothing)
     run(kArticle, QStringLiteral("many"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
     EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
-    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("0"));
+    EXPECT_EQ(dialog->AutoRewrite().ArticleAmount(), QStringLiteral("0"));
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
 }
 
@@ -322,8 +322,8 @@ TEST_F(AutoRewrite, GroupBeginInTheArticleEndsWithTheErrorBox)
     EXPECT_EQ(column(0), QStringList{QStringLiteral("original article")});
     EXPECT_FALSE(ui().dlgAutoRewriteMsg().isVisible());
     EXPECT_FALSE(g_bAutoRewriteBusy.load());
-    EXPECT_TRUE(dialog->m_bListReady.load());
-    EXPECT_FALSE(dialog->m_bGenerating.load());
+    EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
+    EXPECT_FALSE(dialog->AutoRewrite().IsGenerating());
     EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
     // The working files keep the run's state.
     EXPECT_GT(fileSize(QStringLiteral("replacedtemp.dat")), 0);

@@ -47,7 +47,7 @@ protected:
     QSet<QString> articleTexts() const
     {
         QSet<QString> texts;
-        for (int n = 1; n <= dialog->m_nArticleCount; ++n)
+        for (int n = 1; n <= dialog->AutoRewrite().ArticleCount(); ++n)
             texts.insert(articleText(QString::number(n)));
         return texts;
     }
@@ -69,7 +69,7 @@ TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
     // Every combination: two groups of met, fulfilled and satisfied.
     run(article, QStringLiteral("20"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
-    EXPECT_EQ(dialog->m_nArticleCount, 9);
+    EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), 9);
     QSet<QString> expected;
     for (const char* first : {"met", "fulfilled", "satisfied"}) {
         for (const char* second : {"met", "fulfilled", "satisfied"})
@@ -82,7 +82,7 @@ TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
     for (const int amount : {4, 8}) {
         boxes.clear();
         run(article, QString::number(amount));
-        EXPECT_EQ(dialog->m_nArticleCount, amount);
+        EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), amount);
         EXPECT_EQ(articleTexts().size(), amount);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(AutoRewriteWordForms, PhrasesThatDifferInTheirClosingArticleGiveArticlesT
     // reads as it stands: each group offers two texts, not three.
     run(QStringLiteral("It was quite a sight. It was quite an event."), QStringLiteral("100"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
-    EXPECT_EQ(dialog->m_nArticleCount, 4);
+    EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), 4);
     QSet<QString> expected;
     for (const char* first : {"quite", "rather"}) {
         for (const char* second : {"quite", "rather"})

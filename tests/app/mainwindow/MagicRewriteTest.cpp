@@ -191,7 +191,7 @@ protected:
         press(article, [&] {
             if (!killed && ui().dlgProgress().LitCells() >= 2) {
                 killed = true;
-                ::kill(pid_t(dialog->m_translationService.ProcessId()), SIGKILL);
+                ::kill(pid_t(dialog->MagicRewrite().OwnService().ProcessId()), SIGKILL);
             }
         });
         return killed;
@@ -231,9 +231,9 @@ TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
         const QString result = ui().editArticle().GetWindowText();
         EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
         EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10})) << c.length;
-        EXPECT_EQ(dialog->m_strLang1, QStringLiteral("es"));
-        EXPECT_EQ(dialog->m_strLang2, QString::fromLatin1(c.lang2));
-        EXPECT_EQ(dialog->m_strLang3, QString::fromLatin1(c.lang3));
+        EXPECT_EQ(dialog->MagicRewrite().RunTexts().lang1, QStringLiteral("es"));
+        EXPECT_EQ(dialog->MagicRewrite().RunTexts().lang2, QString::fromLatin1(c.lang2));
+        EXPECT_EQ(dialog->MagicRewrite().RunTexts().lang3, QString::fromLatin1(c.lang3));
         EXPECT_NE(result, article);
         EXPECT_GT(CountWords(result, english), 3 * CountWords(result, others)) << result.toStdString();
         EXPECT_FALSE(result.contains(QStringLiteral("<<")) || result.contains(QStringLiteral(">>")))
@@ -241,8 +241,8 @@ TEST_F(MagicRewrite, RewritesThroughTheRealServiceByLength)
         EXPECT_GT(result.size(), c.length / 2);
         EXPECT_EQ(ui().editSource().GetWindowText(), article);
         // The run has ended: its service stopped, its pages gone.
-        EXPECT_FALSE(dialog->m_bMagicRunning);
-        EXPECT_FALSE(dialog->m_translationService.IsRunning());
+        EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
+        EXPECT_FALSE(dialog->MagicRewrite().OwnService().IsRunning());
         EXPECT_TRUE(pagesDestroyed());
         EXPECT_FALSE(ui().dlgProgress().HasWindow());
     }
@@ -262,7 +262,7 @@ TEST_F(MagicRewrite, APageThatNeverCompletesTimesOutAndRestores)
     EXPECT_EQ(boxes[0].text, languageText(15));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
-    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
 }
 
@@ -285,7 +285,7 @@ TEST_F(MagicRewrite, CancelRestoresAfterAPauseWithoutAMessage)
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_EQ(ui().dlgProgress().m_bCancel, 0);
-    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
 }
 
@@ -297,7 +297,7 @@ TEST_F(MagicRewrite, TheRunsOwnServiceDyingEndsItWithTheArticleBack)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("apertium-apy"))) << boxes[0].text.toStdString();
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
-    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
 }
 
@@ -324,8 +324,8 @@ TEST_F(MagicRewrite, AfterTheOwnServiceDiedAConfiguredServiceStillWorks)
     EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10}));
     EXPECT_EQ(ui().editArticle().GetWindowText(), second) << "the fake service gives the text back";
     EXPECT_FALSE(service.requests.isEmpty());
-    EXPECT_FALSE(dialog->m_translationService.IsRunning()) << "the own service was not needed";
-    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_FALSE(dialog->MagicRewrite().OwnService().IsRunning()) << "the own service was not needed";
+    EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
 }
 
@@ -349,7 +349,7 @@ TEST_F(MagicRewrite, AMissingPairIsNamedAndTheArticleRestored)
                   "The translation service has no language pair for en \u2192 ca. The original article is restored."));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
-    EXPECT_FALSE(dialog->m_bMagicRunning);
+    EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
     EXPECT_FALSE(ui().dlgProgress().HasWindow());
 }
@@ -361,6 +361,8 @@ TEST_F(MagicRewrite, Refusals)
     const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
     closed.close();
     FakeTranslationService service({QStringLiteral("eng|spa")});
+    // A run under way waits on this page until the case cancels it.
+    HangingPageServer hanging;
     const struct
     {
         const char* name;
@@ -372,7 +374,12 @@ TEST_F(MagicRewrite, Refusals)
     } cases[] = {
         {"no article", {}, QString(), false, false, 12},
         {"auto-rewrite under way", {}, QStringLiteral("Text."), false, true, 16},
-        {"magic rewrite under way", {}, QStringLiteral("Text."), true, false, 14},
+        {"magic rewrite under way",
+         {QStringLiteral("Translation Page=") + hanging.page()},
+         QStringLiteral("Text."),
+         true,
+         false,
+         14},
         {"probe unanswered",
          {QStringLiteral("Translation Service=") + service.address(),
           QStringLiteral("Connection Probe=") + unreachable},
@@ -391,16 +398,29 @@ TEST_F(MagicRewrite, Refusals)
         start(c.settings);
         boxes.clear();
         ui().stcWordAmount().ShowWindow(SW_SHOW);
-        dialog->m_bMagicRunning = c.running;
         g_bAutoRewriteBusy = c.autoRewriting;
-        press(c.article);
+        // A run under way: the button pressed again while its box is up,
+        // then the run cancelled (which restores the article, without a box).
+        bool pressedAgain = false;
+        bool runningAfterRefusal = false;
+        const auto pressAgain = [&] {
+            if (pressedAgain)
+                return;
+            pressedAgain = true;
+            ui().stcWordAmount().ShowWindow(SW_SHOW);
+            dialog->OnBnClickedMagicRewrite();
+            runningAfterRefusal = dialog->MagicRewrite().IsRunning();
+            ui().dlgProgress().cancelButton()->click();
+        };
+        press(c.article, c.running ? std::function<void()>(pressAgain) : std::function<void()>());
+        EXPECT_EQ(pressedAgain, c.running) << c.name;
         ASSERT_EQ(boxes.size(), 1) << c.name;
         EXPECT_EQ(boxes[0].text, languageText(c.message)) << c.name;
         EXPECT_EQ(ui().editArticle().GetWindowText(), c.article) << c.name;
         EXPECT_TRUE(ui().stcWordAmount().isHidden()) << c.name;
-        EXPECT_EQ(dialog->m_bMagicRunning, c.running) << c.name;
+        EXPECT_EQ(c.running ? runningAfterRefusal : dialog->MagicRewrite().IsRunning(), c.running) << c.name;
         EXPECT_TRUE(pagesDestroyed()) << c.name; // the pages are not touched
-        EXPECT_FALSE(dialog->m_translationService.IsRunning()) << c.name;
+        EXPECT_FALSE(dialog->MagicRewrite().OwnService().IsRunning()) << c.name;
         g_bAutoRewriteBusy = false;
     }
 }

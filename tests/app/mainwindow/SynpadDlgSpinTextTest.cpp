@@ -130,18 +130,18 @@ void RunOffTheUiThread(const std::function<void()>& work, const std::function<vo
     qApp->removeEventFilter(&watcher);
 }
 
-// A library that sets the run's abort flag at its n-th word-row query, as
+// A library that aborts the run at its n-th word-row query, as
 // the wait box's Abort button does while a step works.
 class AbortingStore : public FakeSynonymStore
 {
 public:
-    std::atomic<bool>* abortFlag = nullptr;
+    AutoRewriteRun* run = nullptr;
     int abortAtQuery = 0;
 
     QList<WordRow> rowsEqual(const QString& table, const QString& word) override
     {
         if (++m_queries == abortAtQuery)
-            abortFlag->store(true);
+            run->Abort();
         return FakeSynonymStore::rowsEqual(table, word);
     }
 
@@ -166,7 +166,7 @@ protected:
         addWord(QStringLiteral("be able to"), QStringLiteral("verb"), QStringLiteral("can"));
         addWord(QStringLiteral("able"), QStringLiteral("adjective"), QStringLiteral("capable"));
         addWord(QStringLiteral("go"), QStringLiteral("verb"), QStringLiteral("leave,depart"));
-        store.abortFlag = &dialog.m_bAbortAutoRewrite;
+        store.run = &dialog.AutoRewrite();
         dialog.setSynonymStore(&store);
         dialog.m_bScrambleData = false;
         for (const char* rate : {"Topmost", "Very High", "High", "General", "Low", "Very Low"})
@@ -190,7 +190,7 @@ protected:
     {
         dialog.m_bScrambleData = true;
         store = AbortingStore();
-        store.abortFlag = &dialog.m_bAbortAutoRewrite;
+        store.run = &dialog.AutoRewrite();
         for (const auto& row : rows)
             store.addWord(row[0], row[1], ScrambleText(row[2]));
     }
@@ -449,7 +449,7 @@ TEST_F(SpinTextSteps, AbortBeforeAStepLeavesItsFileAndText)
     const QByteArray filled = folder.readBytes(kTempDat);
     ui().editArticle().SetEventMask(ENM_CHANGE);
 
-    dialog.m_bAbortAutoRewrite = true;
+    dialog.AutoRewrite().Abort();
     EXPECT_EQ(dialog.BuildWordList(QStringLiteral("Hi there")), std::nullopt);
     EXPECT_EQ(ui().editArticle().GetEventMask(), ENM_CHANGE | ENM_SELCHANGE);
     EXPECT_FALSE(dialog.MergePhrases(article, list));
