@@ -154,7 +154,7 @@ void CSynpadDlg::ShowArticleAfterDeletion()
         m_listArticles.EnsureVisible(row);
         return;
     }
-    m_bGenerated = false;
+    m_autoRewrite.SetGenerated(false);
     const std::uint32_t mask = m_editArticle.GetEventMask();
     m_editArticle.SetEventMask(mask & ~ENM_SELCHANGE);
     m_editArticle.SetWindowText(QString());
