@@ -115,6 +115,13 @@ inline constexpr ProgramMessage MissingPair{
     "MessageBox_Missing_Pair",
     u"The translation service has no language pair for %s. The original article is restored."};
 
+// The synonym library's key file (the fill of the connection failure).
+inline constexpr ProgramMessage KeyFileMissing{"MessageBox_Key_File_Missing", u"The library's key file %s is missing."};
+inline constexpr ProgramMessage KeyFileNotRead{"MessageBox_Key_File_Not_Read",
+                                               u"The library's key file %s cannot be read: %s"};
+inline constexpr ProgramMessage KeyFileWrong{"MessageBox_Key_File_Wrong",
+                                             u"The key in %s does not open the library %s (%s)."};
+
 } // namespace Message
 
 // Every message above, in the order of the language files.

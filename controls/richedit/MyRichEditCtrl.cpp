@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -166,6 +167,7 @@ CMyRichEditCtrl::CMyRichEditCtrl(QWidget* parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(this, &QTextEdit::selectionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CMyRichEditCtrl::onContentsChanged);
+    connect(document(), &QTextDocument::contentsChange, this, &CMyRichEditCtrl::onContentsChange);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
         if (m_eventMask & ENM_SCROLL)
             emit vScroll();
@@ -422,9 +424,10 @@ bool CMyRichEditCtrl::SetSelectionCharFormat(const CHARFORMATW& format)
         Quiet quiet(*this);
         const QTextCharFormat merge = toTextFormat(format, automaticColour());
         QTextCursor cursor = textCursor();
-        if (cursor.hasSelection())
+        if (cursor.hasSelection()) {
+            const QScopedValueRollback merging(m_bMergingFormat, true);
             cursor.mergeCharFormat(merge);
-        else
+        } else
             mergeCurrentCharFormat(merge);
         return true;
     });
@@ -526,6 +529,34 @@ void CMyRichEditCtrl::onContentsChanged()
         emit change();
 }
 
+void CMyRichEditCtrl::SetRedraw(bool redraw)
+{
+    UiThread::call([this, redraw] {
+        if (redraw == !m_bRedrawOff)
+            return;
+        m_bRedrawOff = !redraw;
+        // A document without a page size is not laid out (the editor sets
+        // the page size again when it is resized).
+        constexpr QSizeF kNoLayout(0, 0);
+        if (m_bRedrawOff) {
+            setUpdatesEnabled(false);
+            m_redrawPageSize = document()->pageSize();
+            document()->setPageSize(kNoLayout);
+            return;
+        }
+        if (document()->pageSize() == kNoLayout)
+            document()->setPageSize(m_redrawPageSize);
+        setUpdatesEnabled(true);
+        ensureCursorVisible();
+    });
+}
+
+void CMyRichEditCtrl::onContentsChange()
+{
+    if (!m_bMergingFormat)
+        m_bSearchedTextValid = false;
+}
+
 void CMyRichEditCtrl::SetReadOnly(bool readOnly)
 {
     UiThread::call([this, readOnly] {
@@ -541,7 +572,7 @@ long CMyRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEXW& ft) const
 {
     const QString needle = AnsiRoundTrip(ft.lpstrText);
     const CHARRANGE found = UiThread::call([this, flags, &ft, &needle] {
-        const QString text = withRichEditBreaks(document()->toRawText());
+        const QString& text = searchedText();
         const long length = textLength();
         const auto clampPos = [length](long p) { return (p < 0 || p > length) ? length : p; };
         const Qt::CaseSensitivity cs = flags & FR_MATCHCASE ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -580,6 +611,15 @@ long CMyRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEXW& ft) const
     });
     ft.chrgText = found;
     return found.cpMin;
+}
+
+const QString& CMyRichEditCtrl::searchedText() const
+{
+    if (!m_bSearchedTextValid) {
+        m_searchedText = withRichEditBreaks(document()->toRawText());
+        m_bSearchedTextValid = true;
+    }
+    return m_searchedText;
 }
 
 // ---- Clipboard and undo ---------------------------------------------------

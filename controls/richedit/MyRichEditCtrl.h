@@ -86,6 +86,12 @@ public:
     bool SelChangeFromEdit() const { return m_bSelChangeFromEdit; }
     // Read-only stops the user's edits; the methods here still edit.
     void SetReadOnly(bool readOnly = true);
+    // Off: the editor neither paints nor lays its text out until it is
+    // switched on again, which lays it out once and shows the caret. A run
+    // that selects and formats word after word switches it off: laid out,
+    // every format change moves all the lines after it, and a shown editor
+    // paints after every change.
+    void SetRedraw(bool redraw);
 
     // Finds ft.lpstrText in ft.chrg (cpMax -1: the end). The text goes
     // through the ANSI code page as in the ANSI editor. FR_DOWN searches
@@ -146,6 +152,11 @@ private:
     void updateSelectionHighlight();
     void onSelectionMaybeChanged();
     void onContentsChanged();
+    // The text as FindText searches it (paragraph ends as CR), kept from one
+    // search to the next while no character changes: the reserved-word
+    // highlighting searches again after every match it colours.
+    const QString& searchedText() const;
+    void onContentsChange();
     bool acceptsDroppedFiles(const QMimeData* data) const;
     // A drag of files is the owner's: the event mask says whether it may
     // drop; false when the drag carries no files.
@@ -159,4 +170,9 @@ private:
     bool m_bChangedWhileQuiet = false;
     bool m_bUserEditWhileQuiet = false;
     bool m_bSelChangeFromEdit = false;
+    mutable QString m_searchedText;
+    mutable bool m_bSearchedTextValid = false;
+    bool m_bMergingFormat = false; // a format merge changes no character
+    bool m_bRedrawOff = false;
+    QSizeF m_redrawPageSize; // the page size to lay the text out in again
 };
