@@ -468,6 +468,7 @@ private:
     CComboBoxCtrl& StatisticsBox() override { return m_cmbStatistics; }
     CNStaticEx& WordAmountLabel() override { return m_stcWordAmount; }
     CNStaticEx& ReplacedLabel() override { return m_stcReplaced; }
+    CNStaticEx& OperatingArticleLabel() override { return m_stcOperatingArticle; }
     CProgressNewDlg& ProgressBox() override { return m_dlgProgress; }
     CAutoRewriteMsgDlg& WaitBox() override { return m_dlgAutoRewriteMsg; }
     CTraslateDlg& TranslationPage(int page) override { return page == 1 ? m_dlgTranslate1 : m_dlgTranslate2; }

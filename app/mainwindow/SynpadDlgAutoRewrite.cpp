@@ -6,10 +6,12 @@
 #include "app/runs/RunSteps.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
+#include "engine/generation/ArticleFiles.h"
 #include "engine/generation/ArticleGeneration.h"
 #include "engine/generation/ReplacedWordColours.h"
 #include "platform/FileIo.h"
 
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -22,6 +24,19 @@ QString ReadReplacementRecord()
     QString record;
     ReadUtf16File(kReplacedTempDatFile, &record);
     return record;
+}
+
+// What the operating-article label says of the editor's article once a run
+// has ended without showing one of its own. A name of an article file (the
+// shown row's, or an opened file named like one) would send edits of that
+// article into "temp", which the run empties and fills again.
+QString ArticleLabelAfterRun(const QString& label, const QString& language)
+{
+    if (!IsRunArticleFileName(label) && !QFileInfo::exists(QLatin1String(kArticleFolder) + u'/' + label))
+        return label;
+    const QString unnamed = GetLanguageValue(SectionText(language, QStringLiteral("[Main Dialog]")),
+                                             QStringLiteral("\r\nOperating Article="));
+    return unnamed.isEmpty() ? QStringLiteral("Operated Article") : unnamed;
 }
 
 } // namespace
@@ -50,6 +65,8 @@ void CSynpadDlg::OnBnClickedAutoRewrite()
     JoinAutoRewriteThread(); // the previous run's thread may still be on its last step
     AutoRewriteRun::Inputs inputs;
     inputs.article = m_strArticle;
+    inputs.articleRtf = m_editArticle.GetRTF();
+    inputs.articleLabel = ArticleLabelAfterRun(m_stcOperatingArticle.GetWindowText(), language);
     inputs.reservedWords = m_strReservedWords;
     inputs.amount = m_strArticleAmount;
     inputs.settings = CurrentRunSettings();

@@ -124,12 +124,12 @@ void AutoRewriteRun::Join()
 void AutoRewriteRun::Work()
 {
     m_bGenerationStarted = false;
+    m_reportFailure = nullptr;
     RunEnding ending = RunEnding::Aborted;
     try {
         ending = RunSteps();
     } catch (const DbError& error) {
-        m_window.WaitBox().CloseFromRun();
-        m_window.ReportDatabaseError(error);
+        m_reportFailure = [this, error] { m_window.ReportDatabaseError(error); };
         ending = RunEnding::Failed;
     } catch (const std::exception& error) {
         ending = FailRun(QString::fromLocal8Bit(error.what()));
@@ -139,14 +139,16 @@ void AutoRewriteRun::Work()
         FinishRun();
         break;
     case RunEnding::Aborted:
-        FinishAbortedRun(m_bGenerationStarted);
+        FinishAbortedRun();
         break;
     case RunEnding::Failed:
-        // Reported already; the box has no run left to wait for.
-        m_window.WaitBox().CloseFromRun();
-        FinishAbortedRun(m_bGenerationStarted);
+        FinishFailedRun();
         break;
-    case RunEnding::Ended:
+    case RunEnding::NoWordTotal:
+        FinishRunWithError(false);
+        break;
+    case RunEnding::Malformed:
+        FinishRunWithError(true);
         break;
     }
 }
@@ -188,9 +190,13 @@ AutoRewriteRun::RunEnding AutoRewriteRun::RunSteps()
     selectAll.ShowWindow(SW_HIDE);
     list.DeleteAllItems();
 
-    // 16-17. The original article is row 0.
+    // 16-17. The original article is row 0. An Abort stops the emptying
+    // at once: no deletion may go on behind the run's end.
+    const bool emptied = DeleteFolderContents(QLatin1String(kArticleFolder), [this] { return Aborted(); });
+    if (Aborted())
+        return RunEnding::Aborted;
     // A folder removed since the start would make every write fail.
-    if (!DeleteFolderContents(QLatin1String(kArticleFolder)))
+    if (!emptied)
         QDir().mkpath(QLatin1String(kArticleFolder));
     QString error;
     if (!RtfFile::writeScratch(OriginalArticlePath(), RtfFile::toFileBytes(scratch.GetRTF()), &error))
@@ -216,10 +222,8 @@ AutoRewriteRun::RunEnding AutoRewriteRun::RunSteps()
 
     // 20. Without a word total there is nothing to rate.
     const std::optional<int> wordTotal = WordTotalFromLabel(m_window.WordAmountLabel().GetWindowText());
-    if (!wordTotal) {
-        FinishRunWithError(false);
-        return RunEnding::Ended;
-    }
+    if (!wordTotal)
+        return RunEnding::NoWordTotal;
     article.SetEventMask(article.GetEventMask() & ~ENM_SELCHANGE);
     article.HideSelection(true);
 
@@ -313,13 +317,13 @@ AutoRewriteRun::RunEnding AutoRewriteRun::GenerateArticles(const QString& spinTe
     ArticleRowQueue rows(m_window.ArticleList(), AbortFlag());
     int written = 0; // articles with their files, listed or on their way
     // Every ending lists the rows written before it. An Abort that came
-    // while rows were on their way ends the run as an abort, and the files
-    // of the rows the list did not take go again.
+    // while rows were on their way, or after the last article, ends the run
+    // as an abort, and the files of the rows the list did not take go again.
     const auto end = [&](RunEnding ending) {
         const int listed = rows.flush();
         for (int i = listed + 1; i <= written; ++i)
             QFile::remove(ArticleFilePath(QString::number(i)));
-        return ending == RunEnding::Finished && listed < written ? RunEnding::Aborted : ending;
+        return ending == RunEnding::Finished && (listed < written || Aborted()) ? RunEnding::Aborted : ending;
     };
     QList<int> choices;
     for (int i = 1; i <= m_nArticleCount; ++i) {
@@ -331,9 +335,7 @@ AutoRewriteRun::RunEnding AutoRewriteRun::GenerateArticles(const QString& spinTe
         case ArticleGenerator::Outcome::Aborted:
             return end(RunEnding::Aborted);
         case ArticleGenerator::Outcome::Malformed:
-            end(RunEnding::Ended);
-            FinishRunWithError(true);
-            return RunEnding::Ended;
+            return end(RunEnding::Malformed);
         case ArticleGenerator::Outcome::Exhausted:
             return end(RunEnding::Finished); // every article the draws can reach is listed
         }
@@ -379,6 +381,28 @@ void AutoRewriteRun::GiveSelectionNotificationsBack()
     article.SetEventMask(article.GetEventMask() | ENM_SELCHANGE);
 }
 
+void AutoRewriteRun::ShowNoGeneratedArticle()
+{
+    // The list's item-change handler ignores this while the run works.
+    CReportListCtrl& list = m_window.ArticleList();
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
+        list.SetItemState(row, 0, LVIS_SELECTED);
+    m_window.OperatingArticleLabel().SetText(m_inputs.articleLabel);
+}
+
+void AutoRewriteRun::PutTheUsersArticleBack()
+{
+    ShowNoGeneratedArticle(); // first: the label decides where edits go
+    CMyRichEditCtrl& article = m_window.ArticleEditor();
+    // Quietly: the selection handler would open the picker at the caret.
+    const std::uint32_t mask = article.GetEventMask();
+    article.SetEventMask(mask & ~ENM_SELCHANGE);
+    article.SetRTF(m_inputs.articleRtf);
+    article.SetSel(0, 0);
+    article.SetEventMask(mask);
+    m_window.HidePicker();
+}
+
 void AutoRewriteRun::FinishRun()
 {
     CMyRichEditCtrl& scratch = m_window.ScratchEditor();
@@ -388,6 +412,9 @@ void AutoRewriteRun::FinishRun()
     scratch.ReplaceSel(RtfFile::read(OriginalArticlePath()));
     QString error;
     const bool truncated = TruncateWorkingFiles(&error);
+    // The editor shows the article again since the generation began; the
+    // first generated one replaces it below.
+    ShowNoGeneratedArticle();
     m_window.WaitBox().CloseFromRun();
     if (!truncated)
         ReportRunFailure(error);
@@ -405,18 +432,36 @@ void AutoRewriteRun::FinishRun()
     m_bGenerated = true;
     m_bListReady = true;
     m_bGenerating = false;
-    g_bAutoRewriteBusy = false;
     if (list.GetItemCount() > 1) {
         // The list's change handler shows article 1.
         list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
         list.EnsureVisible(1);
     }
+    g_bAutoRewriteBusy = false;
 }
 
-void AutoRewriteRun::FinishAbortedRun(bool duringGeneration)
+void AutoRewriteRun::FinishAbortedRun()
 {
-    if (duringGeneration) {
-        m_bGenerated = true; // the listed articles stay usable
+    PutTheUsersArticleBack();
+    EndAsAborted();
+}
+
+void AutoRewriteRun::FinishFailedRun()
+{
+    PutTheUsersArticleBack();
+    // The box has no run left to wait for.
+    m_window.WaitBox().CloseFromRun();
+    if (m_reportFailure)
+        m_reportFailure();
+    EndAsAborted();
+}
+
+void AutoRewriteRun::EndAsAborted()
+{
+    if (m_bGenerationStarted) {
+        // The listed articles stay usable; the label names none of them, so
+        // edits of the editor's article go to no file.
+        m_bGenerated = true;
         ShowSelectAllIfLong();
     }
     // The selection was hidden for the run; Abort gives the notifications back.
@@ -424,37 +469,31 @@ void AutoRewriteRun::FinishAbortedRun(bool duringGeneration)
     QString error;
     if (!TruncateWorkingFiles(&error))
         ReportRunFailure(error);
-    m_bGenerating = false;
-    g_bAutoRewriteBusy = false;
-    m_bListReady = true;
     GiveSelectionNotificationsBack();
+    m_bGenerating = false;
+    m_bListReady = true;
+    g_bAutoRewriteBusy = false;
 }
 
 void AutoRewriteRun::FinishRunWithError(bool malformed)
 {
+    // The editor shows the article again since the generation began.
+    ShowNoGeneratedArticle();
     // The box has nothing left to wait for.
     m_window.WaitBox().CloseFromRun();
-    if (malformed) {
-        GiveSelectionNotificationsBack();
+    GiveSelectionNotificationsBack();
+    // Without a word total the selection stays hidden.
+    if (malformed)
         m_window.ArticleEditor().HideSelection(false);
-        m_bGenerating = false;
-        g_bAutoRewriteBusy = false;
-        ShowFixedError(m_window.MessageOwner());
-        m_bListReady = true;
-        return;
-    }
     ShowFixedError(m_window.MessageOwner());
     m_bGenerating = false;
-    g_bAutoRewriteBusy = false;
     m_bListReady = true;
-    GiveSelectionNotificationsBack();
+    g_bAutoRewriteBusy = false;
 }
 
 AutoRewriteRun::RunEnding AutoRewriteRun::FailRun(const QString& message)
 {
-    // The box has no run left to wait for.
-    m_window.WaitBox().CloseFromRun();
-    ReportRunFailure(message);
+    m_reportFailure = [this, message] { ReportRunFailure(message); };
     return RunEnding::Failed;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <utility>
 
 class RunWindow;
@@ -29,7 +30,12 @@ public:
     // What a run works from, copied by the starter.
     struct Inputs
     {
-        QString article;       // the working editor's text
+        QString article;    // the working editor's text
+        QString articleRtf; // the same with its formatting, put back when a run ends early
+        // What the operating-article label says of that article once the run
+        // has ended without showing one of its own (never the name of a file
+        // that a run writes into "temp").
+        QString articleLabel;
         QString reservedWords; // comma list of the reserved-words box
         QString amount;        // the requested number of articles, as typed
         RunSettings settings;
@@ -77,10 +83,11 @@ private:
 
     // How the run's thread ends.
     enum class RunEnding {
-        Finished, // the normal ending follows
-        Aborted,  // the abort ending follows
-        Failed,   // reported; the abort ending follows
-        Ended,    // an "Error" ending has run
+        Finished,    // the normal ending follows
+        Aborted,     // the abort ending follows
+        Failed,      // the failure is reported, then the abort ending follows
+        NoWordTotal, // the "Error" endings
+        Malformed,
     };
 
     bool Aborted() const { return m_thread.StopRequested(); }
@@ -94,11 +101,23 @@ private:
     // The formats of a generated article's plain text, replaced words and
     // phrases as the scratch editor writes them.
     ArticleRtfWriter::Formats GeneratedArticleFormats();
+    // Every ending leaves the editor with the user's article (or, after a
+    // normal one, the first generated article), the working files empty
+    // (but after an "Error" ending) and the run's thread with nothing left
+    // to do once it clears the busy flag, which it does last.
     void FinishRun();
-    void FinishAbortedRun(bool duringGeneration);
+    void FinishAbortedRun();
+    void FinishFailedRun();
     void FinishRunWithError(bool malformed);
-    // A failure the run cannot go on from: reported once, then the run ends
-    // as an abort does.
+    void EndAsAborted();
+    // The editor holds the article as the run found it (the run's steps
+    // showed the spin text there), and no generated article is shown.
+    void PutTheUsersArticleBack();
+    // No row of the list is selected, and the label names no article file,
+    // so that edits go to none.
+    void ShowNoGeneratedArticle();
+    // A failure the run cannot go on from: reported once the user's article
+    // is back, then the run ends as an abort does.
     RunEnding FailRun(const QString& message);
     void ReportRunFailure(const QString& message);
     void ShowSelectAllIfLong();
@@ -111,7 +130,8 @@ private:
     int m_nArticleCount = 0;
     // Mixed into every start value of the generator; grows for the program's life.
     int m_nSeedCounter = 0;
-    bool m_bGenerationStarted = false; // the thread reached the article loop
+    bool m_bGenerationStarted = false;     // the thread reached the article loop
+    std::function<void()> m_reportFailure; // the failure that ends the run; none yet
     std::atomic<bool> m_bGenerating{false};
     std::atomic<bool> m_bGenerated{false};
     std::atomic<bool> m_bListReady{true};

@@ -65,6 +65,9 @@ public:
     virtual CComboBoxCtrl& StatisticsBox() = 0;
     virtual CNStaticEx& WordAmountLabel() = 0;
     virtual CNStaticEx& ReplacedLabel() = 0;
+    // The label naming the article the editor shows (1073); while that is a
+    // generated article, edits go back to the file of "temp" it names.
+    virtual CNStaticEx& OperatingArticleLabel() = 0;
     // The boxes a run ends: the progress box (Search phrase, Magic Rewrite)
     // and the wait box (Auto-rewrite). Their flags and closing methods are
     // safe from any thread.

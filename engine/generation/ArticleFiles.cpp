@@ -3,10 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString ArticleFilePath(const QString& name, const QString& extension)
 {
     return QLatin1String(kArticleFolder) + u'/' + name + extension;
+}
+
+bool IsRunArticleFileName(const QString& fileName)
+{
+    static const QRegularExpression runName(
+        QStringLiteral("^(%1|[0-9]+)\\.rtf$").arg(QRegularExpression::escape(QLatin1String(kOriginalArticleName))));
+    return runName.match(fileName).hasMatch();
 }
 
 namespace {
@@ -27,6 +35,11 @@ void makeRemovable(const QFileInfo& entry)
 
 bool DeleteFolderContents(const QString& folder)
 {
+    return DeleteFolderContents(folder, [] { return false; });
+}
+
+bool DeleteFolderContents(const QString& folder, const std::function<bool()>& stopRequested)
+{
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return false;
@@ -34,6 +47,8 @@ bool DeleteFolderContents(const QString& folder)
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     bool lastSucceeded = true;
     for (const QFileInfo& entry : entries) {
+        if (stopRequested())
+            return false;
         if (entry.fileName().startsWith(u'.'))
             continue;
         if (entry.isSymLink()) {
@@ -42,7 +57,8 @@ bool DeleteFolderContents(const QString& folder)
         }
         makeRemovable(entry);
         if (entry.isDir()) {
-            DeleteFolderContents(entry.filePath());
+            if (!DeleteFolderContents(entry.filePath(), stopRequested) && stopRequested())
+                return false;
             lastSucceeded = dir.rmdir(entry.fileName());
         } else {
             lastSucceeded = QFile::remove(entry.filePath());

@@ -161,6 +161,14 @@ protected:
     void run(const QString& article, const QString& amount, int rate = VeryHigh)
     {
         ui().editArticle().SetWindowText(article);
+        press(amount, rate);
+    }
+
+    // The same on the article the editor holds. onBoxClosed, when given,
+    // runs once the wait box has closed (the button's click returned) and
+    // before the wait for the run's thread.
+    void press(const QString& amount, int rate = VeryHigh, const std::function<void()>& onBoxClosed = {})
+    {
         ui().cmbArticleAmount().SetWindowText(amount);
         gui::Choose(ui().cmbReplaceRate(), rate);
         QTimer safety;
@@ -171,6 +179,8 @@ protected:
         });
         safety.start(20000);
         ui().btnAutoRewrite().click();
+        if (onBoxClosed)
+            onBoxClosed();
         dialog->JoinAutoRewriteThread();
     }
 
