@@ -1,8 +1,11 @@
 #include "platform/FileIo.h"
 
+#include "platform/AnsiCodePage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <QtEndian>
 
@@ -41,6 +44,32 @@ QString WithoutBom(const QString& text)
     return text.startsWith(QChar(kBom)) ? text.mid(1) : text;
 }
 
+QString DecodeSettingsText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return Utf16LeToString(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        return zero % 2 == 1 ? Utf16LeToString(bytes) : QStringDecoder(QStringDecoder::Utf16BE)(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? AnsiBytesToWide(bytes) : text;
+}
+
+bool ReadSettingsFile(const QString& path, QString* text, QString* error)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(path, &bytes, error))
+        return false;
+    if (text)
+        *text = DecodeSettingsText(bytes);
+    return true;
+}
+
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error)
 {
     QFile file(path);
@@ -58,6 +87,19 @@ bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error)
     return true;
 }
 
+bool WriteAllBytes(QFileDevice& file, const QByteArray& bytes)
+{
+    // A write that stops short sets no error of its own; only the next call,
+    // which fails at once, carries the reason.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return file.flush();
+}
+
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
@@ -65,7 +107,9 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         setError(error, path, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The flush inside commit() does not fail the commit: a full disk would
+    // replace the old file with a cut one. Nothing is committed unflushed.
+    if (!WriteAllBytes(file, bytes) || !file.commit()) {
         setError(error, path, file.errorString());
         return false;
     }

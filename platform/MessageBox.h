@@ -22,6 +22,15 @@ struct Request
 // Shows the box and returns the button the user pressed.
 QMessageBox::StandardButton show(const Request& request);
 
+// The width a box needs for a window manager to show its whole caption: the
+// caption in the bold face most title bars use (at 10 points at least), and
+// room for the title bar's icon, buttons and margins.
+int CaptionWidth(const QString& caption, const QFont& font);
+
+// Makes a box that is not shown yet at least CaptionWidth wide: a box sizes
+// itself to its text alone, and a short text would cut its caption.
+void FitToCaption(QMessageBox& box);
+
 // Test hook: while set, boxes are not shown; the handler receives each
 // request (on the UI thread) and returns the answer.
 using Handler = std::function<QMessageBox::StandardButton(const Request&)>;

@@ -1,21 +1,11 @@
 #include "platform/ProfileFile.h"
 
-#include "platform/AnsiCodePage.h"
 #include "platform/FileIo.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
-
-QString DecodeProfileText(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xFF\xFE"))
-        return Utf16LeToString(bytes.mid(2));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    return AnsiBytesToWide(bytes);
-}
 
 QString Unquoted(const QString& value)
 {
@@ -27,7 +17,7 @@ QString Unquoted(const QString& value)
 } // namespace
 
 ProfileFile::ProfileFile(const QByteArray& bytes)
-    : m_text(DecodeProfileText(bytes))
+    : m_text(DecodeSettingsText(bytes))
 {}
 
 ProfileFile ProfileFile::load(const QString& path)

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// A Windows profile (INI) file read the way the profile functions read it:
-// UTF-16 with its mark, UTF-8 with its mark, else Windows-1252; section and key
+// A Windows profile (INI) file read the way the profile functions read it, in
+// any encoding DecodeSettingsText (FileIo.h) knows; section and key
 // names compared without case; blanks around a value and one pair of enclosing
 // quotes removed; at most 1,023 characters per value. Only the first section
 // of a name is searched.

@@ -5,6 +5,7 @@
 #include "app/mainwindow/GuardedLookUp.h"
 
 #include "app/settings/ConfigIni.h"
+#include "app/settings/KeyFileMessages.h"
 #include "app/settings/LanguageText.h"
 #include "app/settings/ProgramMessages.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -100,13 +101,18 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
         return false;
     }
     m_strDatabasePath = DatabasePathFor(maintenanceMode, sourceDb, GetProgramFolder());
-    if (!maintenanceMode)
-        return ConnectDatabase(LibraryConnectionString(GetProgramFolder()));
     // A copy of the shipped library keeps its key; a plain copy has none.
-    const QString password = IsPlainDatabaseFile(m_strDatabasePath) || QFileInfo(m_strDatabasePath).size() == 0
-        ? QString()
-        : ReadDatabasePassword(DatabasePasswordFile(GetProgramFolder())).value_or(QString());
-    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, password));
+    const bool keyed =
+        !maintenanceMode || !(IsPlainDatabaseFile(m_strDatabasePath) || QFileInfo(m_strDatabasePath).size() == 0);
+    const QString keyFile = DatabasePasswordFile(GetProgramFolder());
+    const DatabasePasswordRead key =
+        keyed ? LoadDatabasePassword(keyFile) : DatabasePasswordRead{DatabasePasswordRead::Outcome::Read, {}, {}};
+    if (const QString fault = KeyFileFault(key, keyFile); !fault.isEmpty()) {
+        LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, fault, this);
+        reject();
+        return false;
+    }
+    return ConnectDatabase(BuildConnectionString(m_strDatabasePath, key.password));
 }
 
 bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
@@ -122,7 +128,9 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
             throw DbError(fault);
     } catch (const DbError& error) {
         m_dlgReplace.m_pConnection.reset();
-        LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, error.text(), this);
+        const QString failure = LibraryOpenFailure(error, DatabasePasswordFile(GetProgramFolder()),
+                                                   Connection::parseConnectionString(connectionString).dataSource);
+        LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, failure, this);
         if (dynamic_cast<const DbEngineError*>(&error))
             LanguageMessageBox(kMsgDatabaseEngineOutdated, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
         reject();

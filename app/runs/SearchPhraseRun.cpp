@@ -113,6 +113,7 @@ void SearchPhraseRun::Work()
 
         article.SetEventMask(mask & ~ENM_SELCHANGE);
         article.SetReadOnly(true);
+        article.SetRedraw(false);
         m_window.HidePicker();
         m_strArticle = m_inputs.article;
         NormaliseBlanks(m_strArticle);
@@ -183,6 +184,7 @@ void SearchPhraseRun::Finish(std::uint32_t savedMask, bool completed)
     } else {
         article.SetEventMask(savedMask);
     }
+    article.SetRedraw(true);
     CloseProgressBox();
     article.SetReadOnly(false);
 }

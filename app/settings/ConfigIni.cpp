@@ -21,11 +21,33 @@ void ReportFileError(const QString& error, const ProgramMessage& consequence)
     MessageBox::show(request);
 }
 
+const QString kSectionLine = QStringLiteral("[General Settings]");
+
+// The text of the file as the program keeps it: whatever the encoding it was
+// saved in, with its section line (put first when it has none), so that a
+// key on the file's first line also starts a line.
+QString WithSectionLine(const QString& text)
+{
+    for (qsizetype at = text.indexOf(kSectionLine); at >= 0; at = text.indexOf(kSectionLine, at + 1)) {
+        if (at == 0 || text.at(at - 1) == u'\n' || text.at(at - 1) == u'\r')
+            return text;
+    }
+    return kSectionLine + QStringLiteral("\r\n") + text;
+}
+
+bool LoadConfigText(const QString& path, QString* text, QString* error = nullptr)
+{
+    if (!ReadSettingsFile(path, text, error))
+        return false;
+    *text = WithSectionLine(*text);
+    return true;
+}
+
 // The whole text of an existing file; false (reported) when it cannot be read.
 bool ReadExisting(const QString& path, QString* text, const ProgramMessage& consequence)
 {
     QString error;
-    if (ReadUtf16File(path, text, &error))
+    if (LoadConfigText(path, text, &error))
         return true;
     ReportFileError(error, consequence);
     return false;
@@ -67,7 +89,7 @@ bool WriteConfigValue(const QString& key, const QString& value)
 {
     const QString path = JoinPath(GetProgramFolder(), kConfigIni);
     const ProgramMessage& notStored = Message::SettingNotSaved;
-    QString text;
+    QString text = WithSectionLine(QString());
     if (QFileInfo::exists(path) && !ReadExisting(path, &text, notStored))
         return false;
 
@@ -80,12 +102,13 @@ bool WriteConfigValue(const QString& key, const QString& value)
     } else {
         // A last line without a line break would take the new key into its
         // value: the new line starts a line of its own.
-        const bool lineOpen = !WithoutBom(text).isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r');
+        const bool lineOpen = !text.endsWith(u'\n') && !text.endsWith(u'\r');
         text += (lineOpen ? QStringLiteral("\r\n") : QString()) + key + value + QStringLiteral("\r\n");
     }
 
     QString error;
-    if (WriteUtf16File(path, text, Utf16Bom::AsInText, &error))
+    // Always UTF-16LE with its mark, whatever the file was read as.
+    if (WriteUtf16File(path, text, Utf16Bom::Ensure, &error))
         return true;
     ReportFileError(error, notStored);
     return false;
@@ -140,7 +163,7 @@ bool IsMaintenanceMode()
 std::optional<QString> ReadConfigText()
 {
     QString text;
-    if (!QFileInfo::exists(kConfigIni) || !ReadUtf16File(kConfigIni, &text))
+    if (!QFileInfo::exists(kConfigIni) || !LoadConfigText(kConfigIni, &text))
         return std::nullopt;
     return text;
 }

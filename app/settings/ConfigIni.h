@@ -5,9 +5,12 @@
 
 #include <optional>
 
-// Config.ini: UTF-16LE text of "key=value" lines, read and rewritten whole at
-// every access (nothing is cached). Keys are found by plain text search, so
-// a caller that wants a match at a line start passes "\r\n" before the key.
+// Config.ini: UTF-16LE text with its mark, the section line "[General
+// Settings]" and "key=value" lines, read and rewritten whole at every access
+// (nothing is cached). A file a text editor saved in another encoding
+// (DecodeSettingsText, FileIo.h) reads alike; a file without the section line
+// reads as if it stood first. Keys are found by plain text search, so a
+// caller that wants a match at a line start passes "\r\n" before the key.
 // A file that exists but cannot be read or written is reported in a message
 // box; the value is then neither read nor stored. Every access to the file
 // goes through this header.
@@ -25,7 +28,8 @@ QString ReadIniValue(const QString& path, const QString& key);
 // Stores value under key (passed with its "=") in the program folder's
 // Config.ini: replaces the old value up to its line break (CR LF, else CR,
 // else LF; CR LF is added when the value ended the text), or appends key,
-// value and CR LF. A missing file is created without a byte-order mark.
+// value and CR LF. The file is written whole as UTF-16LE with its mark and
+// its section line (a missing file is created so), keeping every line it had.
 // False when the file could not be read or written (already reported).
 bool WriteConfigValue(const QString& key, const QString& value);
 

@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 #include <vector>
 
 QString g_strLanguage = QStringLiteral("English");
@@ -31,7 +34,101 @@ qsizetype ValueEnd(const QString& text, qsizetype from)
     return text.size();
 }
 
+// The key=text lines of one section of a language text.
+struct LanguageSection
+{
+    QString header;
+    QSet<QString> keys;
+    QStringList lines;
+    qsizetype start = 0;        // where its header line starts
+    qsizetype afterLast = 0;    // right after its last line with a key (or its header)
+    bool lastLineEnded = false; // whether that line has its line break
+};
+
+std::vector<LanguageSection> ParseSections(const QString& text)
+{
+    std::vector<LanguageSection> sections;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype lf = text.indexOf(u'\n', start);
+        const qsizetype next = lf < 0 ? text.size() : lf + 1;
+        QString line = text.mid(start, next - start);
+        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+            line.chop(1);
+        if (start == 0 && line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        if (line.startsWith(u'[')) {
+            LanguageSection section;
+            const qsizetype close = line.indexOf(u']');
+            section.header = close < 0 ? line : line.left(close + 1);
+            section.start = start;
+            sections.push_back(section);
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!sections.empty() && (line.startsWith(u'[') || equals > 0)) {
+            LanguageSection& section = sections.back();
+            if (equals > 0 && !line.startsWith(u'[')) {
+                section.keys.insert(line.left(equals));
+                section.lines.append(line);
+            }
+            section.afterLast = next;
+            section.lastLineEnded = lf >= 0;
+        }
+        start = next;
+    }
+    return sections;
+}
+
+const LanguageSection* FindSection(const std::vector<LanguageSection>& sections, const QString& header)
+{
+    for (const LanguageSection& section : sections) {
+        if (section.header == header)
+            return &section;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QString WithEnglishFallback(const QString& text, const QString& english)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    const std::vector<LanguageSection> own = ParseSections(text);
+    const std::vector<LanguageSection> fallback = ParseSections(english);
+    std::map<qsizetype, QString> insertions; // position in text -> lines to put there, in order
+    for (auto englishSection = fallback.begin(); englishSection != fallback.end(); ++englishSection) {
+        // The file's own language name is no caption to borrow.
+        if (englishSection->header == QLatin1String("[General Settings]"))
+            continue;
+        const LanguageSection* section = FindSection(own, englishSection->header);
+        QStringList missing;
+        for (const QString& line : englishSection->lines) {
+            if (!section || !section->keys.contains(line.left(line.indexOf(u'='))))
+                missing.append(line);
+        }
+        if (missing.isEmpty())
+            continue;
+        if (section) {
+            insertions[section->afterLast] +=
+                (section->lastLineEnded ? QString() : lineEnd) + missing.join(lineEnd) + lineEnd;
+            continue;
+        }
+        // A section the file lacks goes before the next one it has, in the English order.
+        qsizetype at = text.size();
+        for (auto later = englishSection + 1; later != fallback.end(); ++later) {
+            if (const LanguageSection* found = FindSection(own, later->header)) {
+                at = found->start;
+                break;
+            }
+        }
+        const bool lineOpen = at == text.size() && !text.isEmpty() && !text.endsWith(u'\n');
+        insertions[at] += (lineOpen ? lineEnd + lineEnd : QString()) + englishSection->header + lineEnd +
+            missing.join(lineEnd) + lineEnd + lineEnd;
+    }
+    QString merged = text;
+    for (auto insertion = insertions.rbegin(); insertion != insertions.rend(); ++insertion)
+        merged.insert(insertion->first, insertion->second);
+    return merged;
+}
 
 QString LanguageFileName(const QString& displayName)
 {
@@ -54,6 +151,10 @@ QString LoadLanguageText(const QString& displayName)
     }
     QString text;
     ReadUtf16File(path, &text);
+    const QString englishPath = JoinPath(LanguageFolder(), QStringLiteral("English.ini"));
+    QString english;
+    if (QFileInfo(path) != QFileInfo(englishPath) && ReadUtf16File(englishPath, &english))
+        text = WithEnglishFallback(text, english);
     return text;
 }
 

@@ -17,8 +17,16 @@ extern QString g_strLanguage;
 // at its start or is missing), ".ini", in the program folder's "Language".
 // A missing file falls back to Language\English.ini of the working directory
 // and makes "English" the current language; with neither, the text is empty.
-// The file is read again at every call.
+// A key the file lacks takes the text of the program folder's English file
+// (WithEnglishFallback). The file is read again at every call.
 QString LoadLanguageText(const QString& displayName);
+
+// The language text with every key=text line of english that it lacks added
+// at the end of its own section (a section it lacks whole comes before the
+// next one it has, in the English order), so that every look-up, whole text
+// or section, finds the English text where the language has none. Keys the
+// text has, empty or not, and "[General Settings]" stay as they are.
+QString WithEnglishFallback(const QString& text, const QString& english);
 
 // The program folder's "Language" folder.
 QString LanguageFolder();

@@ -13,7 +13,8 @@ const ProgramMessage kMessages[] = {
     Message::ZipNoFolder,        Message::ZipNotCreated,   Message::ZipEntryFailed,     Message::ZipNotFinished,
     Message::SettingNotRead,     Message::SettingNotSaved, Message::WorkingFileNotRead, Message::WorkingFileNotWritten,
     Message::AutoRewriteStopped, Message::LibraryNotOpen,  Message::ServiceNotStarted,  Message::ServiceStopped,
-    Message::MissingPair,        Message::OpenTooLarge,    Message::PageMissing,        Message::PageNotRead,
+    Message::MissingPair,        Message::OpenTooLarge,    Message::KeyFileMissing,     Message::KeyFileNotRead,
+    Message::KeyFileWrong,       Message::FewerArticles,   Message::PageMissing,        Message::PageNotRead,
     Message::NotThePage,
 };
 

@@ -105,6 +105,11 @@ inline constexpr ProgramMessage WorkingFileNotWritten{
 
 // Runs.
 inline constexpr ProgramMessage AutoRewriteStopped{"MessageBox_Auto_Rewrite_Stopped", u"Auto-rewrite stopped: %s"};
+// The finished run's message when the groups allow fewer articles than
+// were asked for: the articles made, then the amount asked for.
+inline constexpr ProgramMessage FewerArticles{
+    "MessageBox_Fewer_Articles",
+    u"Article Generation Finished! %s articles were made, not %s: the synonyms allow no more different articles."};
 inline constexpr ProgramMessage LibraryNotOpen{"MessageBox_Library_Not_Open", u"The synonym library is not open."};
 inline constexpr ProgramMessage ServiceNotStarted{"MessageBox_Service_Not_Started",
                                                   u"The translation service %s could not be started: %s"};
@@ -124,6 +129,13 @@ inline constexpr ProgramMessage NotThePage{
     "MessageBox_Not_The_Page",
     u"%s is not the translation page: it has no element with the id %s. Magic Rewrite cannot start; the article "
     u"stays as it is."};
+
+// The synonym library's key file (the fill of the connection failure).
+inline constexpr ProgramMessage KeyFileMissing{"MessageBox_Key_File_Missing", u"The library's key file %s is missing."};
+inline constexpr ProgramMessage KeyFileNotRead{"MessageBox_Key_File_Not_Read",
+                                               u"The library's key file %s cannot be read: %s"};
+inline constexpr ProgramMessage KeyFileWrong{"MessageBox_Key_File_Wrong",
+                                             u"The key in %s does not open the library %s (%s)."};
 
 } // namespace Message
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -119,23 +120,31 @@ std::uint32_t sameAttributes(const CHARFORMATW& a, const CHARFORMATW& b)
 
 } // namespace
 
-// Holds the editor's notifications back while one of its methods edits,
-// then raises each at most once, as one message of the old control did.
+// Holds the editor's notifications back while one of its methods or one of
+// the user's edits works, then raises each at most once, as one message of
+// the old control did. The selection change that follows a user's edit of
+// the text says so (SelChangeFromEdit).
 class CMyRichEditCtrl::Quiet
 {
 public:
-    explicit Quiet(CMyRichEditCtrl& edit)
+    explicit Quiet(CMyRichEditCtrl& edit, EditOrigin origin = EditOrigin::Program)
         : m_edit(edit)
     {
         ++m_edit.m_nQuiet;
+        if (origin == EditOrigin::User)
+            m_edit.m_bUserEditWhileQuiet = true;
     }
     ~Quiet()
     {
         if (--m_edit.m_nQuiet > 0)
             return;
-        if (std::exchange(m_edit.m_bChangedWhileQuiet, false) && (m_edit.m_eventMask & ENM_CHANGE))
+        const bool changed = std::exchange(m_edit.m_bChangedWhileQuiet, false);
+        const bool byUser = std::exchange(m_edit.m_bUserEditWhileQuiet, false);
+        if (changed && (m_edit.m_eventMask & ENM_CHANGE))
             emit m_edit.change();
+        m_edit.m_bSelChangeFromEdit = changed && byUser;
         m_edit.onSelectionMaybeChanged();
+        m_edit.m_bSelChangeFromEdit = false;
     }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
@@ -158,6 +167,7 @@ CMyRichEditCtrl::CMyRichEditCtrl(QWidget* parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(this, &QTextEdit::selectionChanged, this, &CMyRichEditCtrl::onSelectionMaybeChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CMyRichEditCtrl::onContentsChanged);
+    connect(document(), &QTextDocument::contentsChange, this, &CMyRichEditCtrl::onContentsChange);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
         if (m_eventMask & ENM_SCROLL)
             emit vScroll();
@@ -414,9 +424,10 @@ bool CMyRichEditCtrl::SetSelectionCharFormat(const CHARFORMATW& format)
         Quiet quiet(*this);
         const QTextCharFormat merge = toTextFormat(format, automaticColour());
         QTextCursor cursor = textCursor();
-        if (cursor.hasSelection())
+        if (cursor.hasSelection()) {
+            const QScopedValueRollback merging(m_bMergingFormat, true);
             cursor.mergeCharFormat(merge);
-        else
+        } else
             mergeCurrentCharFormat(merge);
         return true;
     });
@@ -518,6 +529,34 @@ void CMyRichEditCtrl::onContentsChanged()
         emit change();
 }
 
+void CMyRichEditCtrl::SetRedraw(bool redraw)
+{
+    UiThread::call([this, redraw] {
+        if (redraw == !m_bRedrawOff)
+            return;
+        m_bRedrawOff = !redraw;
+        // A document without a page size is not laid out (the editor sets
+        // the page size again when it is resized).
+        constexpr QSizeF kNoLayout(0, 0);
+        if (m_bRedrawOff) {
+            setUpdatesEnabled(false);
+            m_redrawPageSize = document()->pageSize();
+            document()->setPageSize(kNoLayout);
+            return;
+        }
+        if (document()->pageSize() == kNoLayout)
+            document()->setPageSize(m_redrawPageSize);
+        setUpdatesEnabled(true);
+        ensureCursorVisible();
+    });
+}
+
+void CMyRichEditCtrl::onContentsChange()
+{
+    if (!m_bMergingFormat)
+        m_bSearchedTextValid = false;
+}
+
 void CMyRichEditCtrl::SetReadOnly(bool readOnly)
 {
     UiThread::call([this, readOnly] {
@@ -533,7 +572,7 @@ long CMyRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEXW& ft) const
 {
     const QString needle = AnsiRoundTrip(ft.lpstrText);
     const CHARRANGE found = UiThread::call([this, flags, &ft, &needle] {
-        const QString text = withRichEditBreaks(document()->toRawText());
+        const QString& text = searchedText();
         const long length = textLength();
         const auto clampPos = [length](long p) { return (p < 0 || p > length) ? length : p; };
         const Qt::CaseSensitivity cs = flags & FR_MATCHCASE ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -574,6 +613,15 @@ long CMyRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEXW& ft) const
     return found.cpMin;
 }
 
+const QString& CMyRichEditCtrl::searchedText() const
+{
+    if (!m_bSearchedTextValid) {
+        m_searchedText = withRichEditBreaks(document()->toRawText());
+        m_bSearchedTextValid = true;
+    }
+    return m_searchedText;
+}
+
 // ---- Clipboard and undo ---------------------------------------------------
 
 QMimeData* CMyRichEditCtrl::createMimeDataFromSelection() const
@@ -597,6 +645,7 @@ void CMyRichEditCtrl::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly())
         return; // the user's paste into a read-only editor
+    Quiet userEdit(*this, EditOrigin::User);
     QTextCursor cursor = textCursor();
     insertMime(cursor, source);
     setTextCursor(cursor);
@@ -628,6 +677,7 @@ void CMyRichEditCtrl::Cut()
     UiThread::call([this] {
         if (!textCursor().hasSelection())
             return;
+        Quiet userEdit(*this, EditOrigin::User);
         copy();
         Clear();
     });
@@ -636,6 +686,7 @@ void CMyRichEditCtrl::Cut()
 void CMyRichEditCtrl::Paste()
 {
     UiThread::call([this] {
+        Quiet userEdit(*this, EditOrigin::User);
         QTextCursor cursor = textCursor();
         insertMime(cursor, QApplication::clipboard()->mimeData());
         setTextCursor(cursor);
@@ -645,7 +696,7 @@ void CMyRichEditCtrl::Paste()
 void CMyRichEditCtrl::Clear()
 {
     UiThread::call([this] {
-        Quiet quiet(*this);
+        Quiet userEdit(*this, EditOrigin::User);
         QTextCursor cursor = textCursor();
         cursor.removeSelectedText();
         setTextCursor(cursor);
@@ -657,7 +708,7 @@ bool CMyRichEditCtrl::Undo()
     return UiThread::call([this] {
         if (!document()->isUndoAvailable())
             return false;
-        Quiet quiet(*this);
+        Quiet userEdit(*this, EditOrigin::User);
         undo();
         return true;
     });
@@ -698,7 +749,14 @@ void CMyRichEditCtrl::keyPressEvent(QKeyEvent* event)
         event->accept(); // Esc neither edits nor closes the dialog
         return;
     }
+    Quiet userEdit(*this, EditOrigin::User);
     QTextEdit::keyPressEvent(event);
+}
+
+void CMyRichEditCtrl::inputMethodEvent(QInputMethodEvent* event)
+{
+    Quiet userEdit(*this, EditOrigin::User);
+    QTextEdit::inputMethodEvent(event);
 }
 
 void CMyRichEditCtrl::focusInEvent(QFocusEvent* event)

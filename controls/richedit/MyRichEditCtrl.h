@@ -80,8 +80,18 @@ public:
 
     std::uint32_t GetEventMask() const;
     std::uint32_t SetEventMask(std::uint32_t mask); // returns the previous mask
+    // True while selChange reports a caret move that the user's edit of the
+    // text made (typing, Backspace, Delete, a paste or drop, the Edit
+    // commands Cut, Paste, Delete and Undo), false for every other move.
+    bool SelChangeFromEdit() const { return m_bSelChangeFromEdit; }
     // Read-only stops the user's edits; the methods here still edit.
     void SetReadOnly(bool readOnly = true);
+    // Off: the editor neither paints nor lays its text out until it is
+    // switched on again, which lays it out once and shows the caret. A run
+    // that selects and formats word after word switches it off: laid out,
+    // every format change moves all the lines after it, and a shown editor
+    // paints after every change.
+    void SetRedraw(bool redraw);
 
     // Finds ft.lpstrText in ft.chrg (cpMax -1: the end). The text goes
     // through the ANSI code page as in the ANSI editor. FR_DOWN searches
@@ -115,6 +125,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -125,6 +136,10 @@ protected:
 
 private:
     class Quiet; // holds notifications back while a method edits
+    enum class EditOrigin {
+        Program,
+        User
+    };
 
     int textLength() const;
     QTextCharFormat resolved(const QTextCharFormat& format) const;
@@ -137,6 +152,11 @@ private:
     void updateSelectionHighlight();
     void onSelectionMaybeChanged();
     void onContentsChanged();
+    // The text as FindText searches it (paragraph ends as CR), kept from one
+    // search to the next while no character changes: the reserved-word
+    // highlighting searches again after every match it colours.
+    const QString& searchedText() const;
+    void onContentsChange();
     bool acceptsDroppedFiles(const QMimeData* data) const;
     // A drag of files is the owner's: the event mask says whether it may
     // drop; false when the drag carries no files.
@@ -148,4 +168,11 @@ private:
     bool m_bHideSelection = false;
     int m_nQuiet = 0;
     bool m_bChangedWhileQuiet = false;
+    bool m_bUserEditWhileQuiet = false;
+    bool m_bSelChangeFromEdit = false;
+    mutable QString m_searchedText;
+    mutable bool m_bSearchedTextValid = false;
+    bool m_bMergingFormat = false; // a format merge changes no character
+    bool m_bRedrawOff = false;
+    QSizeF m_redrawPageSize; // the page size to lay the text out in again
 };

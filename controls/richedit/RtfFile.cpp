@@ -1,6 +1,7 @@
 #include "controls/richedit/RtfFile.h"
 
 #include "platform/AnsiCodePage.h"
+#include "platform/FileIo.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -41,7 +42,7 @@ QString fromFileBytes(const QByteArray& bytes)
 bool write(const QString& path, const QString& rtf, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toFileBytes(rtf)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !WriteAllBytes(file, toFileBytes(rtf)) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;
@@ -52,7 +53,7 @@ bool write(const QString& path, const QString& rtf, QString* error)
 bool writeScratch(const QString& path, const QByteArray& bytes, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !WriteAllBytes(file, bytes)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -202,8 +202,11 @@ void Connection::openFile(const QString& path, const QString& key, bool create)
         // The library is read far more than written: keep its pages decrypted.
         execute(QStringLiteral("PRAGMA cache_size = -65536"));
         execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        const bool keyRefused = !key.isEmpty() && sqlite3_errcode(m_db) == SQLITE_NOTADB;
         close();
+        if (keyRefused)
+            throw DbKeyError(error.text());
         throw;
     }
 }

@@ -21,6 +21,14 @@ public:
     using DbError::DbError;
 };
 
+// The open failed because the file does not open with the key it was given:
+// a wrong key, or a file that is no database at all.
+class DbKeyError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
 // One connection to a synonym library file: SQLite, keyed with SQLCipher when
 // the connection string carries a password.
 //
@@ -54,7 +62,8 @@ public:
     static Settings parseConnectionString(const QString& connectionString);
 
     // Opens the file the string names. Reads once, so that a wrong key fails
-    // here. Throws DbError with the provider's text (DbEngineError when the
+    // here. Throws DbError with the provider's text (DbKeyError when a keyed
+    // file does not open with its key, DbEngineError when the
     // engine itself is unusable).
     void open(const QString& connectionString);
     // Opens path with key (empty: a plain file); create makes a missing file.

@@ -3,6 +3,7 @@
 #include "TempProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,26 @@ TEST(FileIo, BytesRoundTripAndReplaceOldContents)
     QByteArray read;
     ASSERT_TRUE(ReadFileBytes(path, &read));
     EXPECT_EQ(read, bytes);
+}
+
+// /dev/full stands in for a full file system: every write to it fails with
+// ENOSPC, whether it fits in the file's buffer or not.
+TEST(FileIo, FullDiskNamesTheSystemsReason)
+{
+    const struct
+    {
+        const char* name;
+        QIODevice::OpenMode mode;
+        qsizetype size;
+    } cases[] = {
+        {"buffered, fails at the flush", QIODevice::WriteOnly, 100},
+        {"buffered, larger than the buffer", QIODevice::WriteOnly, 200000},
+        {"unbuffered, fails at the write", QIODevice::WriteOnly | QIODevice::Unbuffered, 100},
+    };
+    for (const auto& c : cases) {
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(c.mode)) << c.name;
+        EXPECT_FALSE(WriteAllBytes(full, QByteArray(c.size, 'x'))) << c.name;
+        EXPECT_EQ(full.errorString(), QStringLiteral("No space left on device")) << c.name;
+    }
 }

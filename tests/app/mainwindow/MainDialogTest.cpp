@@ -325,6 +325,22 @@ TEST_F(MainDialog, LanguageSwitchRenamesTheOpenFindAndReplaceDialog)
     ui().dlgFindReplace().hide();
 }
 
+TEST_F(MainDialog, CaptionsTheLanguageFileLacksTakeTheEnglishText)
+{
+    // German without its "Words Number" line: the status caption shows the
+    // English text instead of the bare count.
+    QString german;
+    ASSERT_TRUE(ReadUtf16File(QStringLiteral(QUILLORA_LANGUAGE_SOURCE_DIR "/German.ini"), &german));
+    const qsizetype at = german.indexOf(QStringLiteral("\r\nWords Number="));
+    ASSERT_GT(at, 0);
+    german.remove(at, german.indexOf(QStringLiteral("\r\n"), at + 2) - at);
+    folder.writeUtf16(QStringLiteral("Language/German.ini"), german);
+    startWith(QStringLiteral("Language="), QStringLiteral("Language=Deutsch -- German"));
+    EXPECT_TRUE(ui().stcWordAmount().GetWindowText().startsWith(QStringLiteral("Word Amount:")))
+        << ui().stcWordAmount().GetWindowText().toStdString();
+    EXPECT_EQ(ui().stcReservedWords().GetWindowText(), QStringLiteral("Geschützte Wörter:"));
+}
+
 TEST_F(MainDialog, LibraryIsCountedOnceAndTheCountCached)
 {
     startWith();

@@ -9,9 +9,14 @@
 #include "platform/db/Connection.h"
 #include "tools/synlib/LibraryBuilder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -91,9 +96,78 @@ TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection
 {
     folder.writeBytes(QStringLiteral("SysFuns.key"), "Elk Oak Fig Kelp");
     EXPECT_FALSE(dialog.OpenDatabaseConnection());
-    EXPECT_EQ(boxes, QStringList{connectionFailure(QStringLiteral("file is encrypted or is not a database"))});
+    EXPECT_EQ(boxes,
+              QStringList{connectionFailure(QStringLiteral("The key in %1 does not open the library %2 "
+                                                           "(file is encrypted or is not a database).")
+                                                .arg(folder.filePath(QStringLiteral("SysFuns.key")), keyed))});
     EXPECT_EQ(picker().m_pConnection, nullptr);
     EXPECT_EQ(dialog.synonymStore(), nullptr);
+}
+
+// Each fault of the key file has its own words: missing, unreadable with the
+// system's reason, or a key that does not open the library.
+TEST_F(SynpadDlgDatabase, KeyFileFaultsAreToldApart)
+{
+    const QString keyFile = folder.filePath(QStringLiteral("SysFuns.key"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> spoil;
+        QString fill;
+    } cases[] = {
+        {"missing", [&] { QFile::remove(keyFile); },
+         QStringLiteral("The library's key file %1 is missing.").arg(keyFile)},
+        {"a link to nothing",
+         [&] {
+             QFile::remove(keyFile);
+             QFile::link(folder.filePath("gone.key"), keyFile);
+         },
+         QStringLiteral("The library's key file %1 is missing.").arg(keyFile)},
+        // Reading /proc/self/mem from its start fails with EIO, for root too.
+        {"unreadable",
+         [&] {
+             QFile::remove(keyFile);
+             QFile::link(QStringLiteral("/proc/self/mem"), keyFile);
+         },
+         QStringLiteral("The library's key file %1 cannot be read: Input/output error").arg(keyFile)},
+        {"a folder in its place",
+         [&] {
+             QFile::remove(keyFile);
+             QDir().mkpath(keyFile);
+         },
+         QStringLiteral("The library's key file %1 cannot be read: file to open is a directory").arg(keyFile)},
+        {"a key that does not open the library", [&] { folder.writeBytes(QStringLiteral("SysFuns.key"), "x\n"); },
+         QStringLiteral("The key in %1 does not open the library %2 (file is encrypted or is not a database).")
+             .arg(keyFile, keyed)},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(keyFile);
+        QDir(keyFile).removeRecursively();
+        folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8());
+        c.spoil();
+        boxes.clear();
+        EXPECT_FALSE(dialog.OpenDatabaseConnection()) << c.name;
+        EXPECT_EQ(boxes, QStringList{connectionFailure(c.fill)}) << c.name;
+        EXPECT_EQ(picker().m_pConnection, nullptr) << c.name;
+    }
+    // The file's own key still opens it.
+    QDir(keyFile).removeRecursively();
+    folder.writeBytes(QStringLiteral("SysFuns.key"), kKey.toUtf8() + "\r\n");
+    boxes.clear();
+    EXPECT_TRUE(dialog.OpenDatabaseConnection());
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(SynpadDlgDatabase, UnreadableKeyFileNamesTheSystemsReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    const QString keyFile = folder.filePath(QStringLiteral("SysFuns.key"));
+    ASSERT_TRUE(QFile::setPermissions(keyFile, QFileDevice::WriteOwner));
+    EXPECT_FALSE(dialog.OpenDatabaseConnection());
+    EXPECT_EQ(boxes,
+              QStringList{connectionFailure(
+                  QStringLiteral("The library's key file %1 cannot be read: Permission denied").arg(keyFile))});
 }
 
 TEST_F(SynpadDlgDatabase, MissingLibraryIsReportedBeforeAnyOpen)

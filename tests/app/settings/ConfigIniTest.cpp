@@ -107,6 +107,9 @@ TEST(ConfigIni, ReadFindsTheFirstOccurrenceOfTheKeyText)
 
 TEST(ConfigIni, WriteReplacesTheValueOrAppendsTheKey)
 {
+    // Every write leaves the mark and the section line; here they are put
+    // in front of files that lacked them.
+    const QString head = kBom + QStringLiteral("[General Settings]\r\n");
     const struct
     {
         const char* name;
@@ -116,31 +119,33 @@ TEST(ConfigIni, WriteReplacesTheValueOrAppendsTheKey)
         QString expected;
     } cases[] = {
         {"replaced in place", QStringLiteral("A=1\r\nB=2\r\nC=3\r\n"), QStringLiteral("B="), QStringLiteral("20"),
-         QStringLiteral("A=1\r\nB=20\r\nC=3\r\n")},
+         head + QStringLiteral("A=1\r\nB=20\r\nC=3\r\n")},
         {"appended key", QStringLiteral("A=1\r\n"), QStringLiteral("Default Words Font="), QStringLiteral("Arial"),
-         QStringLiteral("A=1\r\nDefault Words Font=Arial\r\n")},
+         head + QStringLiteral("A=1\r\nDefault Words Font=Arial\r\n")},
         {"appended line-start key leaves a blank line", QStringLiteral("A=1\r\n"), QStringLiteral("\r\nLanguage="),
-         QStringLiteral("English"), QStringLiteral("A=1\r\n\r\nLanguage=English\r\n")},
+         QStringLiteral("English"), head + QStringLiteral("A=1\r\n\r\nLanguage=English\r\n")},
         {"last line without line break", QStringLiteral("A=1\r\nB=2"), QStringLiteral("B="), QStringLiteral("7"),
-         QStringLiteral("A=1\r\nB=7\r\n")},
+         head + QStringLiteral("A=1\r\nB=7\r\n")},
         {"appended after a last line without line break", QStringLiteral("A=1\r\nB=2"), QStringLiteral("C="),
-         QStringLiteral("3"), QStringLiteral("A=1\r\nB=2\r\nC=3\r\n")},
+         QStringLiteral("3"), head + QStringLiteral("A=1\r\nB=2\r\nC=3\r\n")},
         {"appended to a file of its mark alone", kBom, QStringLiteral("C="), QStringLiteral("3"),
-         kBom + QStringLiteral("C=3\r\n")},
-        {"line-start key on the first line is not found", QStringLiteral("Words Number=123\r\nB=2\r\n"),
-         QStringLiteral("\r\nWords Number="), QString(),
-         QStringLiteral("Words Number=123\r\nB=2\r\n\r\nWords Number=\r\n")},
+         head + QStringLiteral("C=3\r\n")},
+        {"line-start key on the first line is found below the section line",
+         QStringLiteral("Words Number=123\r\nB=2\r\n"), QStringLiteral("\r\nWords Number="), QString(),
+         head + QStringLiteral("Words Number=\r\nB=2\r\n")},
         {"empty value empties the line", QStringLiteral("A=1\r\nWords Number=123\r\nB=2\r\n"),
-         QStringLiteral("\r\nWords Number="), QString(), QStringLiteral("A=1\r\nWords Number=\r\nB=2\r\n")},
+         QStringLiteral("\r\nWords Number="), QString(), head + QStringLiteral("A=1\r\nWords Number=\r\nB=2\r\n")},
         {"lone CR ends the old value", QStringLiteral("A=1\rB=2"), QStringLiteral("A="), QStringLiteral("9"),
-         QStringLiteral("A=9\rB=2")},
+         head + QStringLiteral("A=9\rB=2")},
         {"LF ends the old value", QStringLiteral("A=1\nB=2"), QStringLiteral("A="), QStringLiteral("9"),
-         QStringLiteral("A=9\nB=2")},
+         head + QStringLiteral("A=9\nB=2")},
         {"written where the key text first occurs", QStringLiteral("X=A=1\r\nA=2\r\n"), QStringLiteral("A="),
-         QStringLiteral("5"), QStringLiteral("X=A=5\r\nA=2\r\n")},
+         QStringLiteral("5"), head + QStringLiteral("X=A=5\r\nA=2\r\n")},
         {"mark kept", kBom + QStringLiteral("[General Settings]\r\nLanguage=\r\n"), QStringLiteral("Language="),
          QStringLiteral("Deutsch -- German"),
          kBom + QStringLiteral("[General Settings]\r\nLanguage=Deutsch -- German\r\n")},
+        {"mark added, section line kept where it stands", QStringLiteral("A=1\r\n[General Settings]\r\nB=2\r\n"),
+         QStringLiteral("B="), QStringLiteral("3"), kBom + QStringLiteral("A=1\r\n[General Settings]\r\nB=3\r\n")},
     };
     for (const auto& c : cases) {
         TempProgramFolder folder;
@@ -150,14 +155,63 @@ TEST(ConfigIni, WriteReplacesTheValueOrAppendsTheKey)
     }
 }
 
-TEST(ConfigIni, WriteGoesToTheProgramFolderAndCreatesAFileWithoutMark)
+TEST(ConfigIni, WriteGoesToTheProgramFolderAndCreatesAWholeFile)
 {
     TempProgramFolder workingDir;
     TempProgramFolder programFolder; // now also the working directory
     QDir::setCurrent(workingDir.path());
     ASSERT_TRUE(WriteConfigValue(QStringLiteral("Language="), QStringLiteral("English")));
     EXPECT_FALSE(QFileInfo::exists(workingDir.filePath("Config.ini")));
-    EXPECT_EQ(programFolder.readBytes("Config.ini"), StringToUtf16Le(QStringLiteral("Language=English\r\n")));
+    EXPECT_EQ(programFolder.readBytes("Config.ini"),
+              StringToUtf16Le(kBom + QStringLiteral("[General Settings]\r\nLanguage=English\r\n")));
+}
+
+// A user's editor may save Config.ini as UTF-8, with or without its mark, or
+// leave it empty: the settings read alike, and the first write turns the file
+// back into whole UTF-16LE with its mark and section line, keeping them all.
+TEST(ConfigIni, OtherEncodingsAndEmptyFilesAreWrittenBackWhole)
+{
+    const QString head = kBom + QStringLiteral("[General Settings]\r\n");
+    const QByteArray utf8Settings("[General Settings]\r\nLanguage=Deutsch -- German\r\n"
+                                  "Default Ignore Words=caf\xC3\xA9,na\xC3\xAFve\r\nWords Number=42\r\n");
+    const QString settings = QString::fromUtf8(utf8Settings);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString language; // "\r\nLanguage=" as read before the write
+        QString expected; // the whole text after writing Words Number=7
+    } cases[] = {
+        {"empty", QByteArray(), QString(), head + QStringLiteral("Words Number=7\r\n")},
+        {"UTF-8 without mark", utf8Settings, QStringLiteral("Deutsch -- German"),
+         kBom + QString(settings).replace(QStringLiteral("=42"), QStringLiteral("=7"))},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8Settings, QStringLiteral("Deutsch -- German"),
+         kBom + QString(settings).replace(QStringLiteral("=42"), QStringLiteral("=7"))},
+        {"UTF-16LE without mark", StringToUtf16Le(settings), QStringLiteral("Deutsch -- German"),
+         kBom + QString(settings).replace(QStringLiteral("=42"), QStringLiteral("=7"))},
+        {"UTF-8 without section line, key on the first line", QByteArray("Language=English\r\nWords Number=1\r\n"),
+         QStringLiteral("English"), head + QStringLiteral("Language=English\r\nWords Number=7\r\n")},
+    };
+    for (const auto& c : cases) {
+        TempProgramFolder folder;
+        folder.writeBytes("Config.ini", c.bytes);
+        EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("\r\nLanguage=")), c.language) << c.name;
+        ASSERT_TRUE(WriteConfigValue(QStringLiteral("Words Number="), QStringLiteral("7"))) << c.name;
+        const QByteArray written = folder.readBytes("Config.ini");
+        EXPECT_TRUE(written.startsWith("\xFF\xFE")) << c.name;
+        EXPECT_EQ(written, StringToUtf16Le(c.expected)) << c.name;
+    }
+    // The non-ASCII value came through the round trip intact.
+    TempProgramFolder folder;
+    folder.writeBytes("Config.ini", utf8Settings);
+    ASSERT_TRUE(WriteConfigValue(QStringLiteral("\r\nLanguage="), QStringLiteral("English")));
+    EXPECT_EQ(ReadIniValue(QStringLiteral("Config.ini"), QStringLiteral("Default Ignore Words=")),
+              QString::fromUtf16(u"café,naïve"));
+    // The profile reading of SourceDB takes UTF-8 without its mark as well.
+    folder.writeBytes("Config.ini", QByteArray("[General Settings]\nSourceDB=/caf\xC3\xA9.db\n"));
+    EXPECT_EQ(
+        ReadIniString(QStringLiteral("Config.ini"), QStringLiteral("General Settings"), QStringLiteral("SourceDB")),
+        QString::fromUtf16(u"/café.db"));
 }
 
 TEST(ConfigIni, UnreadableFileIsReportedAndLosesNothing)

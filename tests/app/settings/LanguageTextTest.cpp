@@ -260,3 +260,67 @@ TEST(LanguageText, UiLanguagePicksAShippedLanguageWhoseFileExists)
     EXPECT_EQ(LanguageForUiLanguageId(0x0411, [](const QString&) { return true; }),
               QString::fromUtf16(u"日本語 -- Japanese"));
 }
+
+TEST(LanguageText, KeysTheFileLacksTakeTheEnglishText)
+{
+    const QString english = kBom +
+        QStringLiteral("[General Settings]\r\nLanguage=English\r\n\r\n"
+                       "[Main Dialog]\r\nStatistics=Statistics:\r\nWords Number=Word Amount:\r\n\r\n"
+                       "[Progress Dialog]\r\nCancel=Abort\r\n\r\n"
+                       "[Find & Replace Dialog]\r\nCancel=Cancel\r\n\r\n"
+                       "[Tooltips]\r\nTooltip_Button_Close=Close\r\n");
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"key added at the end of its section",
+         kBom +
+             QStringLiteral("[General Settings]\r\nLanguage=Deutsch -- German\r\n\r\n"
+                            "[Main Dialog]\r\nStatistics=Statistik:\r\n\r\n"
+                            "[Progress Dialog]\r\nCancel=Abbrechen\r\n\r\n"
+                            "[Find & Replace Dialog]\r\nCancel=Abbrechen\r\n\r\n"
+                            "[Tooltips]\r\nTooltip_Button_Close=Schliessen\r\n"),
+         kBom +
+             QStringLiteral("[General Settings]\r\nLanguage=Deutsch -- German\r\n\r\n"
+                            "[Main Dialog]\r\nStatistics=Statistik:\r\nWords Number=Word Amount:\r\n\r\n"
+                            "[Progress Dialog]\r\nCancel=Abbrechen\r\n\r\n"
+                            "[Find & Replace Dialog]\r\nCancel=Abbrechen\r\n\r\n"
+                            "[Tooltips]\r\nTooltip_Button_Close=Schliessen\r\n")},
+        {"a key of the same name in another section does not count, a missing section comes in its place",
+         QStringLiteral("[General Settings]\r\n\r\n[Main Dialog]\r\nStatistics=S\r\nWords Number=W\r\n\r\n"
+                        "[Find & Replace Dialog]\r\nCancel=C\r\n\r\n[Tooltips]\r\nTooltip_Button_Close=X"),
+         QStringLiteral("[General Settings]\r\n\r\n[Main Dialog]\r\nStatistics=S\r\nWords Number=W\r\n\r\n"
+                        "[Progress Dialog]\r\nCancel=Abort\r\n\r\n"
+                        "[Find & Replace Dialog]\r\nCancel=C\r\n\r\n[Tooltips]\r\nTooltip_Button_Close=X")},
+        {"an empty value is the file's own; the language name is never borrowed",
+         QStringLiteral("[Main Dialog]\r\nStatistics=\r\nWords Number=W\r\n\r\n[Progress Dialog]\r\nCancel=A\r\n\r\n"
+                        "[Find & Replace Dialog]\r\nCancel=C\r\n\r\n[Tooltips]\r\nTooltip_Button_Close=X\r\n"),
+         QStringLiteral("[Main Dialog]\r\nStatistics=\r\nWords Number=W\r\n\r\n[Progress Dialog]\r\nCancel=A\r\n\r\n"
+                        "[Find & Replace Dialog]\r\nCancel=C\r\n\r\n[Tooltips]\r\nTooltip_Button_Close=X\r\n")},
+        {"a last section without its final line break",
+         QStringLiteral("[Main Dialog]\r\nStatistics=S\r\nWords Number=W\r\n\r\n[Progress Dialog]\r\nCancel=A\r\n\r\n"
+                        "[Find & Replace Dialog]\r\nCancel=C\r\n\r\n[Tooltips]\r\nOther=O"),
+         QStringLiteral("[Main Dialog]\r\nStatistics=S\r\nWords Number=W\r\n\r\n[Progress Dialog]\r\nCancel=A\r\n\r\n"
+                        "[Find & Replace Dialog]\r\nCancel=C\r\n\r\n[Tooltips]\r\nOther=O\r\n"
+                        "Tooltip_Button_Close=Close\r\n")},
+        {"an empty text takes all but the language name", QString(),
+         QStringLiteral("[Main Dialog]\r\nStatistics=Statistics:\r\nWords Number=Word Amount:\r\n\r\n"
+                        "[Progress Dialog]\r\nCancel=Abort\r\n\r\n[Find & Replace Dialog]\r\nCancel=Cancel\r\n\r\n"
+                        "[Tooltips]\r\nTooltip_Button_Close=Close\r\n\r\n")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithEnglishFallback(c.text, english), c.expected) << c.name;
+
+    // Loaded, the section look-ups find it: the status caption is never blank.
+    TempProgramFolder folder;
+    LanguageGuard guard;
+    folder.writeUtf16("Language/English.ini", english);
+    folder.writeUtf16("Language/German.ini", cases[0].text);
+    const QString german = LoadLanguageText(QStringLiteral("Deutsch -- German"));
+    const QString main = SectionText(german, QStringLiteral("[Main Dialog]"));
+    EXPECT_EQ(GetLanguageValue(main, QStringLiteral("\r\nWords Number=")), QStringLiteral("Word Amount:"));
+    EXPECT_EQ(GetLanguageValue(main, QStringLiteral("\r\nStatistics=")), QStringLiteral("Statistik:"));
+    EXPECT_EQ(LoadLanguageText(QStringLiteral("English")), english);
+}

@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -107,6 +111,130 @@ TEST(RichEdit, FindWithWholeWordAndMatchCase)
     EXPECT_EQ(edit.FindText(exact, limited), -1);
     limited.chrg = {1, 14};
     EXPECT_EQ(edit.FindText(exact, limited), 11);
+}
+
+TEST(RichEdit, SelectionChangeSaysWhetherTheUsersEditMadeIt)
+{
+    CMyRichEditCtrl edit;
+    edit.SetWindowText(QStringLiteral("one two"));
+    edit.SetEventMask(ENM_SELCHANGE | ENM_CHANGE);
+    QList<bool> fromEdit;
+    QObject::connect(&edit, &CMyRichEditCtrl::selChange, [&] { fromEdit << edit.SelChangeFromEdit(); });
+    const auto key = [&edit](Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+        QApplication::sendEvent(&edit, &press);
+    };
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        QList<bool> expected;
+    } cases[] = {
+        {"caret set by a caller", [&] { edit.SetSel(5, 5); }, {false}},
+        {"typed letter", [&] { key(Qt::Key_X, QStringLiteral("x")); }, {true}},
+        {"Backspace", [&] { key(Qt::Key_Backspace); }, {true}},
+        {"Delete keeps the caret", [&] { key(Qt::Key_Delete); }, {}},
+        {"Home moves without editing", [&] { key(Qt::Key_Home); }, {false}},
+        {"paste",
+         [&] {
+             QApplication::clipboard()->setText(QStringLiteral("ab"));
+             key(Qt::Key_V, {}, Qt::ControlModifier);
+         },
+         {true}},
+        {"Edit menu's Undo", [&] { edit.Undo(); }, {true}},
+        {"replacement by a caller", [&] { edit.ReplaceSel(QStringLiteral("zz")); }, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fromEdit.clear();
+        c.act();
+        EXPECT_EQ(fromEdit, c.expected);
+        EXPECT_FALSE(edit.SelChangeFromEdit()); // only while it is reported
+    }
+}
+
+// Find keeps the text it searches from one search to the next; every edit
+// between two searches, however it is made, shows in the next one.
+TEST(RichEdit, FindSeesEveryEditMadeBetweenSearches)
+{
+    CMyRichEditCtrl edit;
+    edit.SetWindowText(QStringLiteral("one cat two"));
+    const auto find = [&edit](const QString& needle) {
+        FINDTEXTEXW ft;
+        ft.chrg = {0, -1};
+        ft.lpstrText = needle;
+        return edit.FindText(FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE, ft);
+    };
+    ASSERT_EQ(find(QStringLiteral("cat")), 4);
+
+    CHARFORMATW colour;
+    colour.dwMask = CFM_COLOR;
+    colour.crTextColor = RGB(255, 0, 0);
+    edit.SetSel(4, 7);
+    edit.SetSelectionCharFormat(colour); // no character changes
+    EXPECT_EQ(find(QStringLiteral("cat")), 4);
+
+    edit.SetSel(4, 7);
+    edit.ReplaceSel(QStringLiteral("dog"), true); // as long as what it replaces
+    EXPECT_EQ(find(QStringLiteral("cat")), -1);
+    EXPECT_EQ(find(QStringLiteral("dog")), 4);
+    ASSERT_TRUE(edit.Undo());
+    EXPECT_EQ(find(QStringLiteral("cat")), 4);
+
+    // An edit of the document itself, one block of the same length.
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(8);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(QStringLiteral("cat"));
+    cursor.endEditBlock();
+    EXPECT_EQ(find(QStringLiteral("two")), -1);
+    FINDTEXTEXW second;
+    second.chrg = {5, -1};
+    second.lpstrText = QStringLiteral("cat");
+    EXPECT_EQ(edit.FindText(FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE, second), 8);
+
+    edit.SetWindowText(QStringLiteral("a new text"));
+    EXPECT_EQ(find(QStringLiteral("cat")), -1);
+    EXPECT_EQ(find(QStringLiteral("new")), 2);
+}
+
+// With redraw off the editor does not lay its text out; switched on, it is
+// laid out as before, with the formats given meanwhile, and shows the caret.
+TEST(RichEdit, RedrawOffThenOnLaysTheTextOutAgain)
+{
+    CMyRichEditCtrl edit;
+    edit.resize(300, 120);
+    edit.show();
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("line %1 of the text").arg(i);
+    edit.SetWindowText(lines.join(QStringLiteral("\r\n")));
+    const int last = int(edit.GetRangeText(0, -1).lastIndexOf(u'l'));
+    const QPoint shownBefore = edit.PosFromChar(last) + QPoint(0, edit.verticalScrollBar()->value());
+    ASSERT_GT(shownBefore.y(), edit.PosFromChar(0).y());
+
+    edit.SetRedraw(false);
+    EXPECT_FALSE(edit.updatesEnabled());
+    CHARFORMATW underline;
+    underline.dwMask = CFM_UNDERLINE;
+    underline.dwEffects = CFE_UNDERLINE;
+    for (int at = 0; at < last; at += 50) {
+        edit.SetSel(at, at + 4);
+        edit.SetSelectionCharFormat(underline);
+    }
+    edit.SetSel(last, last);
+    edit.SetRedraw(true);
+
+    EXPECT_TRUE(edit.updatesEnabled());
+    EXPECT_GT(edit.verticalScrollBar()->value(), 0); // the caret at the end is shown
+    EXPECT_EQ(edit.PosFromChar(last) + QPoint(0, edit.verticalScrollBar()->value()), shownBefore);
+    CHARFORMATW format;
+    edit.SetSel(50, 54);
+    edit.GetSelectionCharFormat(format);
+    EXPECT_TRUE(format.dwEffects & CFE_UNDERLINE);
 }
 
 TEST(RichEdit, EventMaskSilencesSelectionAndChangeNotifications)
