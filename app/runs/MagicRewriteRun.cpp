@@ -11,14 +11,16 @@
 #include "engine/text/MagicRewriteText.h"
 #include "online/ConnectivityProbe.h"
 #include "online/TranslationPageAddress.h"
+#include "online/TranslationPageFile.h"
 #include "online/TraslateDlg.h"
+#include "platform/EventLoopWait.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 
 #include <optional>
 
@@ -106,7 +108,7 @@ void MagicRewriteRun::Run()
         return;
     }
     QString page;
-    if (!PrepareTranslationService(&page)) {
+    if (!TranslationPageFileIsUsable() || !PrepareTranslationService(&page)) {
         m_bMagicRunning = false;
         return;
     }
@@ -134,6 +136,32 @@ void MagicRewriteRun::Run()
     if (!box.HasWindow())
         box.DoModal();
     box.SetCancelOnly(false);
+}
+
+// A page file that cannot work (gone, unreadable, another page) is
+// reported at once, before anything changes; a page on the web shows what
+// it is only once loaded.
+bool MagicRewriteRun::TranslationPageFileIsUsable()
+{
+    const QString file = LocalTranslationPageFile(MagicSetting(QStringLiteral("Translation Page")), GetProgramFolder());
+    if (file.isEmpty())
+        return true;
+    const TranslationPageFileFault fault = CheckTranslationPageFile(file);
+    const QString name = QDir::toNativeSeparators(file);
+    switch (fault.kind) {
+    case TranslationPageFileFault::None:
+        return true;
+    case TranslationPageFileFault::Missing:
+        ReportServiceFailure(MessageText(Message::PageMissing, {name}));
+        break;
+    case TranslationPageFileFault::Unreadable:
+        ReportServiceFailure(MessageText(Message::PageNotRead, {name, fault.reason}));
+        break;
+    case TranslationPageFileFault::NotThePage:
+        ReportServiceFailure(MessageText(Message::NotThePage, {name, fault.missingIds.join(QStringLiteral(", "))}));
+        break;
+    }
+    return false;
 }
 
 // The service the page needs and the probe, before anything changes. Our
@@ -235,7 +263,9 @@ void MagicRewriteRun::DisablePause()
 
 void MagicRewriteRun::Sleep(int ms)
 {
-    QThread::msleep(ms);
+    // The progress box stays modal meanwhile: its Cancel is the one command
+    // that the wait serves.
+    ServeEventsFor(ms);
 }
 
 bool MagicRewriteRun::CancelRequested()
@@ -277,12 +307,16 @@ void MagicRewriteRun::TimeOutMagicRewrite(const QString& message)
     for (CTraslateDlg* page : {&Page(1), &Page(2)})
         page->DestroyWindow();
     EndMagicRun();
-    if (message.isEmpty())
+    if (message.isEmpty()) {
+        // The time-out's own box announces the restore that follows it.
         LanguageMessageBox(kMsgMagicRewriteTimedOut, QMessageBox::Critical, QMessageBox::Ok, QString(),
                            m_window.MessageOwner());
-    else
-        ReportServiceFailure(message);
+        RestoreOriginalArticle();
+        return;
+    }
+    // These say that the article is restored: it is, before they show.
     RestoreOriginalArticle();
+    ReportServiceFailure(message);
 }
 
 void MagicRewriteRun::EndMagicRun()
@@ -302,6 +336,8 @@ void MagicRewriteRun::RestoreOriginalArticle()
     CMyRichEditCtrl& article = m_window.ArticleEditor();
     article.SetWindowText(QStringLiteral("Restore Original Article..."));
     article.repaint();
-    QThread::msleep(kRestoreSleepMs);
+    // The window goes on painting; the user's clicks and keys wait for the
+    // article, as they would for a window that is busy.
+    ServeEventsFor(kRestoreSleepMs, QEventLoop::ExcludeUserInputEvents);
     article.SetWindowText(m_window.ScratchEditor().GetWindowText());
 }

@@ -63,7 +63,9 @@ private:
     void Finish() override;
 
     CTraslateDlg& Page(int n);
+    bool TranslationPageFileIsUsable();
     bool PrepareTranslationService(QString* page);
+    // A failure of the page or its service, named in its box.
     void ReportServiceFailure(const QString& text);
     void CreateTranslationPages();
     void CancelMagicRewrite();

@@ -37,7 +37,8 @@ public:
     // The progress box: its lit cells, and its Pause button disabled.
     virtual void SetProgress(int cells) = 0;
     virtual void DisablePause() = 0;
-    // The UI thread sleeps (between feeding a page and its next command).
+    // A pause between feeding a page and its next command; the UI thread
+    // serves its events meanwhile.
     virtual void Sleep(int ms) = 0;
     virtual void SetTimer(int id, int periodMs) = 0;
     virtual void KillTimer(int id) = 0;

@@ -119,6 +119,16 @@ inline constexpr ProgramMessage ServiceStopped{
 inline constexpr ProgramMessage MissingPair{
     "MessageBox_Missing_Pair",
     u"The translation service has no language pair for %s. The original article is restored."};
+inline constexpr ProgramMessage PageMissing{
+    "MessageBox_Page_Missing",
+    u"The translation page %s is missing. Magic Rewrite cannot start; the article stays as it is."};
+inline constexpr ProgramMessage PageNotRead{
+    "MessageBox_Page_Not_Read",
+    u"The translation page %s could not be read: %s. Magic Rewrite cannot start; the article stays as it is."};
+inline constexpr ProgramMessage NotThePage{
+    "MessageBox_Not_The_Page",
+    u"%s is not the translation page: it has no element with the id %s. Magic Rewrite cannot start; the article "
+    u"stays as it is."};
 
 // The synonym library's key file (the fill of the connection failure).
 inline constexpr ProgramMessage KeyFileMissing{"MessageBox_Key_File_Missing", u"The library's key file %s is missing."};

@@ -9,11 +9,14 @@
 #include "../KeyedLibrary.h"
 #include "../MainWindowControls.h"
 #include "TempProgramFolder.h"
+#include "TimerGap.h"
 #include "engine/text/MagicRewriteText.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -66,7 +69,12 @@ struct Box
 {
     QString text;
     QMessageBox::Icon icon;
+    QString article; // what the article editor showed as the box came up
 };
+
+// The longest a wait may hold the window in these tests: several frames,
+// far below the shortest of the waits that used to hold it.
+constexpr qint64 kAnsweringGapMs = 200;
 
 // A page server that answers its home (the probe) and never finishes a page.
 // It serves from a thread of its own: the probe waits on the UI thread.
@@ -130,7 +138,7 @@ protected:
                           ShippedFile(program + QStringLiteral("/Language"), QStringLiteral("English.ini")));
         WriteKeyedLibrary(folder, {{QStringLiteral("house"), QStringLiteral("noun"), QStringLiteral("home")}});
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
-            boxes.append({request.text, request.icon});
+            boxes.append({request.text, request.icon, dialog ? ui().editArticle().GetWindowText() : QString()});
             return QMessageBox::Ok;
         });
         g_strLanguage = QStringLiteral("English");
@@ -271,6 +279,10 @@ TEST_F(MagicRewrite, CancelRestoresAfterAPauseWithoutAMessage)
     HangingPageServer server;
     start({QStringLiteral("Translation Page=") + server.page()});
     const QString article = QStringLiteral("An article to keep.");
+    // The window's event loop answers while the restore's text is shown.
+    const TimerGap restoreGap([this] {
+        return dialog && ui().editArticle().GetWindowText() == QStringLiteral("Restore Original Article...");
+    });
     QElapsedTimer clock;
     qint64 cancelledAt = -1;
     clock.start();
@@ -282,6 +294,8 @@ TEST_F(MagicRewrite, CancelRestoresAfterAPauseWithoutAMessage)
     });
     EXPECT_GE(clock.elapsed() - cancelledAt, 3000);
     EXPECT_LT(clock.elapsed() - cancelledAt, 6000);
+    EXPECT_GT(restoreGap.countedTicks(), 0) << "the restore's text never reached the event loop";
+    EXPECT_LT(restoreGap.longestMs(), kAnsweringGapMs);
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_EQ(ui().dlgProgress().m_bCancel, 0);
@@ -296,6 +310,7 @@ TEST_F(MagicRewrite, TheRunsOwnServiceDyingEndsItWithTheArticleBack)
     ASSERT_TRUE(pressAndKillTheOwnService(article));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("apertium-apy"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].article, article) << "the box says the article is restored: it is, before the box shows";
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
@@ -348,10 +363,93 @@ TEST_F(MagicRewrite, AMissingPairIsNamedAndTheArticleRestored)
               QStringLiteral(
                   "The translation service has no language pair for en \u2192 ca. The original article is restored."));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].article, article) << "restored before the box says so";
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
     EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
     EXPECT_FALSE(ui().dlgProgress().HasWindow());
+}
+
+// The pauses between a short text's steps keep their lengths, and the
+// window's event loop answers throughout them: the box repaints and its
+// Cancel can be pressed at any moment.
+TEST_F(MagicRewrite, TheShortTextsPausesLeaveTheWindowAnswering)
+{
+    FakeTranslationService service(
+        {QStringLiteral("eng|spa"), QStringLiteral("eng|cat"), QStringLiteral("spa|eng"), QStringLiteral("cat|eng")});
+    HangingPageServer probe;
+    start({QStringLiteral("Translation Service=") + service.address(),
+           QStringLiteral("Connection Probe=") + probe.home()});
+    const QString article = QStringLiteral("A short text, well under a thousand characters.");
+    const TimerGap stagesGap([this] { return dialog && ui().dlgProgress().isVisible(); });
+    QElapsedTimer clock;
+    clock.start();
+    const QList<int> steps = press(article);
+    EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
+    EXPECT_EQ(steps, (QList<int>{0, 2, 4, 6, 8, 9, 10}));
+    // 150 + 200, 100 + 400, 150 + 1000 and 200 ms between the steps.
+    EXPECT_GE(clock.elapsed(), 2200);
+    EXPECT_GT(stagesGap.countedTicks(), 0);
+    EXPECT_LT(stagesGap.longestMs(), kAnsweringGapMs);
+    EXPECT_EQ(ui().editArticle().GetWindowText(), article) << "the fake service gives the text back";
+}
+
+// A translation page file that cannot work is named at once, before the
+// run changes anything: no progress box, no pages, no service, and the
+// article as it was.
+TEST_F(MagicRewrite, APageFileThatCannotWorkIsNamedAtOnce)
+{
+    const QString page = QDir::toNativeSeparators(folder.filePath(QStringLiteral("translate.html")));
+    const QByteArray shipped = folder.readBytes(QStringLiteral("translate.html"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> spoil;
+        QString message;
+    } cases[] = {
+        {"missing", [&] { QFile::remove(page); },
+         QStringLiteral("The translation page %1 is missing. Magic Rewrite cannot start; the article stays as it is.")
+             .arg(page)},
+        {"unreadable (a folder)",
+         [&] {
+             QFile::remove(page);
+             QDir().mkdir(page);
+         },
+         QStringLiteral("The translation page %1 could not be read: ").arg(page)},
+        {"another page",
+         [&] {
+             QDir(page).removeRecursively();
+             folder.writeBytes(QStringLiteral("translate.html"), "<html><body><p id=\"source\"></p></body></html>");
+         },
+         QStringLiteral("%1 is not the translation page: it has no element with the id result_box, gt-submit. Magic "
+                        "Rewrite cannot start; the article stays as it is.")
+             .arg(page)},
+    };
+    start();
+    const QString article = QStringLiteral("An article that stays.");
+    for (const auto& c : cases) {
+        c.spoil();
+        boxes.clear();
+        ui().editSource().SetWindowText(QStringLiteral("the pane before"));
+        QElapsedTimer clock;
+        clock.start();
+        const QList<int> steps = press(article);
+        EXPECT_LT(clock.elapsed(), 3000) << c.name;
+        EXPECT_TRUE(steps.isEmpty()) << c.name << ": no progress box";
+        ASSERT_EQ(boxes.size(), 1) << c.name;
+        EXPECT_TRUE(boxes[0].text.startsWith(c.message)) << boxes[0].text.toStdString();
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical) << c.name;
+        EXPECT_EQ(ui().editArticle().GetWindowText(), article) << c.name;
+        EXPECT_EQ(ui().editSource().GetWindowText(), QStringLiteral("the pane before")) << c.name;
+        EXPECT_FALSE(dialog->MagicRewrite().IsRunning()) << c.name;
+        EXPECT_FALSE(dialog->MagicRewrite().OwnService().IsRunning()) << c.name;
+        EXPECT_TRUE(pagesDestroyed()) << c.name;
+    }
+    // The page back in its place: the next run goes through.
+    folder.writeBytes(QStringLiteral("translate.html"), shipped);
+    boxes.clear();
+    EXPECT_EQ(press(QStringLiteral("A short article.")), (QList<int>{0, 2, 4, 6, 8, 9, 10}));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(MagicRewrite, Refusals)

@@ -8,6 +8,7 @@
 
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
+#include "TimerGap.h"
 #include "WaitUntil.h"
 
 #include <QDialog>
@@ -34,30 +35,6 @@ void DispatchFor(int ms)
 {
     (void)WaitUntil([] { return false; }, ms);
 }
-
-// The longest time between two ticks of a 20 ms timer, from its construction
-// on: how long the UI thread's event loop was held.
-class TimerGap
-{
-public:
-    TimerGap()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start(20);
-    }
-    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed() - m_last); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 // The main dialog's update and help commands, sent by their ids.
 class SynpadDlgUpdate : public ::testing::Test
