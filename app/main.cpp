@@ -2,6 +2,7 @@
 #include "online/WebEngineSetup.h"
 #include "platform/DialogFont.h"
 #include "platform/ProgramFolder.h"
+#include "updater/install/UpdateRecovery.h"
 
 #include <QApplication>
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
 {
     PrepareWebEngine();
     QApplication app(argc, argv);
+    // An update that was cut short (killed, crashed, the power gone) is
+    // completed or undone before any file of the program folder is used.
+    RecoverUnfinishedUpdate(GetProgramFolder());
     // Started from a terminal, a launcher or the Update program, the working
     // folder is theirs; the working files and the library live beside the
     // program.

@@ -1,6 +1,6 @@
 // The costs of the text steps on large and hostile inputs, each at a base
 // size and at four times it (the ratio shows how the cost grows): reserved
-// words, one huge spin group, an article the generator cannot reach, spin
+// words, one huge spin group, articles the generator's draws cannot reach, spin
 // text, phrase merging, the picker record's repeat removal and RTF reading. Run by hand; prints milliseconds.
 #include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleGenerator.h"
@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -104,8 +105,8 @@ double hugeGroup(int alternatives, int articles)
     });
 }
 
-// Requests articles beyond what the groups reach and times the request
-// that finds none.
+// Requests articles far beyond those the draws reach (2,000, or every
+// combination and one more) and times the slowest request.
 double unreachableArticle(int groups, int alternatives)
 {
     QString spin;
@@ -119,13 +120,70 @@ double unreachableArticle(int groups, int alternatives)
     }
     ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 77u; });
     int counter = 0;
-    for (int a = 1;; ++a) {
+    double slowest = 0;
+    for (int a = 1; a <= 2000; ++a) {
         ArticleGenerator::Article out;
         ArticleGenerator::Outcome outcome = ArticleGenerator::Outcome::Accepted;
-        const double ms = milliseconds([&] { outcome = generator.generate(a, counter, kNoAbort, out); });
+        slowest = std::max(slowest, milliseconds([&] { outcome = generator.generate(a, counter, kNoAbort, out); }));
         if (outcome != ArticleGenerator::Outcome::Accepted)
-            return ms;
+            break;
     }
+    return slowest;
+}
+
+// A long article's run: `groups` groups of two to four alternatives (sizes
+// 2, 3, 4 in turn), `articles` articles drawn (their choices, not their
+// files). Reports how many were accepted.
+double longArticleRun(int groups, int articles, int* accepted)
+{
+    QString spin;
+    QString record;
+    for (int g = 0; g < groups; ++g) {
+        QStringList words;
+        for (int a = 0; a < 2 + g % 3; ++a)
+            words << QStringLiteral("w%1x%2").arg(g).arg(a);
+        spin += u'{' + words.join(u'|') + QStringLiteral("} text ");
+        record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
+    }
+    return milliseconds([&] {
+        ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 4321u; });
+        int counter = 0;
+        QList<int> choices;
+        *accepted = 0;
+        for (int a = 1; a <= articles; ++a) {
+            if (generator.draw(a, counter, kNoAbort, choices) != ArticleGenerator::Outcome::Accepted)
+                break;
+            ++*accepted;
+        }
+    });
+}
+
+// Asks for every combination of groups of the given sizes (and one more);
+// reports how many different articles came.
+double everyCombination(const QList<int>& sizes, int* accepted)
+{
+    QString spin;
+    QString record;
+    int combinations = 1;
+    for (qsizetype g = 0; g < sizes.size(); ++g) {
+        QStringList words;
+        for (int a = 0; a < sizes[g]; ++a)
+            words << QStringLiteral("w%1x%2").arg(g).arg(a);
+        spin += u'{' + words.join(u'|') + QStringLiteral("} ");
+        record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
+        combinations *= sizes[g];
+    }
+    return milliseconds([&] {
+        ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 99u; });
+        int counter = 0;
+        QList<int> choices;
+        *accepted = 0;
+        for (int a = 1; a <= combinations + 1; ++a) {
+            if (generator.draw(a, counter, kNoAbort, choices) != ArticleGenerator::Outcome::Accepted)
+                break;
+            ++*accepted;
+        }
+    });
 }
 
 double spinText(int words)
@@ -229,14 +287,24 @@ int main(int argc, char** argv)
     report("reserved words, 25/100 items, 5,000 words", reservedWords(25), reservedWords(100));
     report("reserved words \"e,e,...\", 5/20 items, 5,000 words", hostileReservedWords(5), hostileReservedWords(20));
     report("one group, 10k/40k alternatives, 1,000 articles", hugeGroup(10000, 1000), hugeGroup(40000, 1000));
-    report("unreachable article, 10/40 groups of two", unreachableArticle(10, 2), unreachableArticle(40, 2));
-    report("unreachable article, 3/12 groups of three", unreachableArticle(3, 3), unreachableArticle(12, 3));
+    report("slowest of 2,000 requests, 10/40 groups of two", unreachableArticle(10, 2), unreachableArticle(40, 2));
+    report("slowest of 2,000 requests, 3/12 groups of three", unreachableArticle(3, 3), unreachableArticle(12, 3));
     report("spin text, 50k/200k words", spinText(50000), spinText(200000));
     report("phrase merge, 50k/200k words", phraseMerge(50000), phraseMerge(200000));
     report("type tags, 10k/40k tags", typeTags(10000), typeTags(40000));
     report("repeated synonyms, 4k/16k items", repeatedSynonyms(4000), repeatedSynonyms(16000));
     report("repeated synonyms, 8k/32k items", repeatedSynonyms(8000), repeatedSynonyms(32000));
     report("ignore words, 5k words 9 KB list / 20k words 36 KB", ignoreWords(5000, 800), ignoreWords(20000, 3200));
+    int accepted = 0;
+    int acceptedFourTimes = 0;
+    const double longRun = longArticleRun(2000, 15000, &accepted);
+    const double longRunFourTimes = longArticleRun(2000, 60000, &acceptedFourTimes);
+    report("long article, 2,000 groups, 15k/60k articles drawn", longRun, longRunFourTimes);
+    std::printf("%-52s %10d    %10d\n", "  articles accepted", accepted, acceptedFourTimes);
+    const double small = everyCombination({2, 2, 2, 2, 2, 2, 2}, &accepted);
+    const double large = everyCombination({3, 5, 17, 257}, &acceptedFourTimes);
+    std::printf("%-52s %10.2f ms %10.2f ms\n", "every combination, 128 / 65,535 asked", small, large);
+    std::printf("%-52s %10d    %10d\n", "  articles accepted", accepted, acceptedFourTimes);
     std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, \\par per line, ~1/~4 MB",
                 rtfMegabytesPerSecond(30000, false), rtfMegabytesPerSecond(120000, false));
     std::printf("%-52s %10.2f MB/s %8.2f MB/s\n", "RTF reading, the same with colours, ~1/~4 MB",

@@ -72,6 +72,12 @@ void CurlSession::setBodyLimit(qint64 bytes)
         curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<qint64>(bytes, 0)));
 }
 
+void CurlSession::setReceiveBufferSize(qsizetype bytes)
+{
+    if (m_handle)
+        curl_easy_setopt(m_handle, CURLOPT_BUFFERSIZE, static_cast<long>(bytes));
+}
+
 CurlSession::Outcome CurlSession::get(const QByteArray& address, const Receiver& receiver)
 {
     if (!m_handle)
@@ -106,6 +112,14 @@ qint64 CurlSession::contentLength() const
     if (!m_handle || curl_easy_getinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
         return -1;
     return length;
+}
+
+long CurlSession::responseCode() const
+{
+    long code = 0;
+    if (!m_handle || curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK)
+        return 0;
+    return code;
 }
 
 size_t CurlSession::onWrite(char* data, size_t size, size_t count, void* context)

@@ -36,6 +36,9 @@ public:
     // Each request fails once its body grows beyond bytes, or announces more
     // (-1: no limit, the default); nothing beyond the limit is delivered.
     void setBodyLimit(qint64 bytes);
+    // How much libcurl reads from the connection at a time (its default is
+    // 16 KB; at most 10 MB).
+    void setReceiveBufferSize(qsizetype bytes);
 
     struct Receiver
     {
@@ -56,6 +59,8 @@ public:
     // The body length the answer announced, -1 when it named none. Known from
     // the first piece of data on.
     qint64 contentLength() const;
+    // The HTTP status of the last answer (also of a failed one); 0 before any.
+    long responseCode() const;
 
 private:
     static size_t onWrite(char* data, size_t size, size_t count, void* context);

@@ -8,7 +8,7 @@ debian_packages=(
   cmake g++ pkg-config make
   qt6-base-dev qt6-webengine-dev
   libsqlcipher-dev sqlcipher
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev # libssl-dev: the updater checks packs with its SHA-256
   libminizip-dev zlib1g-dev
   libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,14 +1,17 @@
 #include "updater/PackArchive.h"
 
 #include "updater/ProgramFile.h"
+#include "updater/install/UpdateWorkFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <unzip.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 
@@ -16,7 +19,10 @@ namespace {
 
 constexpr unsigned kUnixHost = 3; // "version made by" of archives made on Unix
 constexpr uLong kUtf8NameFlag = 1u << 11;
-constexpr int kReadSize = 64 * 1024;
+constexpr int kReadSize = 256 * 1024;
+// A file the archive keeps no mode for: rw-r--r--, as files are made here.
+constexpr QFileDevice::Permissions kPlainFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 struct ArchiveCloser
 {
@@ -24,11 +30,24 @@ struct ArchiveCloser
 };
 using Archive = std::unique_ptr<void, ArchiveCloser>;
 
+Archive OpenArchive(const QString& path, unz_global_info64* global)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    Archive archive(unzOpen64(encoded.constData()));
+    if (archive && unzGetGlobalInfo64(archive.get(), global) != UNZ_OK)
+        archive.reset();
+    return archive;
+}
+
 struct Entry
 {
     QString name;
     bool isLink = false;
     QFileDevice::Permissions permissions; // empty when the archive keeps none
+    qint64 packedSize = 0;
+    qint64 size = 0; // as the archive states it
+
+    bool isFolder() const { return name.endsWith(u'/') || name.endsWith(u'\\'); }
 };
 
 QFileDevice::Permissions PermissionsFromMode(unsigned mode)
@@ -63,6 +82,8 @@ bool ReadEntry(unzFile archive, Entry* entry)
         return false;
     const QByteArray bytes(name, static_cast<qsizetype>(info.size_filename));
     entry->name = (info.flag & kUtf8NameFlag) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    entry->packedSize = static_cast<qint64>(info.compressed_size);
+    entry->size = static_cast<qint64>(info.uncompressed_size);
     if ((info.version >> 8) == kUnixHost) {
         const unsigned mode = static_cast<unsigned>(info.external_fa >> 16);
         entry->isLink = S_ISLNK(mode);
@@ -72,76 +93,81 @@ bool ReadEntry(unzFile archive, Entry* entry)
     return true;
 }
 
-// Writes the current entry's data to target; the old file stays unless the
-// whole entry was read and its checksum matched. A program file gets the
-// executable mode whatever the archive keeps.
-bool ExtractCurrent(unzFile archive, const QString& target, QFileDevice::Permissions permissions, bool program)
+// Entry names resolved against one folder.
+class FolderNames
 {
-    if (!QDir().mkpath(QFileInfo(target).path()) || QFileInfo(target).isDir())
-        return false;
-    if (unzOpenCurrentFile(archive) != UNZ_OK)
-        return false;
-    QSaveFile file(target);
-    bool ok = file.open(QIODevice::WriteOnly);
-    QByteArray buffer(kReadSize, Qt::Uninitialized);
-    while (ok) {
-        const int read = unzReadCurrentFile(archive, buffer.data(), kReadSize);
-        if (read <= 0) {
-            ok = read == 0;
-            break;
-        }
-        ok = file.write(buffer.constData(), read) == read;
+public:
+    explicit FolderNames(const QString& folder)
+    {
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        if (!root.isEmpty())
+            m_inside = root == u"/" ? root : root + u'/';
     }
-    // Closing the entry checks its CRC.
-    ok = unzCloseCurrentFile(archive) == UNZ_OK && ok;
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    const QFileDevice::Permissions written = QFile::permissions(target);
-    QFileDevice::Permissions wanted = permissions == QFileDevice::Permissions() ? written : permissions;
-    if (program)
-        wanted = WithExecute(wanted);
-    return wanted == written || QFile::setPermissions(target, wanted);
-}
 
-// The path an entry name stands for inside folder, with every part of it
-// that exists already resolved through links; empty when the result is not
-// inside the folder.
-QString ResolveInside(const QString& folder, const QString& relative)
-{
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty())
-        return QString();
-    const QString inside = root == u"/" ? root : root + u'/';
-    const QString target = QDir::cleanPath(inside + relative);
-    if (!target.startsWith(inside) || target.size() == inside.size())
-        return QString();
-    // The deepest part that exists (a link counts, even a dangling one) must
-    // resolve into the folder as well.
-    QString existing = target;
-    while (existing.size() > inside.size() && !QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
-        existing = QFileInfo(existing).path();
-    if (existing.size() > inside.size()) {
-        const QString resolved = QFileInfo(existing).canonicalFilePath();
-        if (resolved.isEmpty() || !(resolved + u'/').startsWith(inside))
+    // The folder's canonical path with a trailing "/"; empty when it does not exist.
+    const QString& inside() const { return m_inside; }
+
+    // Where the entry goes, relative to the folder ("a/./b" is "a/b"); empty
+    // (and refused) when it may not be written.
+    QString targetOf(const Entry& entry) const
+    {
+        if (m_inside.isEmpty() || entry.isLink || !IsSafeEntryName(entry.name))
             return QString();
+        const QString target = resolveInside(QString(entry.name).replace(u'\\', u'/'));
+        if (target.isEmpty())
+            return QString();
+        const QString relative = target.mid(m_inside.size());
+        if (relative.section(u'/', 0, 0) == QLatin1String(UpdateWorkFolder::kName))
+            return QString(); // the update's own files
+        return relative;
     }
-    return target;
-}
 
-// The name an entry stands for relative to the folder ("a/./b" is "a/b").
-QString RelativeName(const Entry& entry)
-{
-    return QDir::cleanPath(QString(entry.name).replace(u'\\', u'/'));
-}
+    // Whether the folder has no place for the entry at relative: a file
+    // where a folder is, a folder where a file is, or a path through a file.
+    bool blocks(const Entry& entry, const QString& relative) const
+    {
+        const QStringList parts = relative.split(u'/');
+        QString path = m_inside;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            path += parts[i];
+            const QFileInfo part(path);
+            if (part.exists() && !part.isDir())
+                return true;
+            path += u'/';
+        }
+        const QFileInfo target(m_inside + relative);
+        return entry.isFolder() ? target.exists() && !target.isDir() : target.isDir();
+    }
+
+private:
+    // The path relative stands for inside the folder, with every part of it
+    // that exists already resolved through links; empty when the result is
+    // not inside the folder.
+    QString resolveInside(const QString& relative) const
+    {
+        const QString target = QDir::cleanPath(m_inside + relative);
+        if (!target.startsWith(m_inside) || target.size() == m_inside.size())
+            return QString();
+        // The deepest part that exists (a link counts, even a dangling one)
+        // must resolve into the folder as well.
+        QString existing = target;
+        while (existing.size() > m_inside.size() && !QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
+            existing = QFileInfo(existing).path();
+        if (existing.size() > m_inside.size()) {
+            const QString resolved = QFileInfo(existing).canonicalFilePath();
+            if (resolved.isEmpty() || !(resolved + u'/').startsWith(m_inside))
+                return QString();
+        }
+        return target;
+    }
+
+    QString m_inside;
+};
 
 // Whether entry is the file named relative (not a folder of that name).
 bool IsEntryOf(const Entry& entry, const QString& relative)
 {
-    return !entry.name.endsWith(u'/') && !entry.name.endsWith(u'\\') && RelativeName(entry) == relative;
+    return !entry.isFolder() && QDir::cleanPath(QString(entry.name).replace(u'\\', u'/')) == relative;
 }
 
 // Whether the current entry's data begins as a program the system starts.
@@ -158,31 +184,98 @@ bool CurrentLooksRunnable(unzFile archive)
 enum class EntryOutcome {
     Written,
     Failed,
-    Refused
+    Refused,
+    Stopped
 };
 
-// Where the current entry goes; empty (and refused) when it may not be written.
-QString TargetOf(const Entry& entry, const QString& folder)
+// What a file written for entry is made: the archive's mode, else the mode
+// of the file it replaces, else a plain file's; a program also runs.
+QFileDevice::Permissions ModeFor(const Entry& entry, const QString& replaced, bool program)
 {
-    if (entry.isLink || !IsSafeEntryName(entry.name))
-        return QString();
-    return ResolveInside(folder, QString(entry.name).replace(u'\\', u'/'));
+    QFileDevice::Permissions mode = entry.permissions;
+    if (mode == QFileDevice::Permissions())
+        mode = QFileInfo(replaced).isFile() ? QFile::permissions(replaced) : kPlainFile;
+    return program ? WithExecute(mode) : mode;
 }
 
-EntryOutcome UnpackCurrent(unzFile archive, const QString& folder, const QStringList& programNames, QString* name)
+// Copies the current entry's data to file, held to its stated size.
+EntryOutcome CopyCurrent(unzFile archive, const Entry& entry, QFile* file, QByteArray* buffer,
+                         const UnpackOptions& options)
+{
+    if (unzOpenCurrentFile(archive) != UNZ_OK)
+        return EntryOutcome::Failed;
+    bool ok = file->isOpen();
+    bool stopped = false;
+    qint64 written = 0;
+    while (ok) {
+        if (options.stopRequested && options.stopRequested()) {
+            stopped = true;
+            break;
+        }
+        const int read = unzReadCurrentFile(archive, buffer->data(), static_cast<unsigned>(buffer->size()));
+        if (read <= 0) {
+            ok = read == 0;
+            break;
+        }
+        written += read;
+        ok = written <= entry.size && file->write(buffer->constData(), read) == read;
+    }
+    // Closing the entry checks its CRC.
+    ok = unzCloseCurrentFile(archive) == UNZ_OK && ok && file->flush();
+    if (stopped)
+        return EntryOutcome::Stopped;
+    return ok ? EntryOutcome::Written : EntryOutcome::Failed;
+}
+
+// Writes the current entry's data to target. Into a staging folder, which is
+// scratch until its files move, it goes straight to its place; into the
+// folder itself, the old file stays unless the whole entry was read, held to
+// its stated size and its checksum matched.
+EntryOutcome ExtractCurrent(unzFile archive, const Entry& entry, const QString& target, QFileDevice::Permissions mode,
+                            QByteArray* buffer, const UnpackOptions& options)
+{
+    if (!QDir().mkpath(QFileInfo(target).path()) || QFileInfo(target).isDir())
+        return EntryOutcome::Failed;
+    if (!options.into.isEmpty()) {
+        QFile file(target);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        EntryOutcome outcome = CopyCurrent(archive, entry, &file, buffer, options);
+        if (outcome == EntryOutcome::Written && !file.setPermissions(mode))
+            outcome = EntryOutcome::Failed;
+        file.close();
+        if (outcome != EntryOutcome::Written)
+            QFile::remove(target);
+        return outcome;
+    }
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.open();
+    const EntryOutcome outcome = CopyCurrent(archive, entry, &file, buffer, options);
+    if (outcome != EntryOutcome::Written || !file.setPermissions(mode))
+        return outcome == EntryOutcome::Written ? EntryOutcome::Failed : outcome;
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return EntryOutcome::Failed;
+    file.setAutoRemove(false);
+    return EntryOutcome::Written;
+}
+
+EntryOutcome UnpackCurrent(unzFile archive, const FolderNames& names, QByteArray* buffer, const UnpackOptions& options,
+                           QString* name)
 {
     Entry entry;
     if (!ReadEntry(archive, &entry))
         return EntryOutcome::Failed;
     *name = entry.name;
-    const QString target = TargetOf(entry, folder);
-    if (target.isEmpty())
+    const QString relative = names.targetOf(entry);
+    if (relative.isEmpty())
         return EntryOutcome::Refused;
-    if (entry.name.endsWith(u'/') || entry.name.endsWith(u'\\'))
+    const QString into = options.into.isEmpty() ? names.inside() : options.into;
+    const QString target = into + relative;
+    if (entry.isFolder())
         return QDir().mkpath(target) ? EntryOutcome::Written : EntryOutcome::Failed;
-    const QString relative = QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(target);
-    return ExtractCurrent(archive, target, entry.permissions, programNames.contains(relative)) ? EntryOutcome::Written
-                                                                                               : EntryOutcome::Failed;
+    const QFileDevice::Permissions mode =
+        ModeFor(entry, names.inside() + relative, options.programNames.contains(relative));
+    return ExtractCurrent(archive, entry, target, mode, buffer, options);
 }
 
 } // namespace
@@ -200,28 +293,32 @@ bool IsSafeEntryName(const QString& name)
     return !parts.isEmpty() && !parts.contains(QStringLiteral(".."));
 }
 
-UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
-                            const std::function<void()>& onEntryFailed, const QStringList& programNames)
+UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder, const UnpackOptions& options)
 {
     UnpackOutcome outcome;
-    const QByteArray path = QFile::encodeName(archivePath);
-    Archive archive(unzOpen64(path.constData()));
     unz_global_info64 global;
-    if (!archive || unzGetGlobalInfo64(archive.get(), &global) != UNZ_OK)
+    const Archive archive = OpenArchive(archivePath, &global);
+    if (!archive)
         return outcome;
     outcome.opened = true;
     outcome.entries = static_cast<int>(global.number_entry);
+    const FolderNames names(folder);
+    QByteArray buffer(kReadSize, Qt::Uninitialized);
     for (int i = 0; i < outcome.entries; ++i) {
         const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
         QString name;
         const EntryOutcome entry =
-            positioned == UNZ_OK ? UnpackCurrent(archive.get(), folder, programNames, &name) : EntryOutcome::Failed;
-        if (entry == EntryOutcome::Written)
-            continue;
-        ++outcome.failed;
+            positioned == UNZ_OK ? UnpackCurrent(archive.get(), names, &buffer, options, &name) : EntryOutcome::Failed;
+        if (entry == EntryOutcome::Stopped || (options.stopRequested && options.stopRequested())) {
+            outcome.stopped = true;
+            break;
+        }
+        if (entry != EntryOutcome::Written)
+            ++outcome.failed;
         if (entry == EntryOutcome::Refused)
             outcome.refused.append(name);
-        onEntryFailed();
+        if (options.onEntry)
+            options.onEntry(entry == EntryOutcome::Written);
         if (positioned != UNZ_OK)
             break; // the directory of the archive is broken: no later entry can be reached
     }
@@ -231,12 +328,13 @@ UnpackOutcome UnpackArchive(const QString& archivePath, const QString& folder,
 ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder, const QString& program)
 {
     ArchiveCheck check;
-    const QByteArray path = QFile::encodeName(archivePath);
-    Archive archive(unzOpen64(path.constData()));
     unz_global_info64 global;
-    if (!archive || unzGetGlobalInfo64(archive.get(), &global) != UNZ_OK)
+    const Archive archive = OpenArchive(archivePath, &global);
+    if (!archive)
         return check;
     check.opened = true;
+    check.entries = static_cast<int>(global.number_entry);
+    const FolderNames names(folder);
     for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
         const int positioned = i == 0 ? unzGoToFirstFile(archive.get()) : unzGoToNextFile(archive.get());
         Entry entry;
@@ -244,9 +342,22 @@ ArchiveCheck CheckArchive(const QString& archivePath, const QString& folder, con
             check.opened = false; // a directory that cannot be read through
             break;
         }
-        if (TargetOf(entry, folder).isEmpty())
+        const QString relative = names.targetOf(entry);
+        if (relative.isEmpty()) {
             check.refused.append(entry.name);
-        else if (!program.isEmpty() && IsEntryOf(entry, program)) {
+            continue;
+        }
+        if (names.blocks(entry, relative))
+            check.blocked.append(entry.name);
+        if (entry.isFolder())
+            continue;
+        check.unpackedBytes += entry.size;
+        if (check.overInflated.isEmpty() && entry.size > kMaxInflation * std::max<qint64>(entry.packedSize, 1))
+            check.overInflated = entry.name;
+        const QFileInfo replaced(names.inside() + relative);
+        if (replaced.isFile())
+            check.replacedBytes += replaced.size();
+        if (!program.isEmpty() && IsEntryOf(entry, program)) {
             check.programFound = true;
             check.programRunnable = CurrentLooksRunnable(archive.get()); // the last one is what unpacking leaves
         }

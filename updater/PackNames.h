@@ -10,6 +10,11 @@
 // program name is the file name itself (".../Quillora" gives "Quillora" and
 // "Quillora.bak").
 
+// The main program, which Finish starts and every update must leave runnable.
+inline constexpr const char* kMainProgramName = "Quillora";
+// The updater itself, a program as well.
+inline constexpr const char* kUpdaterName = "Update";
+
 QString PackFileName(const QString& address);
 QString PackProgramName(const QString& address);
 QString PackBackupName(const QString& address);
@@ -17,12 +22,3 @@ QString PackBackupName(const QString& address);
 // Whether a pack's file name can be written in the program folder as a file
 // of its own (not empty, not "." or "..", no separator).
 bool IsUsablePackFileName(const QString& fileName);
-
-// The program's backup before a pack is applied: removes an old backup, then
-// renames the program to the backup name. False when there was no program to
-// back up or the rename failed.
-bool BackupProgram(const QString& folder, const QString& address);
-
-// Puts the program back from its backup when there is one: removes the
-// program, renames the backup. False when there was none or the rename failed.
-bool RestoreProgram(const QString& folder, const QString& address);

@@ -7,6 +7,7 @@
 #include "updater/PackNames.h"
 #include "updater/UpdateDlg.h"
 #include "updater/UpdateTexts.h"
+#include "updater/install/UpdateRecovery.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ bool HasUsablePack(const ProfileFile& ini, int count)
 bool CUpdateApp::InitInstance(const QString& commandLine)
 {
     InitAppDir(QCoreApplication::applicationFilePath());
-    m_strIniPath = m_strAppDir + QLatin1String(kIniName);
+    RecoverUnfinishedUpdate(m_strAppDir);
     if (!QFileInfo(m_strIniPath).isFile())
         return false;
     LoadUpdateInfo();
@@ -50,6 +51,7 @@ bool CUpdateApp::InitInstance(const QString& commandLine)
 void CUpdateApp::InitAppDir(const QString& executablePath)
 {
     m_strAppDir = executablePath.left(executablePath.lastIndexOf(u'/') + 1);
+    m_strIniPath = m_strAppDir + QLatin1String(kIniName);
 }
 
 void CUpdateApp::LoadUpdateInfo()
@@ -63,6 +65,7 @@ void CUpdateApp::LoadUpdateInfo()
     m_nPackNumber = packNumber ? StringToInt(*packNumber) : 1;
     m_strIniError.clear();
     m_strProgramPath = m_strAppDir + QLatin1String(kMainProgramName);
+    m_limits = UpdateLimits::load(m_strAppDir);
     if (m_nPackNumber < 0 || m_nPackNumber > kMaxPackNumber) {
         m_strIniError =
             QString::fromLatin1(UpdateTexts::kBadPackNumber).arg(packNumber->trimmed().left(20)).arg(kMaxPackNumber);

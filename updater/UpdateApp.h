@@ -1,5 +1,7 @@
 #pragma once
 
+#include "updater/UpdateLimits.h"
+
 #include <QString>
 
 // The updater's application: where it lives, what update.ini says, and the
@@ -11,35 +13,46 @@ public:
     CUpdateApp() = default;
     virtual ~CUpdateApp() = default;
 
-    // Finds the folder, reads update.ini and runs the dialog; without
-    // update.ini it ends silently. commandLine: the whole command line, which
-    // the dialog looks at for "IsNew". Returns false in every case: the
-    // program ends after it.
+    // Finds the folder, sets right an update cut short there, reads
+    // update.ini and runs the dialog; without update.ini it ends silently.
+    // commandLine: the whole command line, which the dialog looks at for
+    // "IsNew". Returns false in every case: the program ends after it.
     bool InitInstance(const QString& commandLine);
 
-    // m_strAppDir from the executable's path (up to and including its last "/").
+    // The folder (up to and including the last "/" of the executable's path)
+    // and update.ini's path in it.
     void InitAppDir(const QString& executablePath);
-    // Reads update.ini (m_strIniPath) into the members. An update.ini that
-    // cannot give an update (PackNumber out of range, no version newer than
-    // the installed one, no pack with a file name the update can write)
-    // lists no packs and gives m_strIniError.
+    // Reads update.ini and the update's limits into the members. An
+    // update.ini that cannot give an update (PackNumber out of range, no
+    // version newer than the installed one, no pack with a file name the
+    // update can write) lists no packs and gives IniError().
     void LoadUpdateInfo();
 
     // The version the update must be newer than: the installed main
     // program's, else the updater's own; empty when neither carries one.
     QString InstalledVersion() const;
 
+    const QString& IniPath() const { return m_strIniPath; }
+    const QString& AppDir() const { return m_strAppDir; } // with a trailing "/"
+    const QString& Website() const { return m_strWebsite; }
+    const QString& AppName() const { return m_strAppName; }
+    int PackNumber() const { return m_nPackNumber; }          // 0 when update.ini is refused
+    const QString& IniError() const { return m_strIniError; } // empty when update.ini can be used
+    // The program Finish starts: the main program in the folder.
+    const QString& ProgramPath() const { return m_strProgramPath; }
+    const UpdateLimits& Limits() const { return m_limits; }
+
     static constexpr const char* kIniName = "update.ini";
-    // The main program beside the updater, which Finish starts.
-    static constexpr const char* kMainProgramName = "Quillora";
     // The most packs an update may have.
     static constexpr int kMaxPackNumber = 100;
 
-    QString m_strIniPath;     // m_strAppDir + "update.ini"
-    QString m_strAppDir;      // the updater's folder, with a trailing "/"
-    QString m_strWebsite;     // Program/Website
-    QString m_strAppName;     // Program/AppName
-    int m_nPackNumber = 1;    // Update/PackNumber; 0 when update.ini is refused
-    QString m_strIniError;    // why update.ini cannot be used, empty when it can
-    QString m_strProgramPath; // the program started at the end: m_strAppDir + kMainProgramName
+private:
+    QString m_strIniPath;
+    QString m_strAppDir;
+    QString m_strWebsite;  // Program/Website
+    QString m_strAppName;  // Program/AppName
+    int m_nPackNumber = 1; // Update/PackNumber
+    QString m_strIniError;
+    QString m_strProgramPath;
+    UpdateLimits m_limits;
 };

@@ -3,12 +3,13 @@
 #include "controls/skin/NStaticEx.h"
 #include "platform/DialogUnits.h"
 #include "platform/MessageBox.h"
-#include "platform/ProfileFile.h"
-#include "platform/UiThread.h"
+#include "updater/DownloadStatus.h"
 #include "updater/PackNames.h"
 #include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
+#include "updater/UpdateJob.h"
 #include "updater/UpdateLogo.h"
+#include "updater/UpdatePack.h"
 #include "updater/UpdateTexts.h"
 
 #include <QFrame>
@@ -18,29 +19,32 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 
 #include <limits>
-
-CUpdateDlg* g_pUpdateDlg = nullptr;
-std::atomic<int> g_bCancelDownload{0};
-std::atomic<int> g_bDownloadOk{0};
 
 namespace {
 
 // Template 102 of the updater, in dialog units of "Verdana" 9 point.
 constexpr QSize kDialogSize{260, 179};
+// The window shows a run's progress at most this often.
+constexpr int kProgressIntervalMs = 100;
 
 QRect Place(int x, int y, int width, int height)
 {
     return DialogUnits::toPixels(x, y, width, height, DialogUnits::kVerdana9);
 }
 
-template <typename Control> Control* MakeControl(QWidget* parent, const QRect& rect)
+template <typename Control> Control* MakeControl(QWidget* parent, const char* name, const QRect& rect)
 {
     auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
     control->setGeometry(rect);
     return control;
+}
+
+QString Text(const char* text)
+{
+    return QString::fromLatin1(text);
 }
 
 } // namespace
@@ -50,21 +54,24 @@ CUpdateDlg::CUpdateDlg(const CUpdateApp& app, QString commandLine, QWidget* pare
     , m_app(app)
     , m_strCommandLine(std::move(commandLine))
 {
-    g_pUpdateDlg = this;
     CreateControls();
+    m_progressTimer.setInterval(kProgressIntervalMs);
+    connect(&m_progressTimer, &QTimer::timeout, this, &CUpdateDlg::OnProgressTimer);
 }
 
 CUpdateDlg::~CUpdateDlg()
 {
-    g_bCancelDownload = 1;
-    WaitForRun();
-    if (g_pUpdateDlg == this)
-        g_pUpdateDlg = nullptr;
+    // A run still going stops and is joined while the window is whole.
+    m_progressTimer.stop();
+    if (m_job) {
+        m_job->requestStop();
+        m_job->join();
+    }
 }
 
 void CUpdateDlg::CreateControls()
 {
-    setWindowTitle(QLatin1String(UpdateTexts::kUpdate));
+    setWindowTitle(Text(UpdateTexts::kUpdate));
     setFont(DialogUnits::TemplateFont(DialogUnits::kVerdana9));
     setFixedSize(DialogUnits::toPixels(kDialogSize, DialogUnits::kVerdana9));
 
@@ -75,27 +82,27 @@ void CUpdateDlg::CreateControls()
 
     // The texts fit their labels: wrapped where a label has the height,
     // else smaller (CNStaticEx).
-    m_stcWebsite = MakeControl<CNStaticEx>(this, Place(86, 1, 169, 8));
-    m_stcThanks = MakeControl<CNStaticEx>(this, Place(86, 17, 169, 8));
-    m_stcStatus = MakeControl<CNStaticEx>(this, Place(86, 33, 169, 13));
+    m_stcWebsite = MakeControl<CNStaticEx>(this, "stcWebsite", Place(86, 1, 169, 8));
+    m_stcThanks = MakeControl<CNStaticEx>(this, "stcThanks", Place(86, 17, 169, 8));
+    m_stcStatus = MakeControl<CNStaticEx>(this, "stcStatus", Place(86, 33, 169, 13));
     m_stcStatus->setTextFormat(Qt::PlainText); // it shows names and errors from outside
-    m_lstPacks = MakeControl<QListWidget>(this, Place(86, 47, 170, 79));
+    m_lstPacks = MakeControl<QListWidget>(this, "lstPacks", Place(86, 47, 170, 79));
     m_lstPacks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_prgDownload = MakeControl<QProgressBar>(this, Place(86, 131, 152, 13));
+    m_prgDownload = MakeControl<QProgressBar>(this, "prgDownload", Place(86, 131, 152, 13));
     m_prgDownload->setTextVisible(false);
     m_prgDownload->setRange(0, 100);
     m_prgDownload->setValue(0);
-    m_stcPercent = MakeControl<CNStaticEx>(this, Place(240, 133, 17, 9));
+    m_stcPercent = MakeControl<CNStaticEx>(this, "stcPercent", Place(240, 133, 17, 9));
     m_stcPercent->setText(QStringLiteral("0%"));
-    auto* line = MakeControl<QFrame>(this, Place(86, 151, 170, 1));
+    auto* line = MakeControl<QFrame>(this, "lineSeparator", Place(86, 151, 170, 1));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    m_btnUpdate = MakeControl<QPushButton>(this, Place(149, 157, 50, 15));
-    m_btnUpdate->setText(QLatin1String(UpdateTexts::kUpdate));
+    m_btnUpdate = MakeControl<QPushButton>(this, "btnUpdate", Place(149, 157, 50, 15));
+    m_btnUpdate->setText(Text(UpdateTexts::kUpdate));
     m_btnUpdate->setDefault(true);
-    m_btnCancel = MakeControl<QPushButton>(this, Place(206, 157, 50, 15));
-    m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
+    m_btnCancel = MakeControl<QPushButton>(this, "btnCancel", Place(206, 157, 50, 15));
+    m_btnCancel->setText(Text(UpdateTexts::kExit));
     m_btnCancel->setAutoDefault(false);
 
     connect(m_btnUpdate, &QPushButton::clicked, this, &CUpdateDlg::OnOK);
@@ -120,16 +127,15 @@ void CUpdateDlg::OnInitDialog()
         OnCancel();
         return;
     }
-    m_stcStatus->setText(QLatin1String(UpdateTexts::kReady));
-    m_stcWebsite->setText(m_app.m_strWebsite);
-    m_stcThanks->setText(QString::fromLatin1(UpdateTexts::kThanks).arg(m_app.m_strAppName));
-    const ProfileFile ini = ProfileFile::load(m_app.m_strIniPath);
-    for (int i = 1; i <= m_app.m_nPackNumber; ++i)
-        m_lstPacks->addItem(PackFileName(ini.value(QStringLiteral("Update"), QStringLiteral("Pack%1").arg(i))));
-    setWindowTitle(m_app.m_strAppName + QLatin1String(UpdateTexts::kTitleSuffix));
-    if (!m_app.m_strIniError.isEmpty()) {
+    m_stcStatus->setText(Text(UpdateTexts::kReady));
+    m_stcWebsite->setText(m_app.Website());
+    m_stcThanks->setText(Text(UpdateTexts::kThanks).arg(m_app.AppName()));
+    for (const UpdatePack& pack : ReadUpdatePacks(m_app.IniPath(), m_app.PackNumber()))
+        m_lstPacks->addItem(pack.fileName);
+    setWindowTitle(m_app.AppName() + Text(UpdateTexts::kTitleSuffix));
+    if (!m_app.IniError().isEmpty()) {
         // Nothing can be updated; Exit still ends the dialog.
-        SetStatus(m_app.m_strIniError);
+        ShowStatus(StatusText(m_app.IniError()));
         m_btnUpdate->setEnabled(false);
     }
 }
@@ -139,9 +145,9 @@ void CUpdateDlg::OnOK()
     if (!m_btnUpdate->isEnabled())
         return; // Enter while a run is under way, or with nothing to update
     const QString caption = m_btnUpdate->text();
-    if (caption == QLatin1String(UpdateTexts::kUpdate)) {
+    if (caption == Text(UpdateTexts::kUpdate)) {
         StartDownload();
-    } else if (caption == QLatin1String(UpdateTexts::kFinish)) {
+    } else if (caption == Text(UpdateTexts::kFinish)) {
         if (StartProgram())
             EndDialog(QDialog::Accepted);
     }
@@ -151,62 +157,80 @@ bool CUpdateDlg::StartProgram()
 {
     // The main program expects the program folder as its working folder.
     QProcess process;
-    process.setProgram(m_app.m_strProgramPath);
-    process.setWorkingDirectory(m_app.m_strAppDir);
+    process.setProgram(m_app.ProgramPath());
+    process.setWorkingDirectory(m_app.AppDir());
     if (process.startDetached())
         return true;
-    ShowStatus(StatusText(QLatin1String(UpdateTexts::kNotStarted))
-                   .arg(QLatin1String(CUpdateApp::kMainProgramName))
-                   .arg(process.errorString()));
+    ShowStatus(
+        StatusText(Text(UpdateTexts::kNotStarted)).arg(QLatin1String(kMainProgramName)).arg(process.errorString()));
     return false;
 }
 
 void CUpdateDlg::OnCancel()
 {
     const QString caption = m_btnCancel->text();
-    if (caption == QLatin1String(UpdateTexts::kCancel)) {
-        g_bCancelDownload = 1;
+    if (caption == Text(UpdateTexts::kCancel)) {
+        // The run stops within a second and puts back what it changed; the
+        // timer watches for its end, which then shows on the status line.
+        if (m_job) {
+            m_job->requestStop();
+            m_bStopping = true;
+        }
         m_stcPercent->setText(QStringLiteral("0%"));
         StopBar(false);
         m_prgDownload->setValue(0);
-        m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
+        m_btnCancel->setText(Text(UpdateTexts::kExit));
         m_btnUpdate->setEnabled(true);
-    } else if (caption == QLatin1String(UpdateTexts::kExit)) {
+    } else if (caption == Text(UpdateTexts::kExit)) {
+        if (m_job && m_job->isRunning()) {
+            // Exit right after Cancel: the program ends once the folder is whole.
+            m_job->requestStop();
+            m_btnUpdate->setEnabled(false);
+            m_btnCancel->setEnabled(false);
+            ShowStatus(StatusText(Text(UpdateTexts::kStopping)));
+            WaitForRun();
+        }
         EndDialog(QDialog::Rejected);
     }
 }
 
 void CUpdateDlg::StartDownload()
 {
-    if (!m_app.m_strIniError.isEmpty())
+    if (!m_app.IniError().isEmpty())
         return;
     m_btnUpdate->setEnabled(false);
-    m_btnCancel->setText(QLatin1String(UpdateTexts::kCancel));
-    // A cancelled run ends after its current read; the new one starts after it,
-    // unless the user cancelled or left while waiting for it.
-    WaitForRun();
-    if (m_bEnded || m_btnCancel->text() != QLatin1String(UpdateTexts::kCancel))
+    m_btnCancel->setText(Text(UpdateTexts::kCancel));
+    // A cancelled run may still be putting files back: the new one starts
+    // after it, and shows its own ending instead of the old one's, unless
+    // the user cancelled or left while waiting for it.
+    m_progressTimer.stop();
+    m_bStopping = false;
+    if (m_job) {
+        disconnect(m_job.get(), nullptr, this, nullptr);
+        WaitForRun();
+        m_job.reset();
+    }
+    if (m_bEnded || m_btnCancel->text() != Text(UpdateTexts::kCancel))
         return;
-    g_bCancelDownload = 0;
-    m_thread.reset(QThread::create([] { DownloadThreadProc(); }));
-    m_thread->start();
-    if (!m_thread->isRunning() && !m_thread->isFinished()) {
-        m_thread.reset();
+    m_job = std::make_unique<UpdateJob>(m_app.AppDir(), ReadUpdatePacks(m_app.IniPath(), m_app.PackNumber()),
+                                        m_app.Limits());
+    connect(m_job.get(), &UpdateJob::finished, this, &CUpdateDlg::OnRunEnded);
+    if (!m_job->start()) {
+        m_job.reset();
         MessageBox::Request request;
-        request.text = QLatin1String(UpdateTexts::kThreadFailed);
+        request.text = Text(UpdateTexts::kThreadFailed);
         request.caption = windowTitle();
         request.owner = this;
         MessageBox::show(request);
+        return;
     }
+    m_progressTimer.start();
 }
 
 void CUpdateDlg::WaitForRun()
 {
-    if (!m_thread)
-        return;
-    while (!m_thread->wait(10))
-        QCoreApplication::processEvents();
-    m_thread.reset();
+    if (m_job)
+        m_job->join(); // the window keeps answering meanwhile
 }
 
 void CUpdateDlg::EndDialog(int result)
@@ -225,19 +249,11 @@ void CUpdateDlg::reject()
     OnCancel();
 }
 
-void CUpdateDlg::SetStatus(const QString& text)
-{
-    ShowStatus(StatusText(text));
-}
-
 void CUpdateDlg::ShowStatus(const StatusText& status)
 {
-    UiThread::call([this, &status] {
-        const QFont font = m_stcStatus->font();
-        const QSize room = m_stcStatus->contentsRect().size();
-        m_stcStatus->setText(
-            FittedStatus(status, [&](const QString& text) { return StatusLineFits(font, room, text); }));
-    });
+    const QFont font = m_stcStatus->font();
+    const QSize room = m_stcStatus->contentsRect().size();
+    m_stcStatus->setText(FittedStatus(status, [&](const QString& text) { return StatusLineFits(font, room, text); }));
 }
 
 void CUpdateDlg::StopBar(bool full)
@@ -257,47 +273,83 @@ void CUpdateDlg::StopBar(bool full)
         m_prgDownload->setValue(m_prgDownload->maximum());
 }
 
-void CUpdateDlg::ShowProgress(qint64 done, qint64 length, const QString& status, const QString& percent)
+void CUpdateDlg::OnProgressTimer()
 {
-    UiThread::call([&] {
-        if (g_bCancelDownload)
-            return; // Cancel has reset the bar already
-        // The bar counts in steps small enough for its int range.
-        const qint64 step = length > std::numeric_limits<int>::max() ? length / std::numeric_limits<int>::max() + 1 : 1;
-        m_prgDownload->setRange(0, length < 0 ? 0 : static_cast<int>(length / step));
-        m_prgDownload->setValue(length < 0 ? 0 : static_cast<int>(std::min(done, length) / step));
-        m_stcStatus->setText(status);
-        m_stcPercent->setText(percent);
-    });
+    if (!m_job)
+        return;
+    if (!m_bStopping) {
+        ShowProgress(m_job->progress());
+        return;
+    }
+    // A stopped run hands nothing over: its outcome is taken once it has ended.
+    if (m_job->isRunning())
+        return;
+    m_job->join();
+    if (const std::optional<UpdateOutcome> outcome = m_job->outcome())
+        OnRunEnded(*outcome);
 }
 
-void CUpdateDlg::SetCancelCaption(const QString& caption)
+void CUpdateDlg::ShowProgress(const UpdateProgress& progress)
 {
-    UiThread::call([this, &caption] { m_btnCancel->setText(caption); });
+    switch (progress.step) {
+    case UpdateProgress::Step::Starting:
+        return;
+    case UpdateProgress::Step::Requesting:
+        m_stcStatus->setText(Text(UpdateTexts::kRequesting));
+        return;
+    case UpdateProgress::Step::Downloading:
+        m_stcStatus->setText(DownloadStatusText(progress.done, progress.total, progress.elapsedSeconds));
+        break;
+    case UpdateProgress::Step::Installing:
+        m_stcStatus->setText(
+            QString::fromUtf8(UpdateTexts::kInstalling).arg(progress.done).arg(std::max<qint64>(progress.total, 0)));
+        break;
+    }
+    // The bar counts in steps small enough for its int range.
+    const qint64 length = progress.total;
+    const qint64 step = length > std::numeric_limits<int>::max() ? length / std::numeric_limits<int>::max() + 1 : 1;
+    m_prgDownload->setRange(0, length < 0 ? 0 : static_cast<int>(length / step));
+    m_prgDownload->setValue(length < 0 ? 0 : static_cast<int>(std::min(progress.done, length) / step));
+    m_stcPercent->setText(DownloadPercentText(progress.done, length));
+}
+
+void CUpdateDlg::OnRunEnded(const UpdateOutcome& outcome)
+{
+    m_progressTimer.stop();
+    m_bStopping = false;
+    switch (outcome.kind) {
+    case UpdateOutcome::Kind::Finished:
+        ShowRunFinished(outcome.status);
+        break;
+    case UpdateOutcome::Kind::Failed:
+        ShowRunFailed(outcome.status);
+        break;
+    case UpdateOutcome::Kind::Cancelled:
+        ShowStatus(outcome.status); // Cancel has reset the bar and the buttons
+        break;
+    }
 }
 
 void CUpdateDlg::ShowRunFinished(const StatusText& status)
 {
-    UiThread::call([this, &status] {
-        m_stcPercent->setText(QStringLiteral("100%"));
-        StopBar(true);
-        if (!status.isEmpty())
-            ShowStatus(status);
-        m_btnUpdate->setEnabled(true);
-        m_btnUpdate->setText(QLatin1String(UpdateTexts::kFinish));
-        m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
-        m_btnCancel->hide();
-    });
+    m_stcPercent->setText(QStringLiteral("100%"));
+    StopBar(true);
+    if (!status.isEmpty())
+        ShowStatus(status);
+    m_btnUpdate->setEnabled(true);
+    m_btnUpdate->setText(Text(UpdateTexts::kFinish));
+    m_btnCancel->setText(Text(UpdateTexts::kExit));
+    m_btnCancel->hide();
 }
 
 void CUpdateDlg::ShowRunFailed(const StatusText& status)
 {
-    UiThread::call([this, &status] {
-        StopBar(false);
-        ShowStatus(status);
-        m_btnUpdate->setText(QLatin1String(UpdateTexts::kUpdate));
-        m_btnUpdate->setEnabled(true);
-        m_btnCancel->setText(QLatin1String(UpdateTexts::kExit));
-        m_btnCancel->show();
-    });
+    StopBar(false);
+    m_stcPercent->clear(); // the bar stands where the run stopped; it finished nothing
+    ShowStatus(status);
+    m_btnUpdate->setText(Text(UpdateTexts::kUpdate));
+    m_btnUpdate->setEnabled(true);
+    m_btnCancel->setText(Text(UpdateTexts::kExit));
+    m_btnCancel->setEnabled(true);
+    m_btnCancel->show();
 }

@@ -25,6 +25,17 @@ void Place(QWidget& control, int x, int y, int width, int height)
     control.setGeometry(DialogUnits::toPixels(x, y, width, height, DialogUnits::kShellDlg8));
 }
 
+// A comma-separated word list without the blanks, tabs and line breaks
+// around its items: the lists match their items character for character,
+// and a line break would end the value in Config.ini.
+QString TrimmedListItems(const QString& list)
+{
+    QStringList items = list.split(u',');
+    for (QString& item : items)
+        item = item.trimmed();
+    return items.join(u',');
+}
+
 } // namespace
 
 CConfigDlg::CConfigDlg(QWidget* owner)
@@ -84,6 +95,10 @@ void CConfigDlg::CreateControls()
     m_btnCancel.SetCaption(QStringLiteral("Cancel"));
     m_editIgnoreWords.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editReservedWords.setLineWrapMode(QPlainTextEdit::NoWrap); // scrolls horizontally too
+    // Tab and Shift+Tab go on to the next control, as in an edit box; a tab
+    // in a list would become part of a word.
+    m_editIgnoreWords.setTabChangesFocus(true);
+    m_editReservedWords.setTabChangesFocus(true);
     // "简体中文 -- Chinese(Simplified)": the closed list shows the part before
     // " -- " when the whole name is too wide for it.
     m_cmbLanguage.m_shortText = [](const QString& name) { return name.section(QStringLiteral(" -- "), 0, 0); };
@@ -198,8 +213,8 @@ void CConfigDlg::LoadValues()
 void CConfigDlg::DoDataExchange()
 {
     m_strArticleAmount = m_cmbArticleAmount.GetWindowText();
-    m_strIgnoreWords = m_editIgnoreWords.toPlainText();
-    m_strReservedWords = m_editReservedWords.toPlainText();
+    m_strIgnoreWords = TrimmedListItems(m_editIgnoreWords.toPlainText());
+    m_strReservedWords = TrimmedListItems(m_editReservedWords.toPlainText());
 }
 
 CSynpadDlg* CConfigDlg::MainDialog() const

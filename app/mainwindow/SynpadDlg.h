@@ -380,6 +380,7 @@ public:
     void OnEnChangeArticle();
     void OnNMRclickArticles(int row, const QPoint& globalPos);
     void OnDeleteArticle();
+    void ShowArticleAfterDeletion();
     void OnLvnKeydownArticles(int key);
     void OnLvnColumnclickArticles(int column);
     void OnNMClickArticles(int row, bool onCheckBox);

@@ -44,9 +44,11 @@ void CSynpadDlg::OnLvnItemchangedArticles(int row, std::uint32_t newState, std::
 
     const QString path = ArticleFilePath(name);
     if (QFileInfo::exists(path)) {
-        m_editArticle.SetRTF(RtfFile::read(path));
+        // Loading moves the caret too: without the notification, so that the
+        // keyboard stays with the list (a Delete key then deletes the row).
         const std::uint32_t mask = m_editArticle.GetEventMask();
         m_editArticle.SetEventMask(mask & ~ENM_SELCHANGE);
+        m_editArticle.SetRTF(RtfFile::read(path));
         m_editArticle.SetSel(0, 0);
         m_editArticle.SetEventMask(mask);
         m_dlgReplace.hide();
@@ -109,10 +111,13 @@ void CSynpadDlg::OnNMRclickArticles(int row, const QPoint& globalPos)
 
 void CSynpadDlg::OnDeleteArticle()
 {
-    for (;;) {
-        const int row = m_listArticles.GetNextItem(-1, LVNI_SELECTED);
-        if (row < 0)
-            return;
+    // The rows selected now, from the bottom up: deleting the current row
+    // makes the list select the next one, which stays.
+    QList<int> rows;
+    for (int row = m_listArticles.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+         row = m_listArticles.GetNextItem(row, LVNI_SELECTED))
+        rows.prepend(row);
+    for (const int row : rows) {
         const QString name = m_listArticles.GetItemText(row, 0);
         m_listArticles.DeleteItem(row);
         if (m_listArticles.GetItemCount() <= 5) {
@@ -126,6 +131,37 @@ void CSynpadDlg::OnDeleteArticle()
                 QFile::remove(path);
         }
     }
+    if (!rows.isEmpty())
+        ShowArticleAfterDeletion();
+}
+
+// The row the list moved to (its focus) becomes the selected one and shows
+// its article; without one the editor shows nothing and edits go to no
+// file.
+void CSynpadDlg::ShowArticleAfterDeletion()
+{
+    int row = m_listArticles.GetNextItem(-1, LVNI_SELECTED);
+    for (int i = 0; row < 0 && i < m_listArticles.GetItemCount(); ++i) {
+        if (m_listArticles.GetItemState(i, LVIS_FOCUSED))
+            row = i;
+    }
+    if (row >= 0) {
+        const std::uint32_t both = LVIS_SELECTED | LVIS_FOCUSED;
+        if (m_listArticles.GetItemState(row, both) == both)
+            OnLvnItemchangedArticles(row, both, 0); // no change to notify
+        else
+            m_listArticles.SetItemState(row, both, both);
+        m_listArticles.EnsureVisible(row);
+        return;
+    }
+    m_autoRewrite.SetGenerated(false);
+    const std::uint32_t mask = m_editArticle.GetEventMask();
+    m_editArticle.SetEventMask(mask & ~ENM_SELCHANGE);
+    m_editArticle.SetWindowText(QString());
+    m_editArticle.SetEventMask(mask);
+    m_dlgReplace.hide();
+    m_stcOperatingArticle.SetText(QString());
+    m_stcReplaced.SetText(UpToFirstColon(m_stcReplaced.GetWindowText()));
 }
 
 void CSynpadDlg::OnLvnKeydownArticles(int key)

@@ -107,6 +107,7 @@ void CSynpadDlg::InitControls()
     if (m_listArticles.columnCount() == 0) {
         m_listArticles.InsertColumn(0, QStringLiteral("Number#"), LVCFMT_LEFT, 50);
         m_listArticles.InsertColumn(1, QStringLiteral("Replaced"), LVCFMT_LEFT, 95);
+        m_listArticles.FitColumnToNumbers(0); // runs of thousands of articles
     }
 
     UiThread::call([this] {

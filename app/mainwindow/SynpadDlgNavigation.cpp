@@ -117,6 +117,14 @@ void CSynpadDlg::OnEnSelchangeArticle()
         m_editArticle.SetEventMask(mask | ENM_SELCHANGE);
     };
 
+    // The caret that typing, Backspace, Delete or a paste leaves behind: the
+    // user is writing, and selecting the word there would make the next key
+    // replace it.
+    if (m_editArticle.SelChangeFromEdit()) {
+        hidePicker();
+        return;
+    }
+
     WordToken word;
     if (selection.cpMin != selection.cpMax) {
         if (!m_bMouseSelection) {

@@ -391,8 +391,15 @@ void AutoRewriteRun::FinishRun()
     m_window.WaitBox().CloseFromRun();
     if (!truncated)
         ReportRunFailure(error);
-    LanguageMessageBox(kMsgGenerationFinished, QMessageBox::Information, QMessageBox::Ok, QString(),
-                       m_window.MessageOwner());
+    // Fewer articles than asked for: the groups allow no more.
+    const int made = list.GetItemCount() - 1;
+    const int asked = StringToInt(m_inputs.amount);
+    if (made < asked)
+        ShowMessage(Message::FewerArticles, QMessageBox::Information, m_window.MessageOwner(),
+                    {QString::number(made), QString::number(asked)});
+    else
+        LanguageMessageBox(kMsgGenerationFinished, QMessageBox::Information, QMessageBox::Ok, QString(),
+                           m_window.MessageOwner());
     GiveSelectionNotificationsBack();
     m_window.ArticleEditor().HideSelection(false);
     m_bGenerated = true;

@@ -14,7 +14,7 @@ const ProgramMessage kMessages[] = {
     Message::SettingNotRead,     Message::SettingNotSaved, Message::WorkingFileNotRead, Message::WorkingFileNotWritten,
     Message::AutoRewriteStopped, Message::LibraryNotOpen,  Message::ServiceNotStarted,  Message::ServiceStopped,
     Message::MissingPair,        Message::OpenTooLarge,    Message::KeyFileMissing,     Message::KeyFileNotRead,
-    Message::KeyFileWrong,
+    Message::KeyFileWrong,       Message::FewerArticles,
 };
 
 } // namespace

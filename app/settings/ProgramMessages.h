@@ -105,6 +105,11 @@ inline constexpr ProgramMessage WorkingFileNotWritten{
 
 // Runs.
 inline constexpr ProgramMessage AutoRewriteStopped{"MessageBox_Auto_Rewrite_Stopped", u"Auto-rewrite stopped: %s"};
+// The finished run's message when the groups allow fewer articles than
+// were asked for: the articles made, then the amount asked for.
+inline constexpr ProgramMessage FewerArticles{
+    "MessageBox_Fewer_Articles",
+    u"Article Generation Finished! %s articles were made, not %s: the synonyms allow no more different articles."};
 inline constexpr ProgramMessage LibraryNotOpen{"MessageBox_Library_Not_Open", u"The synonym library is not open."};
 inline constexpr ProgramMessage ServiceNotStarted{"MessageBox_Service_Not_Started",
                                                   u"The translation service %s could not be started: %s"};

@@ -123,6 +123,29 @@ int CReportListCtrl::InsertColumn(int column, const QString& heading, int format
     });
 }
 
+void CReportListCtrl::FitColumnToNumbers(int column)
+{
+    UiThread::call([this, column] {
+        m_nNumberColumn = column;
+        m_nNumberColumnWidth = columnWidth(column);
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            fitNumber(row(i), column);
+    });
+}
+
+void CReportListCtrl::fitNumber(const QTreeWidgetItem* item, int column)
+{
+    if (column != m_nNumberColumn || item == nullptr)
+        return;
+    const QString text = item->text(column);
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return;
+    // The delegate's measure holds the check box and the cell's margins.
+    const int needed = sizeHintForIndex(indexFromItem(item, column)).width();
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
+}
+
 int CReportListCtrl::GetItemCount() const
 {
     return UiThread::call([this] { return topLevelItemCount(); });
@@ -144,6 +167,7 @@ int CReportListCtrl::InsertItem(int index, const QString& text)
         item->setData(0, kCheckRole, false);
         insertTopLevelItem(at, item); // owned by the tree
         --m_nQuietText;
+        fitNumber(item, 0);
         rowsChanged();
         return at;
     });
@@ -158,6 +182,7 @@ bool CReportListCtrl::SetItemText(int index, int column, const QString& text)
         ++m_nQuietText;
         item->setText(column, text);
         --m_nQuietText;
+        fitNumber(item, column);
         return true;
     });
 }
@@ -189,6 +214,8 @@ bool CReportListCtrl::DeleteAllItems()
         const QSignalBlocker blockSelection(selectionModel());
         clear();
         rowsChanged();
+        if (m_nNumberColumn >= 0 && m_nNumberColumn < columnCount())
+            setColumnWidth(m_nNumberColumn, m_nNumberColumnWidth);
     });
     return true;
 }
@@ -206,7 +233,9 @@ bool CReportListCtrl::GetCheck(int index) const
 std::uint32_t CReportListCtrl::stateOf(const QTreeWidgetItem* item) const
 {
     std::uint32_t state = item->checkState(0) == Qt::Checked ? LVIS_CHECKED : LVIS_UNCHECKED;
-    if (item->isSelected())
+    // The selection as the list draws it: a deletion moves it to the next
+    // row without the item hearing of it.
+    if (selectionModel()->isSelected(indexFromItem(item)))
         state |= LVIS_SELECTED;
     if (currentItem() == item)
         state |= LVIS_FOCUSED;
@@ -252,7 +281,7 @@ int CReportListCtrl::GetNextItem(int start, int flags) const
 {
     return UiThread::call([this, start, flags] {
         for (int i = std::max(start + 1, 0); i < topLevelItemCount(); ++i) {
-            if (!(flags & LVNI_SELECTED) || row(i)->isSelected())
+            if (!(flags & LVNI_SELECTED) || selectionModel()->isSelected(indexFromItem(row(i))))
                 return i;
         }
         return -1;

@@ -55,6 +55,10 @@ public:
     static int RowHeightFor(const QFont& font);
 
     int InsertColumn(int column, const QString& heading, int format = LVCFMT_LEFT, int width = -1);
+    // From now on the column shows every number in it (a text of digits)
+    // whole: it widens when a row brings a wider one and never narrows,
+    // except that emptying the list gives it back its width of now.
+    void FitColumnToNumbers(int column);
     int GetItemCount() const;
     int InsertItem(int row, const QString& text); // returns the row's index
     bool SetItemText(int row, int column, const QString& text);
@@ -121,11 +125,15 @@ private:
     void raisePending();
 
     bool hasCheckBoxes() const { return (m_dwListExStyle & LVS_EX_CHECKBOXES) != 0; }
+    // Widens the number column for the item's text there.
+    void fitNumber(const QTreeWidgetItem* item, int column);
 
     std::uint32_t m_dwListExStyle = LVS_EX_CHECKBOXES;
     int m_nQuietText = 0; // text changes raise no itemChanged
     int m_nBatch = 0;
     int m_nRowsGeneration = 0;
+    int m_nNumberColumn = -1; // FitColumnToNumbers
+    int m_nNumberColumnWidth = 0;
     // Held back notifications: row -> (state before the first, after the last).
     std::vector<std::pair<int, std::pair<std::uint32_t, std::uint32_t>>> m_pending;
 };

@@ -120,23 +120,31 @@ std::uint32_t sameAttributes(const CHARFORMATW& a, const CHARFORMATW& b)
 
 } // namespace
 
-// Holds the editor's notifications back while one of its methods edits,
-// then raises each at most once, as one message of the old control did.
+// Holds the editor's notifications back while one of its methods or one of
+// the user's edits works, then raises each at most once, as one message of
+// the old control did. The selection change that follows a user's edit of
+// the text says so (SelChangeFromEdit).
 class CMyRichEditCtrl::Quiet
 {
 public:
-    explicit Quiet(CMyRichEditCtrl& edit)
+    explicit Quiet(CMyRichEditCtrl& edit, EditOrigin origin = EditOrigin::Program)
         : m_edit(edit)
     {
         ++m_edit.m_nQuiet;
+        if (origin == EditOrigin::User)
+            m_edit.m_bUserEditWhileQuiet = true;
     }
     ~Quiet()
     {
         if (--m_edit.m_nQuiet > 0)
             return;
-        if (std::exchange(m_edit.m_bChangedWhileQuiet, false) && (m_edit.m_eventMask & ENM_CHANGE))
+        const bool changed = std::exchange(m_edit.m_bChangedWhileQuiet, false);
+        const bool byUser = std::exchange(m_edit.m_bUserEditWhileQuiet, false);
+        if (changed && (m_edit.m_eventMask & ENM_CHANGE))
             emit m_edit.change();
+        m_edit.m_bSelChangeFromEdit = changed && byUser;
         m_edit.onSelectionMaybeChanged();
+        m_edit.m_bSelChangeFromEdit = false;
     }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
@@ -637,6 +645,7 @@ void CMyRichEditCtrl::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly())
         return; // the user's paste into a read-only editor
+    Quiet userEdit(*this, EditOrigin::User);
     QTextCursor cursor = textCursor();
     insertMime(cursor, source);
     setTextCursor(cursor);
@@ -668,6 +677,7 @@ void CMyRichEditCtrl::Cut()
     UiThread::call([this] {
         if (!textCursor().hasSelection())
             return;
+        Quiet userEdit(*this, EditOrigin::User);
         copy();
         Clear();
     });
@@ -676,6 +686,7 @@ void CMyRichEditCtrl::Cut()
 void CMyRichEditCtrl::Paste()
 {
     UiThread::call([this] {
+        Quiet userEdit(*this, EditOrigin::User);
         QTextCursor cursor = textCursor();
         insertMime(cursor, QApplication::clipboard()->mimeData());
         setTextCursor(cursor);
@@ -685,7 +696,7 @@ void CMyRichEditCtrl::Paste()
 void CMyRichEditCtrl::Clear()
 {
     UiThread::call([this] {
-        Quiet quiet(*this);
+        Quiet userEdit(*this, EditOrigin::User);
         QTextCursor cursor = textCursor();
         cursor.removeSelectedText();
         setTextCursor(cursor);
@@ -697,7 +708,7 @@ bool CMyRichEditCtrl::Undo()
     return UiThread::call([this] {
         if (!document()->isUndoAvailable())
             return false;
-        Quiet quiet(*this);
+        Quiet userEdit(*this, EditOrigin::User);
         undo();
         return true;
     });
@@ -738,7 +749,14 @@ void CMyRichEditCtrl::keyPressEvent(QKeyEvent* event)
         event->accept(); // Esc neither edits nor closes the dialog
         return;
     }
+    Quiet userEdit(*this, EditOrigin::User);
     QTextEdit::keyPressEvent(event);
+}
+
+void CMyRichEditCtrl::inputMethodEvent(QInputMethodEvent* event)
+{
+    Quiet userEdit(*this, EditOrigin::User);
+    QTextEdit::inputMethodEvent(event);
 }
 
 void CMyRichEditCtrl::focusInEvent(QFocusEvent* event)

@@ -80,6 +80,10 @@ public:
 
     std::uint32_t GetEventMask() const;
     std::uint32_t SetEventMask(std::uint32_t mask); // returns the previous mask
+    // True while selChange reports a caret move that the user's edit of the
+    // text made (typing, Backspace, Delete, a paste or drop, the Edit
+    // commands Cut, Paste, Delete and Undo), false for every other move.
+    bool SelChangeFromEdit() const { return m_bSelChangeFromEdit; }
     // Read-only stops the user's edits; the methods here still edit.
     void SetReadOnly(bool readOnly = true);
     // Off: the editor neither paints nor lays its text out until it is
@@ -121,6 +125,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -131,6 +136,10 @@ protected:
 
 private:
     class Quiet; // holds notifications back while a method edits
+    enum class EditOrigin {
+        Program,
+        User
+    };
 
     int textLength() const;
     QTextCharFormat resolved(const QTextCharFormat& format) const;
@@ -159,6 +168,8 @@ private:
     bool m_bHideSelection = false;
     int m_nQuiet = 0;
     bool m_bChangedWhileQuiet = false;
+    bool m_bUserEditWhileQuiet = false;
+    bool m_bSelChangeFromEdit = false;
     mutable QString m_searchedText;
     mutable bool m_bSearchedTextValid = false;
     bool m_bMergingFormat = false; // a format merge changes no character

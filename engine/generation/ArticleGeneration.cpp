@@ -1,6 +1,7 @@
 #include "engine/generation/ArticleGeneration.h"
 
 #include "engine/generation/CrtRandom.h"
+#include "engine/generation/DistinctArticles.h"
 #include "engine/text/TextNumbers.h"
 
 int CountCombinations(const QString& record, const SpinMarkers& markers)
@@ -15,8 +16,7 @@ int CountCombinations(const QString& record, const SpinMarkers& markers)
             break;
         if (product > kMaxCountedCombinations)
             return -1;
-        const QStringView inner = QStringView(record).sliced(begin + 1, end - begin - 1);
-        product *= 1 + inner.count(markers.separator);
+        product *= DistinctReadingsOf(QStringView(record).sliced(begin + 1, end - begin - 1), markers.separator);
         begin = record.indexOf(markers.begin, end + 1);
     }
     return product > kMaxCountedCombinations ? -1 : static_cast<int>(product);

@@ -14,7 +14,8 @@
 inline constexpr int kMaxCountedCombinations = 0xFFFF;
 
 // The number of different articles the groups of the record allow: the
-// product of their alternative counts, 1 without groups, -1 above 65535.
+// product of the numbers of different texts among their alternatives, 1
+// without groups, -1 above 65535.
 int CountCombinations(const QString& record, const SpinMarkers& markers);
 
 // The number of articles to generate: the requested amount, or the number of

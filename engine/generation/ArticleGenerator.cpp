@@ -40,6 +40,14 @@ ArticleGenerator::ArticleGenerator(const QString& spinText, const QString& recor
         pos = end + 1;
     }
     m_tail = spinText.mid(pos);
+    QList<QStringList> alternatives;
+    alternatives.reserve(m_groups.size());
+    for (const Group& group : std::as_const(m_groups)) {
+        QStringList& texts = alternatives.emplace_back();
+        for (const Alternative& alternative : group.alternatives)
+            texts.append(alternative.text);
+    }
+    m_distinct = DistinctArticles(alternatives);
     prepareArticlesBefore();
 }
 
@@ -68,28 +76,26 @@ ArticleGenerator::Outcome ArticleGenerator::draw(int article, int& seedCounter, 
     for (;;) {
         if (abort.load())
             return Outcome::Aborted;
-        const QByteArray key = drawChoices(article, seedCounter, choices);
+        drawChoices(article, seedCounter, choices);
         // Without groups every article is the same one and none is a repeat.
-        if (m_groups.isEmpty() || !m_accepted.contains(key)) {
-            m_accepted.insert(key);
+        if (m_groups.isEmpty() || m_distinct.take(choices, m_distinct.keyOf(choices)))
+            return Outcome::Accepted;
+        if (m_distinct.allTaken())
+            return Outcome::Exhausted;
+        fruitlessDraws += m_groups.size();
+        if (fruitlessDraws >= kMaxFruitlessDraws || !newArticleReachable()) {
+            choices = m_distinct.untakenFor(choices);
+            m_distinct.take(choices, m_distinct.keyOf(choices));
             return Outcome::Accepted;
         }
-        fruitlessDraws += m_groups.size();
-        if (fruitlessDraws >= kMaxFruitlessDraws || !newArticleReachable())
-            return Outcome::Exhausted;
     }
 }
 
-QByteArray ArticleGenerator::drawChoices(int article, int& seedCounter, QList<int>& choices) const
+void ArticleGenerator::drawChoices(int article, int& seedCounter, QList<int>& choices) const
 {
     choices.resize(m_groups.size());
-    QByteArray key;
-    key.reserve(m_groups.size());
-    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+    for (qsizetype g = 0; g < m_groups.size(); ++g)
         choices[g] = DrawChoice(m_tickCount(), seedCounter, article, int(m_groups[g].alternatives.size()));
-        AppendPackedChoice(key, choices[g]);
-    }
-    return key;
 }
 
 bool ArticleGenerator::newArticleReachable()
@@ -99,9 +105,9 @@ bool ArticleGenerator::newArticleReachable()
         alternatives.reserve(m_groups.size());
         for (const Group& group : std::as_const(m_groups))
             alternatives.append(int(group.alternatives.size()));
-        m_reachable = std::make_unique<ReachableArticles>(alternatives);
+        m_reachable = std::make_unique<ReachableArticles>(alternatives, m_distinct.readings());
     }
-    return m_reachable->anyNotIn(m_accepted);
+    return m_reachable->anyNotIn(m_distinct.taken());
 }
 
 QHash<QString, QString> ArticleGenerator::recordedWords(const QString& record, const SpinMarkers& markers)

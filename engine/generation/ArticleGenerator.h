@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/generation/ArticleGeneration.h"
+#include "engine/generation/DistinctArticles.h"
 #include "engine/generation/ReachableArticles.h"
 #include "engine/wordforms/IndefiniteArticle.h"
 
@@ -18,7 +19,7 @@
 // Generates the articles of one run from its spin text: one random
 // alternative per group, an alternative equal to the replaced word written
 // bare, any other kept between the group markers (for colouring), and no
-// two articles with the same choices. An "a"/"an" that ends a piece of the
+// two articles that read alike. An "a"/"an" that ends a piece of the
 // article (the text between groups or an alternative) agrees with the word
 // behind it where a replacement stands between them.
 class ArticleGenerator
@@ -30,8 +31,7 @@ public:
         Accepted,  // out holds a new article
         Aborted,   // the abort flag was set before a draw
         Malformed, // a group begin marker has no end marker behind it
-        Exhausted, // every reachable article is taken, or none new turned
-                   // up in kMaxFruitlessDraws draws
+        Exhausted, // every different article is taken
     };
 
     struct Alternative
@@ -63,16 +63,18 @@ public:
         int changedGroups = 0; // group begin markers in text
     };
 
-    // Every draw stops trying for a new article after this many group draws
-    // in a row that gave only repeats: reseeding before each group lets the
-    // generator reach far fewer articles than the combinations suggest, and
-    // the run must end on its own once they are used up.
-    static constexpr qint64 kMaxFruitlessDraws = qint64(1) << 23;
+    // Reseeding before each group lets the draws reach far fewer articles
+    // than the groups allow (and a clock that runs back, none new at all).
+    // So a request whose draws give only repeats takes an article that no
+    // draw gave once no new one is reachable, or after this many group
+    // draws in a row.
+    static constexpr qint64 kMaxFruitlessDraws = qint64(1) << 12;
 
     ArticleGenerator(const QString& spinText, const QString& record, SpinMarkers markers, TickSource tickCount);
 
-    // Draws article number `article` until its choices differ from those of
-    // every article accepted so far; checks abort before each draw.
+    // Draws article number `article` until it reads differently from every
+    // article accepted so far (see kMaxFruitlessDraws); checks abort before
+    // each draw. Gives every different article before Exhausted.
     Outcome generate(int article, int& seedCounter, const std::atomic<bool>& abort, Article& out);
     // The same draws, giving the accepted article's choices (from 1, one per
     // group) instead of its text.
@@ -91,7 +93,7 @@ public:
     const SpinMarkers& markers() const { return m_markers; }
 
 private:
-    QByteArray drawChoices(int article, int& seedCounter, QList<int>& choices) const;
+    void drawChoices(int article, int& seedCounter, QList<int>& choices) const;
     void prepareArticlesBefore();
     bool newArticleReachable();
 
@@ -106,6 +108,6 @@ private:
     // By group and alternative: the change of the article ending the text
     // before the group when that alternative alone decides it.
     QList<QList<std::optional<ArticleChange>>> m_articleBefore;
-    QSet<QByteArray> m_accepted;                    // choice sequences, packed
+    DistinctArticles m_distinct;                    // the accepted articles among all different ones
     std::unique_ptr<ReachableArticles> m_reachable; // made at the first repeat
 };

@@ -27,8 +27,9 @@ void AppendPackedChoice(QByteArray& key, int choice)
     key.append(static_cast<char>(value));
 }
 
-ReachableArticles::ReachableArticles(const QList<int>& alternatives)
+ReachableArticles::ReachableArticles(const QList<int>& alternatives, const QList<QList<int>>& keyValues)
     : m_alternatives(alternatives.begin(), alternatives.end())
+    , m_keyValues(keyValues)
 {
     std::vector<quint32> thresholds;
     int largest = 1;
@@ -66,7 +67,8 @@ QByteArray ReachableArticles::keyOfClass(qint64 index) const
     for (size_t g = 0; g < m_alternatives.size(); ++g) {
         const quint32 carry = (low + m_lowOffsets[g]) >> 16;
         const quint32 number = (high + m_highOffsets[g] + carry) & (kHighValues - 1);
-        AppendPackedChoice(key, static_cast<int>(number % static_cast<quint32>(std::max(m_alternatives[g], 1))) + 1);
+        const int choice = static_cast<int>(number % static_cast<quint32>(std::max(m_alternatives[g], 1))) + 1;
+        AppendPackedChoice(key, m_keyValues.isEmpty() ? choice : m_keyValues[qsizetype(g)].value(choice - 1, 1));
     }
     return key;
 }

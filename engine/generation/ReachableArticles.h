@@ -26,7 +26,10 @@ class ReachableArticles
 {
 public:
     // alternatives: each group's number of alternatives, in spin-text order.
-    explicit ReachableArticles(const QList<int>& alternatives);
+    // keyValues, when given: per group and alternative the number an
+    // article's key holds for that choice (choices that read alike share
+    // one); without it the key holds the choices.
+    explicit ReachableArticles(const QList<int>& alternatives, const QList<QList<int>>& keyValues = {});
 
     // Whether some class gives an article whose key is not in taken. Classes
     // found taken are passed over for good (taken only grows), so a run pays
@@ -40,6 +43,7 @@ public:
 
 private:
     std::vector<int> m_alternatives;
+    QList<QList<int>> m_keyValues;
     std::vector<quint32> m_highOffsets;    // per group: bits 16..30 of g * 214013
     std::vector<quint32> m_lowOffsets;     // per group: its low 16 bits
     std::vector<quint32> m_intervalStarts; // one L of each carry interval

@@ -156,11 +156,6 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
     return outcome;
 }
 
-namespace {
-
-// What an alternative reads as once it stands in the article: an "a" or
-// "an" ending a phrase ("quite a", "many an") follows the word behind it, so
-// the two spellings of that article read alike.
 QString AlternativeAsItReads(const QString& alternative)
 {
     const qsizetype article = IndefiniteArticleEndingPiece(alternative);
@@ -168,8 +163,6 @@ QString AlternativeAsItReads(const QString& alternative)
         return alternative;
     return alternative.left(article) + (alternative.at(article).isUpper() ? QLatin1Char('A') : QLatin1Char('a'));
 }
-
-} // namespace
 
 QString DistinctAlternatives(const QString& alternatives)
 {

@@ -41,6 +41,11 @@ SpinTextOutcome BuildSpinTextFrom(QString& article, const QString& list, bool to
 // behind it.
 QString DistinctAlternatives(const QString& alternatives);
 
+// What an alternative reads as once it stands in the article: an "a" or
+// "an" that ends a phrase ("quite a", "many an") follows the word behind
+// it, so both spellings of that article read alike.
+QString AlternativeAsItReads(const QString& alternative);
+
 // The word that a piece of the article replaced, looked up in the
 // replacedtemp.dat text: for a group the word of its line, or else its first
 // alternative; for a single replacement the word of its "[...]" line, or

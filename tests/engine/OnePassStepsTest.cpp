@@ -274,7 +274,7 @@ TEST(ReachableArticles, EveryDrawFallsInOneOfTheClasses)
     }
 }
 
-TEST(ReachableArticles, ARunEndsWithTheArticlesItCanReach)
+TEST(ReachableArticles, ARunGoesOnPastTheArticlesItCanReach)
 {
     // Forty groups of two: far fewer articles are reachable than requested.
     const auto [spin, record] = generator_runs::GroupsOfTwo(40);
@@ -288,10 +288,19 @@ TEST(ReachableArticles, ARunEndsWithTheArticlesItCanReach)
     int counter = 0;
     const generator_runs::Generated run = generator_runs::generateAll(generator, 1000, counter);
     const QSet<QString> texts(run.texts.begin(), run.texts.end());
-    const ArticleGenerator::Outcome last = run.last;
-    EXPECT_EQ(last, ArticleGenerator::Outcome::Exhausted);
-    EXPECT_EQ(texts.size(), classes.size()); // every reachable article, each once
-    // It ended as soon as the last one was found, long before the limit of
-    // fruitless draws (one counter step per group draw).
-    EXPECT_LT(counter, ArticleGenerator::kMaxFruitlessDraws);
+    EXPECT_EQ(run.last, ArticleGenerator::Outcome::Accepted);
+    EXPECT_EQ(texts.size(), 1000); // every article asked for, each once
+    // Every reachable article came from the draws.
+    QSet<QByteArray> drawn;
+    for (const QString& text : run.texts) {
+        QByteArray key;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            AppendPackedChoice(key, word.startsWith(u'w') ? 1 : 2);
+        drawn.insert(key);
+    }
+    for (const QByteArray& key : std::as_const(classes))
+        EXPECT_TRUE(drawn.contains(key));
+    // Once they were taken, every further article cost one draw (one
+    // counter step per group draw), not a search.
+    EXPECT_LT(counter, 2 * 1000 * 40);
 }

@@ -51,8 +51,11 @@ private:
             startStream(route);
             return;
         }
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) +
-            " X\r\nContent-Length: " + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+        const qint64 announced = route.announced == -2 ? route.body.size() : route.announced;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
+        if (announced >= 0)
+            head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+        head += "Connection: close\r\n\r\n";
         if (route.bytesPerSecond > 0) {
             m_socket->write(head);
             startTrickle(route.body, route.bytesPerSecond);
@@ -162,6 +165,7 @@ void TestHttpServer::serve(const QString& path, const QByteArray& body, int stat
     route.body = body;
     route.status = status;
     route.streamLength = -1;
+    route.announced = -2;
 }
 
 void TestHttpServer::holdAfter(const QString& path, qint64 bytes)
@@ -195,6 +199,12 @@ void TestHttpServer::serveStream(const QString& path, qint64 length, bool announ
     Route& route = m_routes[path];
     route.streamLength = length;
     route.announceLength = announceLength;
+}
+
+void TestHttpServer::announceLength(const QString& path, qint64 length)
+{
+    QMutexLocker lock(&m_mutex);
+    m_routes[path].announced = length;
 }
 
 void TestHttpServer::trickle(const QString& path, int bytesPerSecond)

@@ -37,6 +37,9 @@ public:
     // the client reads them (never held whole), with or without a
     // Content-Length.
     void serveStream(const QString& path, qint64 length, bool announceLength = true);
+    // The answer for path (served before) announces length as its
+    // Content-Length whatever its body's size; -1 announces none.
+    void announceLength(const QString& path, qint64 length);
     // The answer for path (served before) arrives one byte at a time,
     // bytesPerSecond bytes a second.
     void trickle(const QString& path, int bytesPerSecond);
@@ -52,6 +55,7 @@ private:
         qint64 streamLength = -1; // >= 0: a made answer of this length
         bool announceLength = true;
         int bytesPerSecond = 0; // > 0: trickled
+        qint64 announced = -2;  // -2: the body's own size, -1: no length
     };
     bool route(const QString& path, Route* found);
 

@@ -17,6 +17,11 @@ struct TestZipEntry
 // The bytes of an archive holding entries in order.
 QByteArray MakeTestZip(const QList<TestZipEntry>& entries);
 
+// The bytes of an archive of one entry holding size zero bytes (a multiple
+// of 4 MB), deflated about 1030 to 1 as deflate does it best, yet made in a
+// moment: one byte-aligned piece of deflated zeros repeated.
+QByteArray MakeTestZipOfZeros(const QByteArray& name, qint64 size);
+
 // The archive's entries and their contents, read back with minizip's own
 // reader; empty when the archive is not valid (a CRC error included) or an
 // entry is not deflated.

@@ -8,6 +8,18 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Options that count the entries that could not be written.
+UnpackOptions CountingFailures(int* failures)
+{
+    UnpackOptions options;
+    options.onEntry = [failures](bool written) { *failures += written ? 0 : 1; };
+    return options;
+}
+
+} // namespace
+
 TEST(PackArchive, EntryNamesThatLeaveTheFolder)
 {
     for (const char* name : {"Quillora", "Language/English.ini", "a/./b", "..a", "a..", "dir/"})
@@ -36,7 +48,7 @@ TEST(PackArchive, UnpacksInsideTheFolderOnly)
                                  {"..\\evil2", "x", 0100644}}));
     int failures = 0;
     const UnpackOutcome outcome =
-        UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, [&failures] { ++failures; });
+        UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, CountingFailures(&failures));
     EXPECT_TRUE(outcome.opened);
     EXPECT_EQ(outcome.entries, 7);
     EXPECT_EQ(outcome.failed, 4);
@@ -71,7 +83,7 @@ TEST(PackArchive, ADamagedEntryKeepsTheOldFile)
     folder.writeBytes(QStringLiteral("pack.zip"), zip);
     int failures = 0;
     const UnpackOutcome outcome =
-        UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [&failures] { ++failures; });
+        UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), CountingFailures(&failures));
     EXPECT_EQ(outcome.failed, 1);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(folder.readBytes(QStringLiteral("data.txt")), QByteArray("old"));
@@ -85,7 +97,7 @@ TEST(PackArchive, NoArchiveOpensNothing)
     folder.writeBytes(QStringLiteral("pack.zip"), "<html>not found</html>");
     int failures = 0;
     const UnpackOutcome outcome =
-        UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [&failures] { ++failures; });
+        UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), CountingFailures(&failures));
     EXPECT_FALSE(outcome.opened);
     EXPECT_EQ(outcome.entries, 0);
     EXPECT_EQ(failures, 0);
@@ -100,8 +112,9 @@ TEST(PackArchive, ProgramFilesAreMadeExecutable)
                                    {"Update", "#!/bin/sh\n", 0100600},
                                    {"readme.txt", "text", 0},
                                    {"tools/Quillora", "text", 0}}));
-    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), [] {},
-                                                {QStringLiteral("Quillora"), QStringLiteral("Update")});
+    UnpackOptions programs;
+    programs.programNames = {QStringLiteral("Quillora"), QStringLiteral("Update")};
+    const UnpackOutcome outcome = UnpackArchive(folder.filePath(QStringLiteral("pack.zip")), folder.path(), programs);
     EXPECT_EQ(outcome.failed, 0);
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Quillora"))).isExecutable());
     EXPECT_TRUE(QFile::permissions(folder.filePath(QStringLiteral("Update"))) & QFileDevice::ExeOwner);
@@ -137,7 +150,7 @@ TEST(PackArchive, EntriesResolvingOutsideAreRefused)
               QStringList({"dangling", "linked"}))
         << "the check writes nothing";
 
-    const UnpackOutcome outcome = UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program, [] {});
+    const UnpackOutcome outcome = UnpackArchive(root.filePath(QStringLiteral("pack.zip")), program);
     EXPECT_EQ(outcome.refused, refused);
     EXPECT_EQ(outcome.failed, 5);
     EXPECT_EQ(root.readBytes(QStringLiteral("program/inside.txt")), QByteArray("x"));

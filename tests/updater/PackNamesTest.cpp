@@ -3,6 +3,7 @@
 
 #include "TempProgramFolder.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -41,33 +42,12 @@ TEST(PackNames, UsableFileNames)
         EXPECT_FALSE(IsUsablePackFileName(QString::fromLatin1(name))) << name;
 }
 
-TEST(PackNames, BackupAndRestore)
-{
-    TempProgramFolder folder;
-    const QString address = QStringLiteral("https://h.test/Quillora.zip");
-    EXPECT_FALSE(BackupProgram(folder.path(), address)) << "no program yet";
-    folder.writeBytes(QStringLiteral("Quillora"), "old program");
-    folder.writeBytes(QStringLiteral("Quillora.bak"), "older backup");
-    ASSERT_TRUE(BackupProgram(folder.path(), address));
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Quillora"))));
-    EXPECT_EQ(folder.readBytes(QStringLiteral("Quillora.bak")), QByteArray("old program"));
-
-    folder.writeBytes(QStringLiteral("Quillora"), "half unpacked");
-    ASSERT_TRUE(RestoreProgram(folder.path(), address));
-    EXPECT_EQ(folder.readBytes(QStringLiteral("Quillora")), QByteArray("old program"));
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Quillora.bak"))));
-    // A second failure finds no backup and leaves the restored program alone.
-    EXPECT_FALSE(RestoreProgram(folder.path(), address));
-    EXPECT_EQ(folder.readBytes(QStringLiteral("Quillora")), QByteArray("old program"));
-}
-
 TEST(UpdateApp, ReadsUpdateIni)
 {
     TempProgramFolder folder;
     CUpdateApp app;
     app.InitAppDir(folder.filePath(QStringLiteral("Update")));
-    EXPECT_EQ(app.m_strAppDir, folder.path());
-    app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
+    EXPECT_EQ(app.AppDir(), folder.path());
 
     const struct
     {
@@ -89,13 +69,13 @@ TEST(UpdateApp, ReadsUpdateIni)
                           "[Program]\r\nAppName=Quillora\r\nVersion=1.2\r\nWebsite=www.q.test\r\n[Update]\r\n" +
                               c.updateSection);
         app.LoadUpdateInfo();
-        EXPECT_EQ(app.m_strAppName, QStringLiteral("Quillora"));
-        EXPECT_EQ(app.m_strWebsite, QStringLiteral("www.q.test"));
-        EXPECT_EQ(app.m_nPackNumber, c.packNumber) << c.updateSection.constData();
+        EXPECT_EQ(app.AppName(), QStringLiteral("Quillora"));
+        EXPECT_EQ(app.Website(), QStringLiteral("www.q.test"));
+        EXPECT_EQ(app.PackNumber(), c.packNumber) << c.updateSection.constData();
         // Finish starts the main program by its own name, whatever the packs are called.
-        EXPECT_EQ(app.m_strProgramPath, folder.path() + QStringLiteral("Quillora")) << c.updateSection.constData();
+        EXPECT_EQ(app.ProgramPath(), folder.path() + QStringLiteral("Quillora")) << c.updateSection.constData();
         const bool outOfRange = c.packNumber == 0 && !c.updateSection.startsWith("PackNumber=0");
-        EXPECT_EQ(app.m_strIniError.isEmpty(), !outOfRange) << c.updateSection.constData();
+        EXPECT_EQ(app.IniError().isEmpty(), !outOfRange) << c.updateSection.constData();
     }
 }
 
@@ -106,7 +86,6 @@ TEST(UpdateApp, RefusesAnUpdateIniWithoutAnUpdate)
     TempProgramFolder folder;
     CUpdateApp app;
     app.InitAppDir(folder.filePath(QStringLiteral("Update")));
-    app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
 
     QByteArray garbage(3000, Qt::Uninitialized);
     quint32 state = 30;
@@ -141,9 +120,9 @@ TEST(UpdateApp, RefusesAnUpdateIniWithoutAnUpdate)
     for (const auto& c : cases) {
         folder.writeBytes(QStringLiteral("update.ini"), c.ini);
         app.LoadUpdateInfo();
-        EXPECT_EQ(app.m_strIniError, c.error ? QLatin1String(c.error) : QLatin1String()) << c.name;
+        EXPECT_EQ(app.IniError(), c.error ? QLatin1String(c.error) : QLatin1String()) << c.name;
         if (c.error) {
-            EXPECT_EQ(app.m_nPackNumber, 0) << c.name;
+            EXPECT_EQ(app.PackNumber(), 0) << c.name;
         }
     }
 }
@@ -155,7 +134,6 @@ TEST(UpdateApp, ComparesWithTheInstalledProgram)
     ASSERT_TRUE(folder.copyFile(QStringLiteral(QUILLORA_VERSION_PROBE_1_2), QStringLiteral("Quillora")));
     CUpdateApp app;
     app.InitAppDir(folder.filePath(QStringLiteral("Update")));
-    app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
     app.LoadUpdateInfo(); // sets the program path the version is read from
     EXPECT_EQ(app.InstalledVersion(), QStringLiteral("1.2"));
     for (const char* version : {"1.2", "1.1.9"}) {
@@ -163,12 +141,42 @@ TEST(UpdateApp, ComparesWithTheInstalledProgram)
                           QByteArray("[Program]\r\nVersion=") + version +
                               "\r\n[Update]\r\nPack1=https://h.test/Quillora.zip\r\n");
         app.LoadUpdateInfo();
-        EXPECT_EQ(app.m_strIniError,
+        EXPECT_EQ(app.IniError(),
                   QStringLiteral("update.ini offers no version newer than 1.2: nothing can be updated."))
             << version << " is newer than this test program's 1.1.5.0, not than the installed 1.2";
     }
     folder.writeBytes(QStringLiteral("update.ini"),
                       "[Program]\r\nVersion=1.2.0.1\r\n[Update]\r\nPack1=https://h.test/Quillora.zip\r\n");
     app.LoadUpdateInfo();
-    EXPECT_TRUE(app.m_strIniError.isEmpty()) << app.m_strIniError.toStdString();
+    EXPECT_TRUE(app.IniError().isEmpty()) << app.IniError().toStdString();
+}
+
+// The update's limits are settings of the installation, in Online.ini beside
+// the program; what is missing or unusable takes the default of 1 GB.
+TEST(UpdateApp, ReadsTheUpdateLimits)
+{
+    TempProgramFolder folder;
+    CUpdateApp app;
+    app.InitAppDir(folder.filePath(QStringLiteral("Update")));
+    constexpr qint64 kMb = 1024 * 1024;
+    const struct
+    {
+        const char* ini; // nullptr: no Online.ini
+        qint64 download;
+        qint64 unpacked;
+    } cases[] = {
+        {nullptr, 1024 * kMb, 1024 * kMb},
+        {"[Online]\r\nWebsite=https://h.test\r\n", 1024 * kMb, 1024 * kMb},
+        {"[Update]\r\nMaxDownloadMB=5\r\nMaxUnpackedMB=2048\r\n", 5 * kMb, 2048 * kMb},
+        {"[Update]\r\nMaxDownloadMB=0\r\nMaxUnpackedMB=-3\r\n", 1024 * kMb, 1024 * kMb},
+        {"[Update]\r\nMaxDownloadMB=lots\r\nMaxUnpackedMB=99999999999999999999\r\n", 1024 * kMb, 1024 * kMb},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(folder.filePath(QStringLiteral("Online.ini")));
+        if (c.ini)
+            folder.writeBytes(QStringLiteral("Online.ini"), c.ini);
+        app.LoadUpdateInfo();
+        EXPECT_EQ(app.Limits().maxDownloadBytes, c.download) << (c.ini ? c.ini : "none");
+        EXPECT_EQ(app.Limits().maxUnpackedBytes, c.unpacked) << (c.ini ? c.ini : "none");
+    }
 }

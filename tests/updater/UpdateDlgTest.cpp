@@ -3,10 +3,13 @@
 #include "updater/DownloadStatus.h"
 #include "updater/StatusText.h"
 #include "updater/UpdateApp.h"
+#include "updater/UpdateLimits.h"
 #include "updater/UpdateTexts.h"
+#include "updater/install/UpdateWorkFolder.h"
 
 #include "platform/FileIo.h"
 
+#include "FolderState.h"
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -54,34 +58,14 @@ QByteArray LaunchRecorder()
 // "<its path>.started-in".
 const QByteArray kStarter = "#!/bin/sh\npwd > \"$0.started-in\"\n";
 
-// What a folder holds, file by file: contents (a link's target) and modes.
-struct FolderItem
+// The installation: the folder without the update's work folder, which only
+// a running update has.
+FolderState InstalledState(const QString& folder)
 {
-    QByteArray bytes;
-    QFileDevice::Permissions permissions;
-    bool isLink = false;
-    bool isFolder = false;
-    bool operator==(const FolderItem&) const = default;
-};
-using FolderState = std::map<QString, FolderItem>;
-
-FolderState StateOf(const QString& folder)
-{
-    FolderState state;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        FolderItem item;
-        item.isLink = info.isSymLink();
-        item.isFolder = info.isDir() && !item.isLink;
-        item.permissions = item.isLink ? QFileDevice::Permissions() : info.permissions();
-        if (item.isLink)
-            item.bytes = QFile::encodeName(info.symLinkTarget());
-        else if (info.isFile())
-            ReadFileBytes(info.filePath(), &item.bytes);
-        state[QDir(folder).relativeFilePath(info.filePath())] = item;
-    }
+    FolderState state = StateOf(folder);
+    std::erase_if(state, [](const auto& item) {
+        return item.first.section(u'/', 0, 0) == QLatin1String(UpdateWorkFolder::kName);
+    });
     return state;
 }
 
@@ -98,24 +82,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// The differences of two folder states, for the report.
-std::string Differences(const FolderState& before, const FolderState& after)
-{
-    std::string report;
-    for (const auto& [name, item] : before) {
-        const auto found = after.find(name);
-        if (found == after.end())
-            report += " gone: " + name.toStdString() + ";";
-        else if (!(found->second == item))
-            report += " changed: " + name.toStdString() + ";";
-    }
-    for (const auto& [name, item] : after) {
-        if (!before.count(name))
-            report += " new: " + name.toStdString() + ";";
-    }
-    return report;
-}
 
 QByteArray Filler(int size, char first)
 {
@@ -137,11 +103,10 @@ protected:
         root.writeBytes(QStringLiteral("program/") + name, bytes);
     }
 
-    void publish(const QList<PackSpec>& packs)
+    void publish(const QList<PackSpec>& packs, const QByteArray& version = "1.2")
     {
-        QByteArray ini = "[Program]\r\nAppName=Quillora\r\nVersion=1.2\r\nWebsite=www.quillora.test\r\n[Update]\r\n"
-                         "PackNumber=" +
-            QByteArray::number(packs.size()) + "\r\n";
+        QByteArray ini = "[Program]\r\nAppName=Quillora\r\nVersion=" + version +
+            "\r\nWebsite=www.quillora.test\r\n[Update]\r\nPackNumber=" + QByteArray::number(packs.size()) + "\r\n";
         for (int i = 0; i < packs.size(); ++i) {
             const QString path = QStringLiteral("/download/update/") + packs[i].name;
             server.serve(path, packs[i].data);
@@ -157,7 +122,6 @@ protected:
     void open(const QString& commandLine = QStringLiteral("/opt/q/Update IsNew"))
     {
         app.InitAppDir(programFile(QStringLiteral("Update")));
-        app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
         app.LoadUpdateInfo();
         dialog = std::make_unique<CUpdateDlg>(app, commandLine);
         dialog->OnInitDialog();
@@ -165,22 +129,38 @@ protected:
             dialog->show();
     }
 
+    // The dialog's controls, found by name as a user finds them by sight.
+    template <typename Control> Control* control(const char* name) const
+    {
+        Control* found = dialog->findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QPushButton* updateButton() const { return control<QPushButton>("btnUpdate"); }
+    QPushButton* cancelButton() const { return control<QPushButton>("btnCancel"); }
+    QLabel* statusLabel() const { return control<QLabel>("stcStatus"); }
+    QLabel* percentLabel() const { return control<QLabel>("stcPercent"); }
+    QLabel* thanksLabel() const { return control<QLabel>("stcThanks"); }
+    QLabel* websiteLabel() const { return control<QLabel>("stcWebsite"); }
+    QProgressBar* bar() const { return control<QProgressBar>("prgDownload"); }
+    QListWidget* packList() const { return control<QListWidget>("lstPacks"); }
+
     bool runToTheEnd()
     {
-        dialog->m_btnUpdate->click();
-        return WaitUntil([this] { return dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kFinish); });
+        updateButton()->click();
+        return WaitUntil([this] { return updateButton()->text() == QLatin1String(UpdateTexts::kFinish); });
     }
 
     // Runs until the run has ended as failed: "Update" for another try, "Exit"
     // shown, and never "Finish".
     bool runToAFailure()
     {
-        dialog->m_btnUpdate->click();
+        updateButton()->click();
         return WaitUntil([this] {
-                   return dialog->m_btnUpdate->isEnabled() && dialog->m_btnCancel->isVisible() &&
-                       dialog->m_btnCancel->text() == QLatin1String(UpdateTexts::kExit);
+                   return updateButton()->isEnabled() && cancelButton()->isVisible() &&
+                       cancelButton()->text() == QLatin1String(UpdateTexts::kExit);
                }) &&
-            dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kUpdate);
+            updateButton()->text() == QLatin1String(UpdateTexts::kUpdate);
     }
 
     // The old program, runnable, as it was before the update.
@@ -204,7 +184,7 @@ protected:
         return QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    QString status() const { return dialog->m_stcStatus->text(); }
+    QString status() const { return statusLabel()->text(); }
 
     // A runnable main program that records where it was started.
     void writeStarter() const
@@ -225,19 +205,19 @@ protected:
     QString canonicalProgramFolder() const { return QFileInfo(program).canonicalFilePath(); }
 
     // A bar that names no range shows "busy" and keeps animating.
-    bool barIsBusy() const { return dialog->m_prgDownload->maximum() == 0 && dialog->m_prgDownload->minimum() == 0; }
+    bool barIsBusy() const { return bar()->maximum() == 0 && bar()->minimum() == 0; }
     // How often the bar paints itself in a while of doing nothing: a style
     // that still animates it keeps painting.
     int barPaintsWhileIdle() const
     {
         QCoreApplication::processEvents();
         PaintCounter counter;
-        dialog->m_prgDownload->installEventFilter(&counter);
+        bar()->installEventFilter(&counter);
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 400)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        dialog->m_prgDownload->removeEventFilter(&counter);
+        bar()->removeEventFilter(&counter);
         return counter.paints;
     }
 
@@ -245,7 +225,7 @@ protected:
     // the text's laid-out size in the font it is drawn in, and its lines.
     void expectStatusFits(const std::string& what) const
     {
-        const CNStaticEx& label = *qobject_cast<CNStaticEx*>(dialog->m_stcStatus);
+        const CNStaticEx& label = *qobject_cast<CNStaticEx*>(statusLabel());
         const QRect room = label.contentsRect();
         const QFont font = label.DrawnFont();
         const bool wrapped = label.DrawnWrapped();
@@ -329,7 +309,7 @@ TEST_F(UpdateRun, WithoutIsNewTheDialogEndsUnseen)
     open(QStringLiteral("/opt/q/Update isnew"));
     EXPECT_TRUE(dialog->IsEnded());
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+    EXPECT_EQ(packList()->count(), 0);
 }
 
 TEST_F(UpdateRun, DownloadCancelAgainAndFinish)
@@ -347,35 +327,37 @@ TEST_F(UpdateRun, DownloadCancelAgainAndFinish)
 
     open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quillora Update"));
-    EXPECT_EQ(dialog->m_stcThanks->text(), QStringLiteral("Thanks for using Quillora!"));
-    EXPECT_EQ(dialog->m_stcWebsite->text(), QStringLiteral("www.quillora.test"));
+    EXPECT_EQ(thanksLabel()->text(), QStringLiteral("Thanks for using Quillora!"));
+    EXPECT_EQ(websiteLabel()->text(), QStringLiteral("www.quillora.test"));
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kReady));
-    ASSERT_EQ(dialog->m_lstPacks->count(), 2);
-    EXPECT_EQ(dialog->m_lstPacks->item(0)->text(), QStringLiteral("Quillora.zip"));
-    EXPECT_EQ(dialog->m_lstPacks->item(1)->text(), QStringLiteral("readme.txt"));
+    ASSERT_EQ(packList()->count(), 2);
+    EXPECT_EQ(packList()->item(0)->text(), QStringLiteral("Quillora.zip"));
+    EXPECT_EQ(packList()->item(1)->text(), QStringLiteral("readme.txt"));
 
-    // First run: the zip is applied, the plain pack stops half way.
-    dialog->m_btnUpdate->click();
-    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
-    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Cancel"));
-    ASSERT_TRUE(WaitUntil([this] {
-        return dialog->m_prgDownload->maximum() == 3072 && dialog->m_prgDownload->value() == 1536;
-    })) << status().toStdString();
+    // First run: the zip is downloaded and checked, the plain pack stops half
+    // way; nothing of the update is in the installation yet.
+    const FolderState before = StateOf(programFile(QString()));
+    updateButton()->click();
+    EXPECT_FALSE(updateButton()->isEnabled());
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(WaitUntil([this] { return bar()->maximum() == 3072 && bar()->value() == 1536; }))
+        << status().toStdString();
     EXPECT_TRUE(status().startsWith(QLatin1String("Download status: 1kb/3kb Speed: "))) << status().toStdString();
-    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("50%"));
-    EXPECT_EQ(read(QStringLiteral("Quillora")), program);
-    EXPECT_EQ(read(QStringLiteral("Quillora.bak")), QByteArray("old program"));
-    EXPECT_EQ(read(QStringLiteral("Language/English.ini")), QByteArray("new language"));
+    EXPECT_EQ(percentLabel()->text(), QStringLiteral("50%"));
+    const FolderState during = InstalledState(programFile(QString()));
+    EXPECT_TRUE(during == before) << Differences(before, during);
     EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.zip"))));
 
-    dialog->m_btnCancel->click();
-    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Exit"));
-    EXPECT_TRUE(dialog->m_btnUpdate->isEnabled());
-    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("0%"));
-    EXPECT_EQ(dialog->m_prgDownload->value(), 0);
+    cancelButton()->click();
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Exit"));
+    EXPECT_TRUE(updateButton()->isEnabled());
+    EXPECT_EQ(percentLabel()->text(), QStringLiteral("0%"));
+    EXPECT_EQ(bar()->value(), 0);
     ASSERT_TRUE(WaitUntil([this] { return status() == QLatin1String(UpdateTexts::kInterrupted); }));
     EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("old readme")) << "no partial file in its place";
-    EXPECT_EQ(folderEntries(), QStringList({"Language", "Quillora", "Quillora.bak", "readme.txt", "update.ini"}));
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "readme.txt", "update.ini"}));
+    const FolderState cancelled = StateOf(programFile(QString()));
+    EXPECT_TRUE(cancelled == before) << Differences(before, cancelled);
 
     // "Update" again downloads every pack from the first.
     server.release();
@@ -383,15 +365,18 @@ TEST_F(UpdateRun, DownloadCancelAgainAndFinish)
     EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/Quillora.zip")), 2);
     EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
-    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("100%"));
-    EXPECT_EQ(dialog->m_prgDownload->value(), dialog->m_prgDownload->maximum());
-    EXPECT_TRUE(dialog->m_btnUpdate->isEnabled());
-    EXPECT_TRUE(dialog->m_btnCancel->isHidden());
+    EXPECT_EQ(percentLabel()->text(), QStringLiteral("100%"));
+    EXPECT_EQ(bar()->value(), bar()->maximum());
+    EXPECT_TRUE(updateButton()->isEnabled());
+    EXPECT_TRUE(cancelButton()->isHidden());
     EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
     EXPECT_EQ(read(QStringLiteral("Quillora")), program);
+    EXPECT_EQ(read(QStringLiteral("Quillora.bak")), QByteArray("old program"));
+    EXPECT_EQ(read(QStringLiteral("Language/English.ini")), QByteArray("new language"));
+    EXPECT_EQ(folderEntries(), QStringList({"Language", "Quillora", "Quillora.bak", "readme.txt", "update.ini"}));
 
     // Finish ends the dialog and starts the new program.
-    dialog->m_btnUpdate->click();
+    updateButton()->click();
     EXPECT_TRUE(dialog->IsEnded());
     EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
 }
@@ -470,7 +455,7 @@ TEST_F(UpdateRun, AZipThatCannotBeOpenedGivesTheProgramBack)
     ASSERT_TRUE(runToAFailure());
     EXPECT_TRUE(oldProgramIsBack());
     EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
-    EXPECT_EQ(status(), QStringLiteral("Quillora.zip is no readable zip archive; the program was put back."));
+    EXPECT_EQ(status(), QStringLiteral("Quillora.zip is no readable zip archive; nothing was changed."));
 }
 
 TEST_F(UpdateRun, AnErrorAnswerNeverReplacesAFile)
@@ -499,7 +484,7 @@ TEST_F(UpdateRun, AProgramFromAZipWithoutModesIsRunnable)
     EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
     EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Update"))).isExecutable());
     EXPECT_FALSE(QFileInfo(programFile(QStringLiteral("readme.txt"))).isExecutable()) << "only program files";
-    dialog->m_btnUpdate->click();
+    updateButton()->click();
     EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
 }
 
@@ -533,7 +518,7 @@ TEST_F(UpdateRun, AZipThatLeavesNoRunnableProgramGivesTheOldOneBack)
         ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
         EXPECT_EQ(status(),
                   QStringLiteral("Quillora is missing or cannot be run after unpacking Quillora.zip; "
-                                 "the program was put back."))
+                                 "nothing was changed."))
             << c.name;
         EXPECT_TRUE(oldProgramIsBack()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("Quillora.bak")))) << c.name;
@@ -554,7 +539,7 @@ TEST_F(UpdateRun, FinishAfterAPlainPackStartsTheMainProgramInItsFolder)
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
     EXPECT_EQ(read(QStringLiteral("readme.txt")), QByteArray("new readme"));
     ASSERT_NE(QDir::currentPath(), canonicalProgramFolder()) << "the test runs elsewhere";
-    dialog->m_btnUpdate->click();
+    updateButton()->click();
     EXPECT_TRUE(dialog->IsEnded());
     EXPECT_EQ(startedIn(), canonicalProgramFolder());
 }
@@ -587,8 +572,8 @@ TEST_F(UpdateRun, APlainPackWithoutARunnableMainProgramCannotFinish)
 }
 
 // A pack of another name that brings a main program that cannot run is
-// refused before anything of it is written: the main program a first pack
-// brought stays.
+// refused before anything of it is written, and with it the whole update:
+// the old main program stays, and nothing of the first pack is applied.
 TEST_F(UpdateRun, ALaterPackCannotSpoilTheMainProgram)
 {
     writeOldProgram();
@@ -596,14 +581,17 @@ TEST_F(UpdateRun, ALaterPackCannotSpoilTheMainProgram)
              {QStringLiteral("data.zip"),
               MakeTestZip({{"NEWDATA.txt", "new data", 0100644}, {"Quillora", "spoilt", 0100644}}),
               {}}});
+    const FolderState before = StateOf(program);
     open();
     ASSERT_TRUE(runToAFailure()) << status().toStdString();
     EXPECT_EQ(status(),
               QStringLiteral("Quillora is missing or cannot be run after unpacking data.zip; "
-                             "the program was put back."));
-    EXPECT_EQ(read(QStringLiteral("Quillora")), LaunchRecorder());
+                             "nothing was changed."));
+    EXPECT_TRUE(oldProgramIsBack());
     EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
-    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "Quillora.bak", "update.ini"}));
+    EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
+    const FolderState after = StateOf(program);
+    EXPECT_TRUE(after == before) << Differences(before, after);
 }
 
 // A main program that another pack brings is made runnable as well.
@@ -614,7 +602,7 @@ TEST_F(UpdateRun, AMainProgramFromAnotherPackIsRunnable)
     open();
     ASSERT_TRUE(runToTheEnd()) << status().toStdString();
     EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
-    dialog->m_btnUpdate->click();
+    updateButton()->click();
     EXPECT_TRUE(WaitUntil([this] { return QFileInfo::exists(programFile(QStringLiteral("Quillora.launched"))); }));
 }
 
@@ -625,13 +613,13 @@ TEST_F(UpdateRun, ABareProgramFileIsBackedUpAndStarted)
     writeOldProgram();
     publish({{QStringLiteral("Quillora"), kStarter, {}}});
     open();
-    ASSERT_EQ(dialog->m_lstPacks->count(), 1);
+    ASSERT_EQ(packList()->count(), 1);
     ASSERT_TRUE(runToTheEnd()) << status().toStdString();
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
     EXPECT_EQ(read(QStringLiteral("Quillora.bak")), QByteArray("#!/bin/sh\nexit 0\n"));
     EXPECT_EQ(read(QStringLiteral("Quillora")), kStarter);
     EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Quillora"))).isExecutable());
-    dialog->m_btnUpdate->click();
+    updateButton()->click();
     EXPECT_TRUE(dialog->IsEnded());
     EXPECT_EQ(startedIn(), canonicalProgramFolder());
 }
@@ -646,7 +634,7 @@ TEST_F(UpdateRun, ABareProgramFileThatCannotRunIsRefused)
         const FolderState before = StateOf(program);
         open();
         ASSERT_TRUE(runToAFailure()) << status().toStdString();
-        EXPECT_EQ(status(), QStringLiteral("Quillora cannot be run and was not applied; the program was put back."));
+        EXPECT_EQ(status(), QStringLiteral("Quillora cannot be run and was not applied; nothing was changed."));
         const FolderState after = StateOf(program);
         EXPECT_TRUE(after == before) << (oldProgram ? "old program" : "none") << ":" << Differences(before, after);
         dialog.reset();
@@ -689,7 +677,7 @@ TEST_F(UpdateRun, EveryEndingStopsTheBar)
         open();
         ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
         EXPECT_FALSE(barIsBusy()) << c.name;
-        EXPECT_GE(dialog->m_prgDownload->value(), 0) << c.name;
+        EXPECT_GE(bar()->value(), 0) << c.name;
         EXPECT_LE(barPaintsWhileIdle(), 1) << c.name;
         EXPECT_TRUE(oldProgramIsBack()) << c.name;
         dialog.reset();
@@ -701,11 +689,11 @@ TEST_F(UpdateRun, CancelStopsABusyBar)
     publish({{QStringLiteral("Quillora.zip"), "x", Sha256Hex("other")}});
     server.serveStream(QStringLiteral("/download/update/Quillora.zip"), 1LL << 31, false);
     open();
-    dialog->m_btnUpdate->click();
+    updateButton()->click();
     ASSERT_TRUE(WaitUntil([this] { return barIsBusy() && status().startsWith(QLatin1String("Download status: ")); }));
-    dialog->m_btnCancel->click();
+    cancelButton()->click();
     EXPECT_FALSE(barIsBusy());
-    EXPECT_EQ(dialog->m_prgDownload->value(), 0);
+    EXPECT_EQ(bar()->value(), 0);
     ASSERT_TRUE(WaitUntil([this] { return status() == QLatin1String(UpdateTexts::kInterrupted); }));
     EXPECT_FALSE(barIsBusy());
     EXPECT_LE(barPaintsWhileIdle(), 1);
@@ -714,15 +702,21 @@ TEST_F(UpdateRun, CancelStopsABusyBar)
 // A run that ends through every pack fills the bar, also when no length was named.
 TEST_F(UpdateRun, FinishedFillsABusyBar)
 {
-    publish({});
+    writeOldProgram(); // the program Finish starts
+    const QString path = QStringLiteral("/download/update/readme.txt");
+    publish({{QStringLiteral("readme.txt"), Filler(4096, 'r'), {}}});
+    server.announceLength(path, -1);
+    server.holdAfter(path, 2048);
     open();
-    g_bCancelDownload = 0; // as during a run
-    dialog->ShowProgress(2048, -1, DownloadStatusText(2048, -1, 1), DownloadPercentText(2048, -1));
-    ASSERT_TRUE(barIsBusy());
+    updateButton()->click();
+    ASSERT_TRUE(WaitUntil([this] { return barIsBusy() && status().startsWith(QLatin1String("Download status: 2kb")); }))
+        << status().toStdString();
     ASSERT_GT(barPaintsWhileIdle(), 5) << "a busy bar animates";
-    dialog->ShowRunFinished(StatusText(QLatin1String(UpdateTexts::kFinished)));
+    server.release();
+    ASSERT_TRUE(WaitUntil([this] { return updateButton()->text() == QLatin1String(UpdateTexts::kFinish); }));
+    EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
     EXPECT_FALSE(barIsBusy());
-    EXPECT_EQ(dialog->m_prgDownload->value(), dialog->m_prgDownload->maximum());
+    EXPECT_EQ(bar()->value(), bar()->maximum());
     EXPECT_LE(barPaintsWhileIdle(), 1);
 }
 
@@ -741,15 +735,15 @@ TEST_F(UpdateRun, AGarbageUpdateIniIsRefusedWhenRead)
     open();
     ASSERT_FALSE(dialog->IsEnded());
     EXPECT_EQ(status(), QStringLiteral("update.ini offers no version newer than 1.1.5.0: nothing can be updated."));
-    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
-    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
-    dialog->m_btnUpdate->click();
+    EXPECT_EQ(packList()->count(), 0);
+    EXPECT_FALSE(updateButton()->isEnabled());
+    updateButton()->click();
     dialog->OnOK(); // Enter
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialog->m_btnUpdate->text(), QLatin1String(UpdateTexts::kUpdate));
+    EXPECT_EQ(updateButton()->text(), QLatin1String(UpdateTexts::kUpdate));
     const FolderState after = StateOf(program);
     EXPECT_TRUE(after == before) << Differences(before, after);
-    dialog->m_btnCancel->click();
+    cancelButton()->click();
     EXPECT_TRUE(dialog->IsEnded());
 }
 
@@ -777,10 +771,10 @@ TEST_F(UpdateRun, TheLongestRefusalFitsTheStatusLine)
         ASSERT_TRUE(runToAFailure()) << c.name;
         EXPECT_TRUE(status().startsWith(QStringLiteral("Quillora.zip was refused for unsafe entries: ../")))
             << status().toStdString();
-        EXPECT_TRUE(status().endsWith(QStringLiteral("The program was put back."))) << status().toStdString();
+        EXPECT_TRUE(status().endsWith(QStringLiteral("Nothing was changed."))) << status().toStdString();
         // The names shown and the N of "and N more" make all the refused ones.
         const QString prefix = QStringLiteral("Quillora.zip was refused for unsafe entries: ");
-        const QString list = status().mid(prefix.size()).chopped(QStringLiteral(". The program was put back.").size());
+        const QString list = status().mid(prefix.size()).chopped(QStringLiteral(". Nothing was changed.").size());
         const qsizetype and_ = list.lastIndexOf(QStringLiteral(" and "));
         const int hidden = and_ < 0 ? 0 : list.mid(and_ + 5).chopped(QStringLiteral(" more").size()).toInt();
         const int shown = int((and_ < 0 ? list : list.left(and_)).split(QStringLiteral(", ")).size());
@@ -828,14 +822,38 @@ TEST_F(UpdateRun, EveryStatusFitsTheStatusLine)
         text(UpdateTexts::kNoValidVersion),
         text(UpdateTexts::kNoUsablePack),
         StatusText(QStringLiteral("%1")).arg(error), // an error of the download in its own words
+        StatusText(QString::fromUtf8(UpdateTexts::kInstalling).arg(2147483647).arg(2147483647)),
+        text(UpdateTexts::kStopping),
+        text(UpdateTexts::kServerAnswered).arg(longPack).arg(QStringLiteral("503 Service Unavailable")),
+        text(UpdateTexts::kTransferFailed).arg(longPack).arg(error),
+        text(UpdateTexts::kDownloadTooLarge).arg(longPack).arg(MegabytesText(std::numeric_limits<qint64>::max())),
+        text(UpdateTexts::kLongerThanAnnounced).arg(longPack).arg(QString::number(std::numeric_limits<qint64>::max())),
+        text(UpdateTexts::kNoRoomToDownload)
+            .arg(longPack)
+            .arg(MegabytesText(std::numeric_limits<qint64>::max()))
+            .arg(MegabytesText(std::numeric_limits<qint64>::max() - 1)),
+        text(UpdateTexts::kOverInflated).arg(longPack).arg(names.first()),
+        text(UpdateTexts::kUnpacksTooLarge)
+            .arg(longPack)
+            .arg(MegabytesText(std::numeric_limits<qint64>::max()))
+            .arg(MegabytesText(std::numeric_limits<qint64>::max() - 1)),
+        text(UpdateTexts::kBlocked).arg(longPack).argNames(names),
+        text(UpdateTexts::kNoRoomToInstall)
+            .arg(MegabytesText(std::numeric_limits<qint64>::max()))
+            .arg(MegabytesText(std::numeric_limits<qint64>::max() - 1)),
+        text(UpdateTexts::kMoveFailed).arg(error),
+        text(UpdateTexts::kWorkFolderBusy),
+        text(UpdateTexts::kEarlierUnfinished),
+        text(UpdateTexts::kWorkFolderFailed)
+            .arg(QStringLiteral("/") + QString(900, u'f') + QStringLiteral("/.update/")),
     };
     for (const StatusText& status : statuses) {
-        dialog->ShowRunFailed(status);
+        dialog->ShowStatus(status);
         expectStatusFits(status.pattern.toStdString());
     }
     // A fixed text is shown whole.
     for (const char* fixed : {UpdateTexts::kReady, UpdateTexts::kFinished, UpdateTexts::kInterrupted}) {
-        dialog->ShowRunFailed(text(fixed));
+        dialog->ShowStatus(text(fixed));
         EXPECT_EQ(status(), QLatin1String(fixed));
     }
 }
@@ -852,15 +870,15 @@ TEST_F(UpdateRun, AnAbsurdPackNumberIsAClearError)
         EXPECT_EQ(status(),
                   QStringLiteral("PackNumber=%1 in update.ini is not from 0 to 100: nothing can be updated.")
                       .arg(QLatin1String(number)));
-        EXPECT_EQ(dialog->m_lstPacks->count(), 0);
-        EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
-        dialog->m_btnUpdate->click();
+        EXPECT_EQ(packList()->count(), 0);
+        EXPECT_FALSE(updateButton()->isEnabled());
+        updateButton()->click();
         dialog->OnOK(); // Enter
         QCoreApplication::processEvents();
         EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/Quillora.zip")), 0);
         EXPECT_TRUE(oldProgramIsBack());
         EXPECT_EQ(folderEntries(), QStringList({"Quillora", "update.ini"}));
-        dialog->m_btnCancel->click();
+        cancelButton()->click();
         EXPECT_TRUE(dialog->IsEnded()) << "Exit ends it";
         dialog.reset();
     }
@@ -870,9 +888,9 @@ TEST_F(UpdateRun, NoPacksFinishAtOnce)
 {
     publish({});
     open();
-    EXPECT_EQ(dialog->m_lstPacks->count(), 0);
+    EXPECT_EQ(packList()->count(), 0);
     ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(dialog->m_stcPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(percentLabel()->text(), QStringLiteral("100%"));
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kReady)) << "no request was made";
 }
 
@@ -883,17 +901,244 @@ TEST_F(UpdateRun, UpdateRightAfterCancelWaitsForTheCancelledRun)
     publish({{QStringLiteral("readme.txt"), readme, {}}});
     server.holdAfter(QStringLiteral("/download/update/readme.txt"), 1536);
     open();
-    dialog->m_btnUpdate->click();
-    ASSERT_TRUE(WaitUntil([this] { return dialog->m_prgDownload->value() == 1536; }));
+    updateButton()->click();
+    ASSERT_TRUE(WaitUntil([this] { return bar()->value() == 1536; }));
     // Cancel and at once Update again: the new run starts only once the old one has ended.
-    dialog->m_btnCancel->click();
+    cancelButton()->click();
     server.release();
-    dialog->m_btnUpdate->click();
-    EXPECT_FALSE(dialog->m_btnUpdate->isEnabled());
-    EXPECT_EQ(dialog->m_btnCancel->text(), QStringLiteral("Cancel"));
-    ASSERT_TRUE(WaitUntil([this] { return dialog->m_btnUpdate->text() == QLatin1String(UpdateTexts::kFinish); }));
+    updateButton()->click();
+    EXPECT_FALSE(updateButton()->isEnabled());
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(WaitUntil([this] { return updateButton()->text() == QLatin1String(UpdateTexts::kFinish); }));
     EXPECT_EQ(status(), QLatin1String(UpdateTexts::kFinished));
     EXPECT_EQ(server.requestCount(QStringLiteral("/download/update/readme.txt")), 2);
     EXPECT_EQ(read(QStringLiteral("readme.txt")), readme);
     EXPECT_EQ(folderEntries(), QStringList({"Quillora", "readme.txt", "update.ini"}));
+}
+
+// Two packs, the second failing in each way a pack can fail to arrive: the
+// first is not applied either, the folder is exactly as before, and the
+// update is offered again; the error names the pack that failed. Once both
+// arrive, the update is installed and offered no more.
+TEST_F(UpdateRun, TwoPacksTheSecondFailingLeaveTheFolderAsItWas)
+{
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(root.copyFile(QStringLiteral(QUILLORA_VERSION_PROBE_1_2), QStringLiteral("program/Quillora")));
+    QByteArray newProgram;
+    ReadFileBytes(QStringLiteral(QUILLORA_VERSION_PROBE_1_2_3_4), &newProgram);
+    const QByteArray first = MakeTestZip({{"Quillora", newProgram, 0100755}, {"NEWFILE.txt", "new file", 0100644}});
+    const QByteArray second = MakeTestZip({{"EXTRA.txt", "extra", 0100644}});
+    const QString extraPath = QStringLiteral("/download/update/Extra.zip");
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> digest;
+        std::function<void(TestHttpServer&)> answer; // how the server answers instead
+        bool noServer;                               // update.ini names a port nobody listens on
+        const char* status;                          // nullptr: any text naming the pack
+    } cases[] = {
+        {"wrong digest",
+         Sha256Hex("other"),
+         {},
+         false,
+         "Extra.zip does not match its SHA-256 digest and was not applied."},
+        {"404",
+         {},
+         [&](TestHttpServer& server) { server.serve(extraPath, "<html>gone</html>", 404); },
+         false,
+         "Extra.zip: the server answered 404 Not Found"},
+        {"no server", {}, {}, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        publish({{QStringLiteral("Quillora.zip"), first, {}}, {QStringLiteral("Extra.zip"), second, c.digest}},
+                "1.2.3.4");
+        if (c.answer)
+            c.answer(server);
+        if (c.noServer)
+            write(QStringLiteral("update.ini"),
+                  read(QStringLiteral("update.ini"))
+                      .replace(server.baseAddress().toLatin1() + extraPath.toLatin1(), "http://127.0.0.1:9/Extra.zip"));
+        const FolderState before = StateOf(program);
+        open();
+        ASSERT_FALSE(app.InstalledVersion().isEmpty());
+        EXPECT_EQ(app.InstalledVersion(), QStringLiteral("1.2"));
+        ASSERT_TRUE(runToAFailure()) << c.name << ": " << status().toStdString();
+        if (c.status) {
+            EXPECT_EQ(status(), QLatin1String(c.status)) << c.name;
+        }
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Extra.zip"))) << c.name << ": " << status().toStdString();
+        EXPECT_NE(percentLabel()->text(), QStringLiteral("100%")) << c.name;
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << c.name << ":" << Differences(before, after);
+        // Offered again, by the installed version that did not change.
+        open();
+        EXPECT_TRUE(app.IniError().isEmpty()) << c.name << ": " << app.IniError().toStdString();
+        EXPECT_EQ(packList()->count(), 2) << c.name;
+        EXPECT_TRUE(updateButton()->isEnabled()) << c.name;
+        dialog.reset();
+    }
+
+    publish({{QStringLiteral("Quillora.zip"), first, {}}, {QStringLiteral("Extra.zip"), second, {}}}, "1.2.3.4");
+    open();
+    ASSERT_TRUE(runToTheEnd()) << status().toStdString();
+    EXPECT_EQ(read(QStringLiteral("Quillora")), newProgram);
+    EXPECT_EQ(read(QStringLiteral("NEWFILE.txt")), QByteArray("new file"));
+    EXPECT_EQ(read(QStringLiteral("EXTRA.txt")), QByteArray("extra"));
+    EXPECT_EQ(folderEntries(), QStringList({"EXTRA.txt", "NEWFILE.txt", "Quillora", "Quillora.bak", "update.ini"}));
+    open();
+    EXPECT_EQ(app.IniError(),
+              QStringLiteral("update.ini offers no version newer than 1.2.3.4: nothing can be updated."));
+}
+
+// An entry that cannot take its place (a file where the folder has a folder)
+// before the program's entry: refused before anything is written.
+TEST_F(UpdateRun, AFailingEntryBeforeTheProgramLeavesTheFolderAsItWas)
+{
+    writeOldProgram();
+    write(QStringLiteral("Fonts/Serif.ttf"), "a font");
+    publish({{QStringLiteral("Quillora.zip"),
+              MakeTestZip({{"Fonts", "not a folder", 0100644},
+                           {"Quillora", LaunchRecorder(), 0100755},
+                           {"NEWFILE.txt", "new file", 0100644}}),
+              {}}});
+    const FolderState before = StateOf(program);
+    open();
+    ASSERT_TRUE(runToAFailure()) << status().toStdString();
+    EXPECT_EQ(status(),
+              QStringLiteral("Quillora.zip was not applied: Fonts clashes with a folder or file there. "
+                             "Nothing was changed."));
+    const FolderState after = StateOf(program);
+    EXPECT_TRUE(after == before) << Differences(before, after);
+}
+
+// Cancel while twenty thousand entries are unpacked: the run stops and puts
+// everything back; Exit right after Cancel ends the dialog only once the
+// folder is whole again.
+TEST_F(UpdateRun, CancelDuringTheUnpackPutsEverythingBack)
+{
+    QList<TestZipEntry> entries{{"Language/English.ini", "new english", 0100644}};
+    for (int i = 0; i < 20000; ++i)
+        entries.append({"data/entry" + QByteArray::number(i) + ".txt", "entry " + QByteArray::number(i), 0100644});
+    entries.append({"Quillora", LaunchRecorder(), 0100755});
+    const QByteArray zip = MakeTestZip(entries);
+    for (const bool exitAfterCancel : {false, true}) {
+        writeOldProgram();
+        write(QStringLiteral("Language/English.ini"), "old english");
+        publish({{QStringLiteral("Quillora.zip"), zip, {}}});
+        const FolderState before = StateOf(program);
+        open();
+        updateButton()->click();
+        ASSERT_TRUE(WaitUntil([this] { return status().startsWith(QStringLiteral("Installing ")); }))
+            << status().toStdString();
+        EXPECT_TRUE(status().endsWith(QString::fromUtf8(" of 20002 files\u2026"))) << status().toStdString();
+        cancelButton()->click();
+        EXPECT_EQ(cancelButton()->text(), QLatin1String(UpdateTexts::kExit));
+        if (exitAfterCancel) {
+            cancelButton()->click();
+            EXPECT_TRUE(dialog->IsEnded());
+        } else {
+            ASSERT_TRUE(WaitUntil([this] { return status() == QLatin1String(UpdateTexts::kInterrupted); }));
+            EXPECT_TRUE(updateButton()->isEnabled());
+            EXPECT_EQ(percentLabel()->text(), QStringLiteral("0%"));
+        }
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << (exitAfterCancel ? "Exit" : "Cancel") << ":" << Differences(before, after);
+        dialog.reset();
+    }
+}
+
+// Every limit refuses before the pack's first byte is written into the
+// installation, with its reason: the folder is exactly as before.
+TEST_F(UpdateRun, AnUpdateBeyondItsLimitsIsRefusedWithNothingWritten)
+{
+    const QString readmePath = QStringLiteral("/download/update/readme.txt");
+    QByteArray noise(1536 * 1024, Qt::Uninitialized);
+    quint32 state = 7;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    QByteArray lines;
+    while (lines.size() < 3 * 1024 * 1024)
+        lines += "A line of text that compresses about ten to one, line " + QByteArray::number(lines.size()) + "\n";
+    const struct
+    {
+        const char* name;
+        QList<PackSpec> packs;
+        QByteArray onlineIni;                        // the installation's limits
+        std::function<void(TestHttpServer&)> answer; // how the server answers instead
+        qint64 freeBytes;                            // -1: what the disk has
+        const char* status;
+    } cases[] = {
+        {"a pack that inflates to 1 GB",
+         {{QStringLiteral("data.zip"), MakeTestZipOfZeros("zeros.dat", 1LL << 30), {}}},
+         {},
+         {},
+         -1,
+         "data.zip was refused: its entry zeros.dat unpacks to more than 1000 times its packed size. "
+         "Nothing was changed."},
+        {"a pack that unpacks beyond the limit",
+         {{QStringLiteral("data.zip"),
+           MakeTestZip({{"one.dat", noise.left(800000), 0100644}, {"two.dat", noise.mid(800000), 0100644}}),
+           {}}},
+         "[Update]\r\nMaxUnpackedMB=1\r\n",
+         {},
+         -1,
+         "data.zip unpacks to 2 MB, more than the 1 MB an update may unpack; nothing was changed."},
+        {"a download beyond the limit",
+         {{QStringLiteral("readme.txt"), noise, {}}},
+         "[Update]\r\nMaxDownloadMB=1\r\n",
+         {},
+         -1,
+         "readme.txt is larger than the 1 MB an update may download and was not applied."},
+        {"a download beyond the limit that named no length",
+         {{QStringLiteral("readme.txt"), noise, {}}},
+         "[Update]\r\nMaxDownloadMB=1\r\n",
+         [&](TestHttpServer& server) { server.announceLength(readmePath, -1); },
+         -1,
+         "readme.txt is larger than the 1 MB an update may download and was not applied."},
+        {"3 GB announced",
+         {{QStringLiteral("readme.txt"), "x", {}}},
+         {},
+         [&](TestHttpServer& server) { server.serveStream(readmePath, 3LL << 30); },
+         -1,
+         "readme.txt is larger than the 1024 MB an update may download and was not applied."},
+        {"more sent than announced",
+         {{QStringLiteral("readme.txt"), noise, {}}},
+         {},
+         [&](TestHttpServer& server) { server.announceLength(readmePath, noise.size() / 2); },
+         -1,
+         "readme.txt does not match its SHA-256 digest and was not applied."},
+        {"no room for the download",
+         {{QStringLiteral("readme.txt"), noise, {}}},
+         {},
+         {},
+         1024 * 1024,
+         "There is no room for readme.txt: it needs 2 MB, 1 MB are free."},
+        {"no room to install",
+         {{QStringLiteral("data.zip"), MakeTestZip({{"lines.txt", lines, 0100644}}), {}}},
+         {},
+         {},
+         1024 * 1024,
+         "There is no room to install the update: it needs 4 MB, 1 MB are free. Nothing was changed."},
+    };
+    for (const auto& c : cases) {
+        writeOldProgram();
+        QFile::remove(programFile(QStringLiteral("Online.ini")));
+        if (!c.onlineIni.isEmpty())
+            write(QStringLiteral("Online.ini"), c.onlineIni);
+        publish(c.packs);
+        if (c.answer)
+            c.answer(server);
+        SetFreeBytesForTests(c.freeBytes);
+        const FolderState before = StateOf(program);
+        open();
+        const bool failed = runToAFailure();
+        SetFreeBytesForTests(-1);
+        ASSERT_TRUE(failed) << c.name << ": " << status().toStdString();
+        EXPECT_EQ(status(), QLatin1String(c.status)) << c.name;
+        const FolderState after = StateOf(program);
+        EXPECT_TRUE(after == before) << c.name << ":" << Differences(before, after);
+        dialog.reset();
+    }
 }

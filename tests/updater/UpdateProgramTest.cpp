@@ -96,3 +96,31 @@ TEST(UpdateProgram, FromAnotherWorkingFolderItWorksInItsProgramFolder)
     EXPECT_TRUE(RunsAndEnds(folder, {}, elsewhere.path()));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
+
+// Started after an update was cut short half way through its move, Update
+// undoes the move before anything else, whatever it was started for; and
+// removes what an update that never began to move left.
+TEST(UpdateProgram, ItSetsRightAnUpdateCutShortFirst)
+{
+    TempProgramFolder folder;
+    // readme.txt already replaced, its old file in the backup; notes.txt
+    // added; NEWFILE.txt still staged.
+    folder.writeBytes(QStringLiteral("readme.txt"), "new readme");
+    folder.writeBytes(QStringLiteral("notes.txt"), "new notes");
+    folder.writeBytes(QStringLiteral(".update/backup/readme.txt"), "old readme");
+    folder.writeBytes(QStringLiteral(".update/staging/NEWFILE.txt"), "new file");
+    folder.writeBytes(QStringLiteral(".update/journal"),
+                      "Quillora install journal 1\nreplace readme.txt\nadd notes.txt\nadd NEWFILE.txt\nend\n");
+    EXPECT_TRUE(RunsAndEnds(folder, {}));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("readme.txt")), QByteArray("old readme"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("notes.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("NEWFILE.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral(".update"))));
+
+    folder.writeBytes(QStringLiteral(".update/downloads/1"), "half a pack");
+    folder.writeBytes(QStringLiteral(".update/staging/readme.txt"), "staged");
+    folder.writeBytes(QStringLiteral("update.ini"), "[Program]\r\nAppName=Quillora\r\n[Update]\r\nPackNumber=0\r\n");
+    EXPECT_TRUE(RunsAndEnds(folder, {QStringLiteral("isnew")}));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("readme.txt")), QByteArray("old readme"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral(".update"))));
+}

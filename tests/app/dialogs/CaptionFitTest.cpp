@@ -316,7 +316,6 @@ TEST_P(CaptionFit, UpdateProgramWithEachStatus)
                       "[Update]\r\nPackNumber=1\r\nPack1=https://www.quillora.example/Quillora.zip\r\n");
     CUpdateApp app;
     app.InitAppDir(folder.filePath(QStringLiteral("Update")));
-    app.m_strIniPath = app.m_strAppDir + QLatin1String(CUpdateApp::kIniName);
     app.LoadUpdateInfo();
     CUpdateDlg update(app, QStringLiteral("Update IsNew"));
     update.OnInitDialog();
@@ -335,13 +334,13 @@ TEST_P(CaptionFit, UpdateProgramWithEachStatus)
         QString::fromLatin1(UpdateTexts::kNotArchive).arg(pack),
     };
     for (const QString& status : statuses) {
-        update.m_stcStatus->setText(status);
-        update.m_stcPercent->setText(DownloadPercentText(20480000, 20480000));
+        update.findChild<QLabel*>(QStringLiteral("stcStatus"))->setText(status);
+        update.findChild<QLabel*>(QStringLiteral("stcPercent"))->setText(DownloadPercentText(20480000, 20480000));
         Check(update, QStringLiteral("Update program"));
     }
     for (const char* caption : {UpdateTexts::kFinish, UpdateTexts::kCancel}) {
-        update.m_btnUpdate->setText(QLatin1String(caption));
-        update.m_btnCancel->setText(QLatin1String(caption));
+        update.findChild<QPushButton*>(QStringLiteral("btnUpdate"))->setText(QLatin1String(caption));
+        update.findChild<QPushButton*>(QStringLiteral("btnCancel"))->setText(QLatin1String(caption));
         Check(update, QStringLiteral("Update program"));
     }
 }

@@ -11,8 +11,11 @@
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -237,4 +240,40 @@ TEST_F(ConfigDlgTest, EscAndEnterOutsideTheListsDoNotCloseTheDialog)
     QCoreApplication::sendEvent(&in<CNEditEx>("editIgnoreWords"), &enter);
     EXPECT_EQ(in<CNEditEx>("editIgnoreWords").toPlainText(), QStringLiteral("\n"));
     EXPECT_TRUE(settings->isVisible());
+}
+
+TEST_F(ConfigDlgTest, TabLeavesTheWordListsAndItemsAreStoredWithoutBlanksAround)
+{
+    WriteConfig(DefaultConfigText());
+    Open();
+    settings->show();
+    settings->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings.get()));
+    CNEditEx& ignore = in<CNEditEx>("editIgnoreWords");
+    CNEditEx& reserved = in<CNEditEx>("editReservedWords");
+
+    gui::Type(ignore, QStringLiteral(" the , a"));
+    QTest::keyClick(&ignore, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &reserved);
+    gui::Type(reserved, QStringLiteral("Ishmael,  November "));
+    QTest::keyClick(&reserved, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &ignore);
+    QTest::keyClick(&ignore, Qt::Key_Tab);
+    QTest::keyClick(&reserved, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &reserved);
+    EXPECT_EQ(ignore.toPlainText(), QStringLiteral(" the , a"));
+    EXPECT_EQ(reserved.toPlainText(), QStringLiteral("Ishmael,  November "));
+
+    // Tabs and line breaks that came in by a paste or Enter stay out too.
+    QGuiApplication::clipboard()->setText(QStringLiteral(",\tof\t\t"));
+    ignore.setFocus();
+    QTest::keyClick(&ignore, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&ignore, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&ignore, Qt::Key_Return);
+    in<CNButtonEx>("btnOK").click();
+
+    EXPECT_EQ(settings->result(), QDialog::Accepted);
+    EXPECT_EQ(ReadIniValue(kConfigIni, QStringLiteral("Default Ignore Words=")), QStringLiteral("the,a,of"));
+    EXPECT_EQ(ReadIniValue(kConfigIni, QStringLiteral("Default Reserved Words=")), QStringLiteral("Ishmael,November"));
+    EXPECT_EQ(main.m_strIgnoreWords, QStringLiteral("the,a,of"));
 }

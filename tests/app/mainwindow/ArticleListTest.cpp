@@ -3,7 +3,11 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFont>
 #include <QMenu>
+#include <QStyle>
+#include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -206,4 +210,110 @@ TEST_F(ArticleList, EditThatCannotBeSavedIsReportedOnce)
     }
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The edit could not be saved to temp/2.rtf")));
+}
+
+namespace {
+
+// The list as the user sees it: the window shown and active, the auto view.
+class ShownArticleList : public ArticleList
+{
+protected:
+    void SetUp() override
+    {
+        ArticleList::SetUp();
+        if (HasFatalFailure())
+            return;
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ui().clickReplaceWayTab(1);
+        ASSERT_TRUE(ui().listArticles().isVisible());
+    }
+
+    // A click where the control is seen, through the window, as the mouse
+    // makes it: whatever lies on top there takes it.
+    void clickSeen(QWidget& control)
+    {
+        QWindow* window = dialog->windowHandle();
+        const QPoint at = control.mapTo(dialog.get(), control.rect().center());
+        QTest::mouseMove(window, at);
+        QTest::qWait(20); // the hover look comes on
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    }
+
+    QString shownName() const { return ui().stcOperatingArticle().GetWindowText(); }
+};
+
+} // namespace
+
+TEST_F(ShownArticleList, SelectAllBoxChecksAndUnchecksEveryRow)
+{
+    CNCheckEx& box = ui().chkSelectAll();
+    ASSERT_TRUE(box.isVisible());
+    ui().listArticles().SetCheck(3, true);
+    clickSeen(box);
+    EXPECT_EQ(box.GetCheck(), 1);
+    for (int row = 0; row < 7; ++row)
+        EXPECT_TRUE(ui().listArticles().GetCheck(row)) << row;
+    clickSeen(box);
+    EXPECT_EQ(box.GetCheck(), 0);
+    for (int row = 0; row < 7; ++row)
+        EXPECT_FALSE(ui().listArticles().GetCheck(row)) << row;
+}
+
+TEST_F(ShownArticleList, AfterADeletionTheEditorShowsTheSelectedRowOrNothing)
+{
+    CReportListCtrl& list = ui().listArticles();
+    gui::ClickRow(list, 5);
+    ASSERT_EQ(shownName(), QStringLiteral("5.rtf"));
+    // The click leaves the keyboard with the list: Delete deletes the row,
+    // not a character of the shown article.
+    EXPECT_TRUE(list.hasFocus());
+    QTest::keyClick(&list, Qt::Key_Delete);
+    EXPECT_EQ(rowNamed(QStringLiteral("5")), -1);
+    const int selected = list.GetNextItem(-1, LVNI_SELECTED);
+    ASSERT_GE(selected, 0);
+    const QString next = list.GetItemText(selected, 0);
+    EXPECT_EQ(shownName(), next + QStringLiteral(".rtf"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), articleText(next));
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:") + list.GetItemText(selected, 1));
+
+    // The list's menu deletes the rest, one by one; then nothing is shown
+    // and what is typed goes to no file.
+    while (list.GetItemCount() > 0) {
+        gui::ClickRow(list, 0);
+        ui().trigger("actionArticleDelete");
+        if (list.GetItemCount() > 0) {
+            const QString shown = list.GetItemText(list.GetNextItem(-1, LVNI_SELECTED), 0);
+            EXPECT_EQ(ui().editArticle().GetWindowText(), articleText(shown));
+        }
+    }
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QString());
+    EXPECT_EQ(shownName(), QString());
+    EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:"));
+    gui::Type(ui().editArticle(), QStringLiteral("new text"));
+    EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral("new text"));
+    EXPECT_TRUE(QDir(QStringLiteral("temp")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(ShownArticleList, ArticleColumnFitsTheLargestNumber)
+{
+    CReportListCtrl& list = ui().listArticles();
+    const int initial = list.columnWidth(0);
+    EXPECT_EQ(initial, 50) << "\"original article\" is no number";
+    QFont larger = list.font();
+    larger.setPixelSize(18); // five digits no longer fit the column's own width
+    list.setFont(larger);
+    // The width the list's own measure gives the row's cell.
+    const auto needed = [&list](int row) { return list.sizeHintForIndex(list.model()->index(row, 0)).width(); };
+    for (const char* number : {"1000", "32674", "9"}) {
+        const int row = list.InsertItem(list.GetItemCount(), QLatin1String(number));
+        EXPECT_GE(list.columnWidth(0), needed(row)) << number;
+    }
+    ASSERT_GT(needed(list.GetItemCount() - 2), initial);
+    EXPECT_EQ(list.columnWidth(0), needed(list.GetItemCount() - 2)) << "as wide as the widest number";
+    // A new run's list starts at the column's own width.
+    list.DeleteAllItems();
+    EXPECT_EQ(list.columnWidth(0), initial);
 }

@@ -373,3 +373,59 @@ TEST_F(AutoRewrite, MissingArticleFolderIsMadeAgain)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("temp/1.rtf")));
 }
+
+namespace {
+
+// Four words with three synonyms each and one with one: 4 x 4 x 4 x 2 = 128
+// different articles of "The big dog ran home fast."
+class AutoRewriteAllCombinations : public AutoRewriteFixture
+{
+protected:
+    QList<LibraryEntry> libraryEntries() const override
+    {
+        return {
+            {QStringLiteral("big"), QStringLiteral("adjective"), QStringLiteral("large,huge,great")},
+            {QStringLiteral("dog"), QStringLiteral("noun"), QStringLiteral("hound,pup,canine")},
+            {QStringLiteral("home"), QStringLiteral("noun"), QStringLiteral("house,abode,dwelling")},
+            {QStringLiteral("fast"), QStringLiteral("adverb"), QStringLiteral("quickly")},
+        };
+    }
+
+    QSet<QString> listedTexts() const
+    {
+        QSet<QString> texts;
+        for (int row = 1; row < ui().listArticles().GetItemCount(); ++row)
+            texts.insert(articleText(ui().listArticles().GetItemText(row, 0)));
+        return texts;
+    }
+};
+
+const QString kArticle128 = QStringLiteral("The big dog ran home fast.");
+
+} // namespace
+
+TEST_F(AutoRewriteAllCombinations, AsManyDifferentArticlesAsAskedThenAllThereAreWithTheirCount)
+{
+    const struct
+    {
+        const char* amount;
+        int articles;
+        QString box;
+    } cases[] = {
+        {"50", 50, QStringLiteral("Article Generation Finished!")},
+        {"128", 128, QStringLiteral("Article Generation Finished!")},
+        {"200", 128,
+         QStringLiteral("Article Generation Finished! 128 articles were made, not 200: the synonyms allow no more "
+                        "different articles.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        boxes.clear();
+        run(kArticle128, QString::fromLatin1(c.amount));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, c.box);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+        EXPECT_EQ(ui().listArticles().GetItemCount(), c.articles + 1);
+        EXPECT_EQ(listedTexts().size(), c.articles);
+    }
+}

@@ -61,6 +61,15 @@ std::string Lines(const QSet<QString>& texts)
     return lines.join(u'\n').toStdString();
 }
 
+// The finished message of a run that made fewer articles than were asked for.
+QStringList FewerArticlesBox(int made, int asked)
+{
+    return {QStringLiteral("Article Generation Finished! %1 articles were made, not %2: the synonyms allow no more "
+                           "different articles.")
+                .arg(made)
+                .arg(asked)};
+}
+
 } // namespace
 
 TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
@@ -68,7 +77,7 @@ TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
     const QString article = QStringLiteral("He met the need and met the goal.");
     // Every combination: two groups of met, fulfilled and satisfied.
     run(article, QStringLiteral("20"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(boxTexts(), FewerArticlesBox(9, 20));
     EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), 9);
     QSet<QString> expected;
     for (const char* first : {"met", "fulfilled", "satisfied"}) {
@@ -92,7 +101,7 @@ TEST_F(AutoRewriteWordForms, PhrasesThatDifferInTheirClosingArticleGiveArticlesT
     // "quite an" before "sight" reads "quite a", before "event" "quite an"
     // reads as it stands: each group offers two texts, not three.
     run(QStringLiteral("It was quite a sight. It was quite an event."), QStringLiteral("100"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(boxTexts(), FewerArticlesBox(4, 100));
     EXPECT_EQ(dialog->AutoRewrite().ArticleCount(), 4);
     QSet<QString> expected;
     for (const char* first : {"quite", "rather"}) {
@@ -108,7 +117,7 @@ TEST_F(AutoRewriteWordForms, BaseFormAfterToAModalOrDoKeepsBaseForms)
     // Every combination of every group, so the articles show each group whole.
     run(QStringLiteral("I had the chance to read a good book. You will get there. I read it yesterday."),
         QStringLiteral("100"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(boxTexts(), FewerArticlesBox(9, 100));
     QSet<QString> expected;
     for (const char* read : {"read", "say", "interpret"}) {
         for (const char* get : {"get", "become", "obtain"}) {
@@ -122,7 +131,7 @@ TEST_F(AutoRewriteWordForms, BaseFormAfterToAModalOrDoKeepsBaseForms)
 
     boxes.clear();
     run(QStringLiteral("We can put it here and did set it; they put it away."), QStringLiteral("100"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+    EXPECT_EQ(boxTexts(), FewerArticlesBox(24, 100));
     expected.clear();
     for (const char* put : {"put", "place", "set", "lay"}) {
         for (const char* set : {"set", "put", "fix"}) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -109,6 +111,47 @@ TEST(RichEdit, FindWithWholeWordAndMatchCase)
     EXPECT_EQ(edit.FindText(exact, limited), -1);
     limited.chrg = {1, 14};
     EXPECT_EQ(edit.FindText(exact, limited), 11);
+}
+
+TEST(RichEdit, SelectionChangeSaysWhetherTheUsersEditMadeIt)
+{
+    CMyRichEditCtrl edit;
+    edit.SetWindowText(QStringLiteral("one two"));
+    edit.SetEventMask(ENM_SELCHANGE | ENM_CHANGE);
+    QList<bool> fromEdit;
+    QObject::connect(&edit, &CMyRichEditCtrl::selChange, [&] { fromEdit << edit.SelChangeFromEdit(); });
+    const auto key = [&edit](Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+        QApplication::sendEvent(&edit, &press);
+    };
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        QList<bool> expected;
+    } cases[] = {
+        {"caret set by a caller", [&] { edit.SetSel(5, 5); }, {false}},
+        {"typed letter", [&] { key(Qt::Key_X, QStringLiteral("x")); }, {true}},
+        {"Backspace", [&] { key(Qt::Key_Backspace); }, {true}},
+        {"Delete keeps the caret", [&] { key(Qt::Key_Delete); }, {}},
+        {"Home moves without editing", [&] { key(Qt::Key_Home); }, {false}},
+        {"paste",
+         [&] {
+             QApplication::clipboard()->setText(QStringLiteral("ab"));
+             key(Qt::Key_V, {}, Qt::ControlModifier);
+         },
+         {true}},
+        {"Edit menu's Undo", [&] { edit.Undo(); }, {true}},
+        {"replacement by a caller", [&] { edit.ReplaceSel(QStringLiteral("zz")); }, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fromEdit.clear();
+        c.act();
+        EXPECT_EQ(fromEdit, c.expected);
+        EXPECT_FALSE(edit.SelChangeFromEdit()); // only while it is reported
+    }
 }
 
 // Find keeps the text it searches from one search to the next; every edit

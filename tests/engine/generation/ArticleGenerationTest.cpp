@@ -61,6 +61,9 @@ TEST(CountCombinations, ProductOfGroupSizesUpToTheLimit)
         {"many groups", QString(recordOf({3}).repeated(200)), -1},
         {"unclosed group at the end", recordOf({3}) + QStringLiteral("{a|b"), 3},
         {"mixed with single lines", recordOf({2}) + QStringLiteral("[x]=y\r\n") + recordOf({5}), 10},
+        // Alternatives that read alike give one text.
+        {"alternatives that read alike",
+         QStringLiteral("{quite a|quite an|rather a}=quite a\r\n{big|big|Big}=big\r\n") + recordOf({3}), 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountCombinations(c.record, kMarkers), c.expected) << c.name;

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -107,17 +108,17 @@ TEST(ArticleGenerator, AcceptedArticlesNeverRepeatTheirChoices)
     EXPECT_GT(run.texts.size(), 12);
 }
 
-TEST(ArticleGenerator, EndsWhenNoNewArticleCanBeDrawn)
+TEST(ArticleGenerator, EndsOnlyOnceEveryArticleIsTaken)
 {
-    // Ten groups of two allow 1024 choices, but reseeding before every group
-    // reaches only a few dozen of them: the run must still end.
+    // Ten groups of two allow 1024 articles. Reseeding before every group
+    // lets the draws reach only a few dozen of them; the others still come,
+    // and the run ends on its own after the last.
     const auto [spin, record] = GroupsOfTwo(10);
     ArticleGenerator generator(spin, record, kMarkers, fixedTick());
     int counter = 0;
-    const Generated run = generateAll(generator, 1024, counter);
+    const Generated run = generateAll(generator, 1025, counter);
     EXPECT_EQ(run.last, ArticleGenerator::Outcome::Exhausted);
-    EXPECT_GT(run.texts.size(), 1);
-    EXPECT_LT(run.texts.size(), 1024);
+    EXPECT_EQ(run.texts.size(), 1024);
     const QSet<QString> distinct(run.texts.begin(), run.texts.end());
     EXPECT_EQ(distinct.size(), run.texts.size());
 }
@@ -331,6 +332,89 @@ TEST(ArticleGenerator, ArticleAgreesOnlyWithAChangedWord)
         for (const ReplacedWordRange& range : colours.ranges) {
             const QString word = colours.text.mid(range.start, range.end - range.start);
             EXPECT_TRUE(word == u"individual" || word == u"elderly" || word == u"big") << word.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// The article as the user reads it: the markers of the changed words gone.
+QString Shown(QString text)
+{
+    return text.remove(kMarkers.begin).remove(kMarkers.end);
+}
+
+// "The big dog ran home." with 2 x 4 x 4 x 4 = 128 different articles.
+const QString kSpin128 =
+    QStringLiteral("{The|A} {big|large|huge|great} {dog|hound|pup|canine} {ran|raced|sped|went} home.");
+const QString kRecord128 = QStringLiteral("{The|A}=The\r\n{big|large|huge|great}=big\r\n{dog|hound|pup|canine}=dog\r\n"
+                                          "{ran|raced|sped|went}=ran\r\n");
+
+// Clocks of several kinds, down to one that runs back as fast as the
+// counter runs forward (every draw of an article restarts the generator at
+// the same value).
+struct Clock
+{
+    const char* name;
+    std::function<ArticleGenerator::TickSource()> make;
+};
+const Clock kClocks[] = {
+    {"fixed 0", [] { return fixedTick(0); }},
+    {"fixed 1000", [] { return fixedTick(1000); }},
+    {"fixed 0xFFFFFFFF", [] { return fixedTick(0xFFFFFFFFu); }},
+    {"running", [] { return ArticleGenerator::TickSource([tick = quint32(500)]() mutable { return tick += 7; }); }},
+    {"running back", [] { return ArticleGenerator::TickSource([tick = quint32(9)]() mutable { return --tick; }); }},
+};
+
+} // namespace
+
+TEST(ArticleGenerator, AsManyDifferentArticlesAsAskedWhateverTheClock)
+{
+    for (const Clock& clock : kClocks) {
+        SCOPED_TRACE(clock.name);
+        for (const int amount : {50, 128}) {
+            ArticleGenerator generator(kSpin128, kRecord128, kMarkers, clock.make());
+            int counter = 0;
+            const Generated run = generateAll(generator, amount, counter);
+            ASSERT_EQ(run.texts.size(), amount);
+            QSet<QString> shown;
+            for (const QString& text : run.texts)
+                shown.insert(Shown(text));
+            EXPECT_EQ(shown.size(), amount);
+        }
+    }
+}
+
+TEST(ArticleGenerator, EveryArticleAndThenTheEnd)
+{
+    // Asked for more than the groups allow: each different article once,
+    // then Exhausted. Alternatives that read alike ("quite a" and "quite an"
+    // before the same word) are one article.
+    const struct
+    {
+        QString spin;
+        QString record;
+        int articles;
+    } cases[] = {
+        {kSpin128, kRecord128, 128},
+        {QStringLiteral("It was {quite a|quite an|rather a} {sight|event}."),
+         QStringLiteral("{quite a|quite an|rather a}=quite a\r\n{sight|event}=sight\r\n"), 4},
+        {QStringLiteral("{a|b|c|d|e} {f|g|h} {i|j}"), QStringLiteral("{a|b|c|d|e}=a\r\n{f|g|h}=f\r\n{i|j}=i\r\n"), 30},
+    };
+    for (const Clock& clock : kClocks) {
+        SCOPED_TRACE(clock.name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.spin.toStdString());
+            ArticleGenerator generator(c.spin, c.record, kMarkers, clock.make());
+            int counter = 0;
+            const Generated run = generateAll(generator, c.articles + 5, counter);
+            EXPECT_EQ(run.last, ArticleGenerator::Outcome::Exhausted);
+            ASSERT_EQ(run.texts.size(), c.articles);
+            QSet<QString> shown;
+            for (const QString& text : run.texts)
+                shown.insert(Shown(text));
+            EXPECT_EQ(shown.size(), c.articles);
+            EXPECT_EQ(CountCombinations(c.record, kMarkers), c.articles);
         }
     }
 }
