@@ -10,6 +10,7 @@ debian_packages=(
   libsqlcipher-dev sqlcipher
   libcurl4-openssl-dev libssl-dev # libssl-dev: the updater checks packs with its SHA-256
   libminizip-dev zlib1g-dev
+  libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   wordnet-base
   xvfb xauth fonts-dejavu-core

@@ -6,6 +6,7 @@
 #include "controls/skin/SkinIds.h"
 #include "engine/text/TextNumbers.h"
 #include "platform/DialogUnits.h"
+#include "platform/OwnedWindow.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
@@ -40,6 +41,7 @@ QString TrimmedListItems(const QString& list)
 CConfigDlg::CConfigDlg(QWidget* owner)
     : CSkinnedDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    KeepOffTaskbar(*this); // it belongs to the main window's entry
     setFont(DialogUnits::TemplateFont(DialogUnits::kShellDlg8));
     setFixedSize(DialogUnits::toPixels(QSize(370, 277), DialogUnits::kShellDlg8));
     CreateControls();

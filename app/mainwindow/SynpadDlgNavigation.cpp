@@ -4,6 +4,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "app/ResourceIds.h"
+#include "app/picker/PickerPlacement.h"
 #include "engine/text/WordNavigation.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,15 @@ bool IsUnderlined(CMyRichEditCtrl& editor, int from, int to)
     CHARFORMATW format;
     editor.GetSelectionCharFormat(format);
     return (format.dwEffects & CFE_UNDERLINE) != 0;
+}
+
+// The text line of the editor's character at pos, in screen pixels.
+QRect LineOnScreen(CMyRichEditCtrl& editor, int pos)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(std::clamp(pos, 0, editor.document()->characterCount() - 1));
+    const QRect caret = editor.cursorRect(cursor);
+    return {editor.viewport()->mapToGlobal(caret.topLeft()), caret.size()};
 }
 
 int CaretInto(const WordToken& word)
@@ -164,7 +177,7 @@ void CSynpadDlg::FocusArticle()
 
 // Beside the word in screen pixels: below its line, at most 190 pixels from
 // the editor's right edge, above the line when it would reach the screen's
-// bottom.
+// bottom; either way its edge keeps clear of the word's line.
 void CSynpadDlg::PlacePicker(int start)
 {
     const QPoint pt = m_editArticle.PosFromChar(start);
@@ -181,10 +194,11 @@ void CSynpadDlg::PlacePicker(int start)
     const int screenHeight = screen ? screen->geometry().height() : 768;
     if (y + picker.height() + kPickerGap > screenHeight - kScreenBottomRoom)
         y = y - lineHeight - picker.height() - kPickerGap;
-    m_dlgReplace.move(x, y + kPickerDrop);
+    y = PickerTopClearOfLine(y + kPickerDrop, picker.height(), LineOnScreen(m_editArticle, start));
+    m_dlgReplace.move(x, y);
     if (m_bMoveCursorToPopup) {
         m_bMoveCursorToPopup = false;
-        QCursor::setPos(QCursor::pos() + QPoint(x - picker.left(), y + kPickerDrop - picker.top()));
+        QCursor::setPos(QCursor::pos() + QPoint(x - picker.left(), y - picker.top()));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/wordforms/SynonymConversion.h"
 #include "engine/wordforms/WordFormAnalysis.h"
 #include "platform/DialogUnits.h"
+#include "platform/OwnedWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -49,6 +50,11 @@ CDlgReplace::CDlgReplace(QWidget* parent)
 {
     // The keyboard stays with the article editor while the picker shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A popup of the main window: no task bar entry of its own, and hidden
+    // when that window moves (it would stay behind over other text).
+    KeepOffTaskbar(*this);
+    if (parent != nullptr)
+        parent->window()->installEventFilter(this);
     CreateControls();
     ConnectMessageMap();
     m_chkAutoJump.SetStripBitmap(SkinIds::kCheckStrip);
@@ -161,6 +167,15 @@ void CDlgReplace::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), QColor(0xEF, 0xEF, 0xEF));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool CDlgReplace::eventFilter(QObject* watched, QEvent* event)
+{
+    // The next click or arrow key in the article places it again.
+    if (event->type() == QEvent::Move && parentWidget() != nullptr && watched == parentWidget()->window() &&
+        isVisible())
+        hide();
+    return CSkinnedDialog::eventFilter(watched, event);
 }
 
 // ---- The look-up and the list -------------------------------------------------

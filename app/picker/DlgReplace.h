@@ -131,4 +131,6 @@ protected:
     // The skin's background, or the template's grey before the skin is set,
     // inside a one-pixel black frame.
     void paintEvent(QPaintEvent* event) override;
+    // Hides the picker when its main window moves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -395,6 +395,23 @@ TEST_F(SynpadDlgMenusTest, TheSettingsDialogIsMadeWhereItStands)
     EXPECT_EQ(*probe.made, *standing);
 }
 
+TEST_F(SynpadDlgMenusTest, TheSettingsDialogBelongsToTheMainWindow)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QWindow* transientParent = nullptr;
+    Qt::WindowType type = Qt::Widget;
+    CloseTheNextModal([&](QWidget& settings) {
+        EXPECT_EQ(settings.objectName(), QStringLiteral("dlgConfig"));
+        transientParent = settings.windowHandle() ? settings.windowHandle()->transientParent() : nullptr;
+        type = settings.windowType();
+    });
+    dialog->OnBnClickedMenuSettings();
+    // Transient for the main window: under its task bar entry, not one of its own.
+    EXPECT_EQ(transientParent, dialog->windowHandle());
+    EXPECT_EQ(type, Qt::Dialog);
+}
+
 TEST_F(SynpadDlgMenusTest, MenusOpenUnderTheirButtonsWhereverTheWindowWasMoved)
 {
     dialog->show();

@@ -2,12 +2,18 @@
 // look-ups, picks and the moves between words.
 #include "../ManualRewriteFixture.h"
 
+#include "app/picker/PickerPlacement.h"
 #include "app/settings/ProgramMessages.h"
 #include "platform/db/DbError.h"
 #include "tests/engine/wordforms/ArticleCases.h"
 
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 using namespace manual_test;
 
@@ -65,7 +71,9 @@ TEST_F(Picker, ClickIntoAWordShowsItsSynonymsBesideIt)
     // Below the word's line, at its left edge.
     const QRect frame = picker().frameGeometry();
     EXPECT_EQ(frame.left(), wordAt.x());
-    EXPECT_EQ(frame.top(), wordAt.y() + dialog->m_cfDefault.yHeight / 20 + 9);
+    EXPECT_EQ(frame.top(),
+              std::max(wordAt.y() + dialog->m_cfDefault.yHeight / 20 + 9,
+                       wordAt.y() + ui().editArticle().cursorRect().height() + kPickerLineClearance));
     QCoreApplication::processEvents(); // the window system's activation
     EXPECT_TRUE(ui().editArticle().hasFocus());
 
@@ -82,6 +90,116 @@ TEST_F(Picker, ClickIntoAWordShowsItsSynonymsBesideIt)
     caretInto(QStringLiteral("quick"));
     caretInto(QStringLiteral("fox"));
     EXPECT_FALSE(picker().isVisible());
+}
+
+TEST_F(Picker, IsAPopupOfTheMainWindowHiddenWhenTheWindowMoves)
+{
+    const auto clickInto = [this](const QString& word) {
+        const int at = int(ui().editArticle().GetRangeText(0, -1).indexOf(word));
+        const QPoint wordAt = ui().editArticle().mapToGlobal(ui().editArticle().PosFromChar(at));
+        QTest::mouseClick(ui().editArticle().viewport(), Qt::LeftButton, {},
+                          ui().editArticle().viewport()->mapFromGlobal(wordAt + QPoint(8, 4)));
+        return wordAt;
+    };
+    clickInto(QStringLiteral("quick"));
+    ASSERT_TRUE(picker().isVisible());
+    // A tool window transient for the main window: no task bar entry.
+    EXPECT_EQ(picker().windowType(), Qt::Tool);
+    ASSERT_NE(picker().windowHandle(), nullptr);
+    EXPECT_EQ(picker().windowHandle()->transientParent(), dialog->windowHandle());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> moves{
+        {"the window drag", [this] { dialog->move(dialog->pos() + QPoint(40, 30)); }},
+        {"the window system", [this] { dialog->windowHandle()->setPosition(dialog->pos() + QPoint(-25, 15)); }},
+    };
+    for (const auto& [how, move] : moves) {
+        clickInto(QStringLiteral("home"));
+        ASSERT_TRUE(picker().isVisible()) << how;
+        move();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(picker().isVisible()) << how << ": it stays behind over other text";
+
+        // The next click places it beside the word where the window now is.
+        const QPoint wordAt = clickInto(QStringLiteral("quick"));
+        EXPECT_TRUE(picker().isVisible()) << how;
+        EXPECT_EQ(picker().frameGeometry().left(), wordAt.x()) << how;
+        EXPECT_GT(picker().frameGeometry().top(), wordAt.y()) << how;
+
+        // And so does the next arrow key.
+        clickInto(QStringLiteral("go"));
+        move();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(picker().isVisible()) << how;
+        QTest::keyClick(&ui().editArticle(), Qt::Key_Right);
+        EXPECT_EQ(selected(), QStringLiteral("home")) << how;
+        const int home = int(ui().editArticle().GetRangeText(0, -1).indexOf(QStringLiteral("home")));
+        EXPECT_TRUE(picker().isVisible()) << how;
+        EXPECT_EQ(picker().frameGeometry().left(),
+                  ui().editArticle().mapToGlobal(ui().editArticle().PosFromChar(home)).x())
+            << how;
+    }
+}
+
+TEST_F(Picker, TopEdgeKeepsAGapBelowTheWordsLine)
+{
+    // Text as tall as the placement assumes, and taller: the picker's black
+    // top edge never lies on the word's line, where it would read as the
+    // underline of a phrase.
+    for (const int points : {12, 24, 40}) {
+        const std::uint32_t mask = ui().editArticle().SetEventMask(0);
+        ui().editArticle().SetSel(0, -1);
+        CHARFORMATW format;
+        format.dwMask = CFM_SIZE;
+        format.yHeight = points * 20;
+        ui().editArticle().SetSelectionCharFormat(format);
+        ui().editArticle().SetSel(0, 0);
+        ui().editArticle().SetEventMask(mask);
+        QCoreApplication::processEvents();
+
+        const QString text = ui().editArticle().GetRangeText(0, -1);
+        const int quick = int(text.indexOf(QStringLiteral("quick")));
+        const QPoint wordAt = ui().editArticle().mapToGlobal(ui().editArticle().PosFromChar(quick));
+        // The line below begins where the first character further down stands.
+        int nextLineTop = -1;
+        for (int at = quick; at < text.size() && nextLineTop < 0; ++at) {
+            const int top = ui().editArticle().mapToGlobal(ui().editArticle().PosFromChar(at)).y();
+            if (top > wordAt.y())
+                nextLineTop = top;
+        }
+        if (nextLineTop < 0) { // the word's line is the last one: its height is the caret's
+            nextLineTop = wordAt.y() + ui().editArticle().cursorRect().height();
+        }
+        caretInto(QStringLiteral("quick"));
+        ASSERT_EQ(selected(), QStringLiteral("quick")) << points;
+        ASSERT_TRUE(picker().isVisible()) << points;
+        const QRect frame = picker().frameGeometry();
+        EXPECT_EQ(frame.left(), wordAt.x()) << points;
+        EXPECT_GE(frame.top() - nextLineTop, kPickerLineClearance) << points << " pt";
+        EXPECT_LE(frame.top(),
+                  std::max(wordAt.y() + dialog->m_cfDefault.yHeight / 20 + 9, nextLineTop + kPickerLineClearance + 1))
+            << points << " pt: no further down than the gap needs (a pixel for the line's rounded height)";
+    }
+}
+
+TEST(PickerPlacement, EdgesKeepClearOfTheLine)
+{
+    const QRect line(100, 200, 300, 20); // rows 200 to 219
+    const int height = 220;
+    const struct
+    {
+        int top;
+        int expected;
+    } cases[] = {
+        {230, 230},                           // below, clear already: as placed
+        {224, 224},                           // below, exactly the gap
+        {221, 224},                           // below, too close: moved down
+        {205, 224},                           // below, on the line itself
+        {-40, -40},                           // above, clear already
+        {200 - 4 - height, 200 - 4 - height}, // above, exactly the gap
+        {-10, 200 - 4 - height},              // above, its bottom on the line: moved up
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PickerTopClearOfLine(c.top, height, line), c.expected) << c.top;
 }
 
 TEST_F(Picker, PhraseAtTheCaretAndWordsWithoutSynonyms)
