@@ -39,6 +39,15 @@ enum Rate {
     VeryLow = 5
 };
 
+// The finished message of a run that made fewer articles than were asked for.
+inline QStringList FewerArticlesBox(int made, int asked)
+{
+    return {QStringLiteral("Article Generation Finished! %1 articles were made, not %2: the synonyms allow no more "
+                           "different articles.")
+                .arg(made)
+                .arg(asked)};
+}
+
 struct Box
 {
     QString text;

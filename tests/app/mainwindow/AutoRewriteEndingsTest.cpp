@@ -109,13 +109,15 @@ protected:
     {
         boxes.clear();
         press(QStringLiteral("2"));
-        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Article Generation Finished!")});
+        // As many articles as the article's groups allow, at most two; the
+        // finished message says so when they allow only one.
+        const int count = dialog->AutoRewrite().ArticleCount();
+        EXPECT_GE(count, 1);
+        EXPECT_EQ(boxTexts(),
+                  count < 2 ? FewerArticlesBox(count, 2) : QStringList{QStringLiteral("Article Generation Finished!")});
         EXPECT_EQ(articleText(QStringLiteral("original article")), article);
         EXPECT_TRUE(ui().stcWordAmount().GetWindowText().endsWith(QStringLiteral(":7")))
             << ui().stcWordAmount().GetWindowText().toStdString();
-        // As many articles as the article's groups allow, at most two.
-        const int count = dialog->AutoRewrite().ArticleCount();
-        EXPECT_GE(count, 1);
         ASSERT_EQ(ui().listArticles().GetItemCount(), count + 1);
         for (int i = 1; i <= count; ++i) {
             const QString text = articleText(QString::number(i));

@@ -61,15 +61,6 @@ std::string Lines(const QSet<QString>& texts)
     return lines.join(u'\n').toStdString();
 }
 
-// The finished message of a run that made fewer articles than were asked for.
-QStringList FewerArticlesBox(int made, int asked)
-{
-    return {QStringLiteral("Article Generation Finished! %1 articles were made, not %2: the synonyms allow no more "
-                           "different articles.")
-                .arg(made)
-                .arg(asked)};
-}
-
 } // namespace
 
 TEST_F(AutoRewriteWordForms, SynonymsThatTakeOneFormGiveArticlesThatAllDiffer)
