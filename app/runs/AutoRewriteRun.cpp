@@ -485,7 +485,13 @@ void AutoRewriteRun::FinishRunWithError(bool malformed)
     // Without a word total the selection stays hidden.
     if (malformed)
         m_window.ArticleEditor().HideSelection(false);
+    // Like every other ending, this one leaves no half-made word list behind
+    // for the next run to start from.
+    QString error;
+    const bool emptied = TruncateWorkingFiles(&error);
     ShowFixedError(m_window.MessageOwner());
+    if (!emptied)
+        ReportRunFailure(error);
     m_bGenerating = false;
     m_bListReady = true;
     g_bAutoRewriteBusy = false;

@@ -277,6 +277,8 @@ TEST_F(AutoRewriteEndings, ErrorEndingsShowNoGeneratedArticle)
         run(c.article, QStringLiteral("3"));
         ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Error")});
         EXPECT_EQ(ui().editArticle().GetWindowText(), c.article);
+        EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+        EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
         EXPECT_FALSE(g_bAutoRewriteBusy.load());
         expectNoGeneratedArticleShown();
     }

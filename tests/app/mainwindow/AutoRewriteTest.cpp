@@ -325,8 +325,9 @@ TEST_F(AutoRewrite, GroupBeginInTheArticleEndsWithTheErrorBox)
     EXPECT_TRUE(dialog->AutoRewrite().IsListReady());
     EXPECT_FALSE(dialog->AutoRewrite().IsGenerating());
     EXPECT_TRUE(ui().editArticle().GetEventMask() & ENM_SELCHANGE);
-    // The working files keep the run's state.
-    EXPECT_GT(fileSize(QStringLiteral("replacedtemp.dat")), 0);
+    // The working files are emptied, as at every other ending.
+    EXPECT_EQ(fileSize(QStringLiteral("temp.dat")), 0);
+    EXPECT_EQ(fileSize(QStringLiteral("replacedtemp.dat")), 0);
 }
 
 TEST_F(AutoRewrite, OriginalArticleKeepsItsFormatting)
