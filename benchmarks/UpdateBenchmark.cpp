@@ -9,6 +9,7 @@
 // Target: the 20 MB pack downloaded and installed in under 1 s, within 3
 // times curl's time. Argument: the Update program to measure (default: the
 // build's own), so that an older build can be measured the same way.
+#include "NoiseBytes.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
 
@@ -34,16 +35,6 @@ constexpr qint64 kBoundMs = 300000;
 const QString kPackPath = QStringLiteral("/download/update/Quillora.zip");
 const QByteArray kOldProgram = "#!/bin/sh\nexit 0\n";
 
-QByteArray Noise(qsizetype size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes) {
-        seed = seed * 1103515245u + 12345u;
-        byte = static_cast<char>(seed >> 24);
-    }
-    return bytes;
-}
-
 struct Pack
 {
     const char* name;
@@ -56,10 +47,10 @@ Pack ProgramPack()
     // A program as large as a real one, begun as one, and a data file.
     const QByteArray program = "\x7f"
                                "ELF" +
-        Noise(12 * 1024 * 1024, 1);
+        NoiseBytes(12 * 1024 * 1024, 1);
     return {"20 MB pack, 3 files",
             MakeTestZip({{"Language/English.ini", "[Language]\r\nName=English\r\n", 0100644},
-                         {"SysFuns.dll", Noise(8 * 1024 * 1024, 2), 0100644},
+                         {"SysFuns.dll", NoiseBytes(8 * 1024 * 1024, 2), 0100644},
                          {"Quillora", program, 0100755}}),
             program};
 }

@@ -79,15 +79,8 @@ void RewriteSteps::UpdateReplacedCount(int n)
 bool RewriteSteps::MergePhrases(const QString& article, QString& list)
 {
     SynonymStore& store = RunLibrary(m_settings.library);
-    switch (MergePhrasesInArticle(article, list, store, m_abort)) {
-    case PhraseScanResult::EmptyList:
-        return true;
-    case PhraseScanResult::Stopped:
-        return false;
-    case PhraseScanResult::Finished:
-        break;
-    }
-    return WriteWorkingFile(kTempDatFile, TempDatFileText(list, m_settings.scramble), m_window.MessageOwner());
+    return EndPhraseScan(MergePhrasesInArticle(article, list, store, m_abort), list, m_settings.scramble,
+                         m_window.MessageOwner());
 }
 
 bool RewriteSteps::FillSynonyms(const QString& article)

@@ -2,6 +2,8 @@
 
 #include "app/settings/ProgramMessages.h"
 
+#include "engine/spintext/WordList.h"
+
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/db/DbError.h"
@@ -46,6 +48,19 @@ bool WriteWorkingFile(const QString& name, const QString& text, QWidget* owner)
         return false;
     }
     return true;
+}
+
+bool EndPhraseScan(PhraseScanResult result, const QString& list, bool scramble, QWidget* owner)
+{
+    switch (result) {
+    case PhraseScanResult::EmptyList:
+        return true;
+    case PhraseScanResult::Stopped:
+        return false;
+    case PhraseScanResult::Finished:
+        break;
+    }
+    return WriteWorkingFile(kTempDatFile, TempDatFileText(list, scramble), owner);
 }
 
 SynonymStore& RunLibrary(SynonymStore* store)

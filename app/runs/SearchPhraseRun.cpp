@@ -256,13 +256,5 @@ bool SearchPhraseRun::MergePhrasesInEditor(QString& list)
         editor.SetSel(start, end);
         editor.SetSelectionCharFormat(phraseFormat);
     };
-    switch (MergePhraseList(list, hooks)) {
-    case PhraseScanResult::EmptyList:
-        return true;
-    case PhraseScanResult::Stopped:
-        return false;
-    case PhraseScanResult::Finished:
-        break;
-    }
-    return WriteWorkingFile(kTempDatFile, TempDatFileText(list, m_inputs.settings.scramble), m_window.MessageOwner());
+    return EndPhraseScan(MergePhraseList(list, hooks), list, m_inputs.settings.scramble, m_window.MessageOwner());
 }

@@ -1,6 +1,7 @@
 #include "updater/PackNames.h"
 #include "updater/UpdateApp.h"
 
+#include "NoiseBytes.h"
 #include "TempProgramFolder.h"
 
 #include <QFile>
@@ -87,12 +88,7 @@ TEST(UpdateApp, RefusesAnUpdateIniWithoutAnUpdate)
     CUpdateApp app;
     app.InitAppDir(folder.filePath(QStringLiteral("Update")));
 
-    QByteArray garbage(3000, Qt::Uninitialized);
-    quint32 state = 30;
-    for (char& byte : garbage) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 24);
-    }
+    const QByteArray garbage = NoiseBytes(3000, 30);
     const QByteArray pack = "[Update]\r\nPackNumber=1\r\nPack1=https://h.test/Quillora.zip\r\n";
     const char* const noNewer = "update.ini offers no version newer than 1.1.5.0: nothing can be updated.";
     const char* const noPack = "update.ini names no pack the update can write: nothing can be updated.";

@@ -10,6 +10,7 @@
 #include "platform/FileIo.h"
 
 #include "FolderState.h"
+#include "NoiseBytes.h"
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
@@ -724,12 +725,7 @@ TEST_F(UpdateRun, FinishedFillsABusyBar)
 TEST_F(UpdateRun, AGarbageUpdateIniIsRefusedWhenRead)
 {
     writeOldProgram();
-    QByteArray garbage(3000, Qt::Uninitialized);
-    quint32 state = 3000;
-    for (char& byte : garbage) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 24);
-    }
+    const QByteArray garbage = NoiseBytes(3000, 3000);
     write(QStringLiteral("update.ini"), garbage);
     const FolderState before = StateOf(program);
     open();
@@ -1052,12 +1048,7 @@ TEST_F(UpdateRun, CancelDuringTheUnpackPutsEverythingBack)
 TEST_F(UpdateRun, AnUpdateBeyondItsLimitsIsRefusedWithNothingWritten)
 {
     const QString readmePath = QStringLiteral("/download/update/readme.txt");
-    QByteArray noise(1536 * 1024, Qt::Uninitialized);
-    quint32 state = 7;
-    for (char& byte : noise) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 24);
-    }
+    const QByteArray noise = NoiseBytes(1536 * 1024, 7);
     QByteArray lines;
     while (lines.size() < 3 * 1024 * 1024)
         lines += "A line of text that compresses about ten to one, line " + QByteArray::number(lines.size()) + "\n";
