@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     CSynpadDlg dialog;
     if (!dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(folder)))
         return 1;
-    const QStringList words = sampleEntries(*dialog.m_dlgReplace.m_pConnection, 50);
+    const QStringList words =
+        sampleEntries(*dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"))->LibraryConnection(), 50);
     QStringList prefixes;
     for (const QString& word : words) {
         const QStringList parts = word.split(QLatin1Char(' '));

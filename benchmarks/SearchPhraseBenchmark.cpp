@@ -72,9 +72,10 @@ QString article(const QStringList& words, int count)
 // The picker's look-up of word, in milliseconds.
 double lookUpMs(CSynpadDlg& dialog, const QString& word)
 {
-    dialog.m_dlgReplace.m_strWord = word;
+    CDlgReplace& picker = *dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"));
+    picker.SetWord(word);
     const auto start = Clock::now();
-    dialog.m_dlgReplace.OnEnChangeWord();
+    picker.OnEnChangeWord();
     return secondsSince(start) * 1000;
 }
 
@@ -258,7 +259,8 @@ int main(int argc, char** argv)
     dialog.LoadSettings();
     if (prose)
         return RunProse(dialog, options);
-    const QStringList words = SingleLibraryWords(*dialog.m_dlgReplace.m_pConnection, 11, RowOrder::AsStored);
+    const QStringList words = SingleLibraryWords(
+        *dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"))->LibraryConnection(), 11, RowOrder::AsStored);
     const QString text = article(words, 5000);
 
     std::vector<double> runs;

@@ -175,9 +175,9 @@ void CWordsOptimization::OpenFor(const QString& pickerWord, bool scrambled)
 Connection* CWordsOptimization::PickerConnection() const
 {
     const auto* picker = qobject_cast<const CDlgReplace*>(parentWidget());
-    if (!picker || !picker->m_pConnection || !picker->m_pConnection->isOpen())
+    if (!picker || !picker->LibraryConnection() || !picker->LibraryConnection()->isOpen())
         return nullptr;
-    return picker->m_pConnection.get();
+    return picker->LibraryConnection();
 }
 
 void CWordsOptimization::ShowMessage(const QString& text)

@@ -18,6 +18,7 @@ CSynpadDlg::CSynpadDlg(QWidget* parent)
     , m_dlgAutoRewriteMsg(this)
 {
     setWindowTitle(QStringLiteral("Quillora"));
+    m_dlgReplace.SetWindow(this);
     CreateControls();
     ConnectMessageMap();
 }

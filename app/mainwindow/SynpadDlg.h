@@ -5,6 +5,7 @@
 #include "app/dialogs/ProgressNewDlg.h"
 #include "app/files/ArticleRtfWriter.h"
 #include "app/picker/DlgReplace.h"
+#include "app/picker/PickerWindow.h"
 #include "app/runs/AutoRewriteRun.h"
 #include "app/runs/MagicRewriteRun.h"
 #include "app/runs/RewriteSteps.h"
@@ -61,7 +62,7 @@ class QShortcut;
 //
 // The data members stand in the order the dialog has always declared them
 // (construction runs in that order, destruction in reverse).
-class CSynpadDlg : public CSkinnedDialog, private RunWindow
+class CSynpadDlg : public CSkinnedDialog, private RunWindow, private PickerWindow
 {
     Q_OBJECT
 
@@ -218,10 +219,10 @@ public:
     WordToken GetWordAtCaret();
     // The word at the caret, widened to the underlined run around it.
     WordToken GetPhraseAtCaret();
-    WordToken GetPrevWord();
-    WordToken GetNextWord();
+    WordToken GetPrevWord() override;
+    WordToken GetNextWord() override;
     // Puts the caret into the next word, so that the picker moves there.
-    void JumpToNextWord();
+    void JumpToNextWord() override;
     // Shows or hides the original-article pane; the article editor takes
     // its place or ends 15 pixels above it.
     void ShowSourceArticle(bool show);
@@ -322,7 +323,7 @@ public:
     // database engine itself is unusable), closes the dialog, returns false.
     bool OpenDatabaseConnection();
     bool OpenDatabaseConnection(bool maintenanceMode, const QString& sourceDb);
-    // Steps after the path rule: creates m_dlgReplace.m_pConnection, opens it
+    // Steps after the path rule: opens the picker's library connection
     // and makes it the dialog's store. Same failure handling.
     bool ConnectDatabase(const QString& connectionString);
 
@@ -343,7 +344,7 @@ public:
     [[nodiscard]] std::optional<QString> BuildWordList(const QString& text);
     [[nodiscard]] std::optional<QString> ComputeWordStatistics();
     void FillStatistics(const QString& statistics);
-    void UpdateReplacedCount(int n);
+    void UpdateReplacedCount(int n) override;
     [[nodiscard]] bool MergePhrases(const QString& article, QString& list);
     // The base-form places are those of m_strArticle.
     [[nodiscard]] bool FillSynonyms();
@@ -411,7 +412,7 @@ private:
     void PlacePicker(int start);
 
 public:
-    void FocusArticle();
+    void FocusArticle() override;
 
 private:
     AutoRewriteRun m_autoRewrite{*this};
@@ -477,6 +478,12 @@ private:
     SynonymStore* Library() override { return m_pStore; }
     QWidget* MessageOwner() override { return this; }
     void SetWordTotal(int words) override;
+
+    // ---- The window as the picker sees it (PickerWindow) ----------------------------
+    bool ScrambleData() const override { return m_bScrambleData; }
+    SpinMarkers GroupMarkers() const override { return spinMarkers(); }
+    CHARFORMATW ReplacedWordFormat() const override { return m_cfReplaced; }
+    void MoveCursorToPickerNextTime() override { m_bMoveCursorToPopup = true; }
 };
 
 // The article list's sort: the list, the clicked column and the texts of that

@@ -118,16 +118,13 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
 bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
 {
     setSynonymStore(nullptr);
-    m_dlgReplace.m_pSynonymStore.reset();
-    m_dlgReplace.m_pConnection = std::make_unique<Connection>();
     try {
-        m_dlgReplace.m_pConnection->open(connectionString);
-        const QString fault =
-            LibraryFault(*m_dlgReplace.m_pConnection, Connection::parseConnectionString(connectionString).dataSource);
+        Connection& connection = m_dlgReplace.OpenLibrary(connectionString);
+        const QString fault = LibraryFault(connection, Connection::parseConnectionString(connectionString).dataSource);
         if (!fault.isEmpty())
             throw DbError(fault);
     } catch (const DbError& error) {
-        m_dlgReplace.m_pConnection.reset();
+        m_dlgReplace.CloseLibrary();
         const QString failure = LibraryOpenFailure(error, DatabasePasswordFile(GetProgramFolder()),
                                                    Connection::parseConnectionString(connectionString).dataSource);
         LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, failure, this);
@@ -136,8 +133,7 @@ bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
         reject();
         return false;
     }
-    m_dlgReplace.m_pSynonymStore = std::make_unique<DatabaseSynonymStore>(*m_dlgReplace.m_pConnection);
-    setSynonymStore(m_dlgReplace.m_pSynonymStore.get());
+    setSynonymStore(m_dlgReplace.LibraryStore());
     return true;
 }
 

@@ -135,8 +135,7 @@ void CSynpadDlg::InitControls()
         m_dlgReplace.OnInitDialog();
         m_dlgReplace.move(400, 300);
         m_dlgReplace.hide();
-        m_dlgReplace.m_chkAutoJump.SetCheck(1);
-        m_dlgReplace.m_bAutoJump = 1;
+        m_dlgReplace.SetAutoJump(true);
     });
 }
 

@@ -100,11 +100,11 @@ void CSynpadDlg::OnStnClickedReplaceWay()
 QString CSynpadDlg::CountLibraryWords()
 {
     QString count = ReadIniValue(kConfigIni, QStringLiteral("Words Number="));
-    if (count.isEmpty() && m_dlgReplace.m_pConnection) {
+    if (count.isEmpty() && m_dlgReplace.LibraryConnection()) {
         qint64 total = 0;
         try {
             const auto add = [&](const QString& statement) {
-                Recordset rows(*m_dlgReplace.m_pConnection, statement);
+                Recordset rows(*m_dlgReplace.LibraryConnection(), statement);
                 if (!rows.atEnd())
                     total += rows.number(QStringLiteral("n")).value_or(0);
             };

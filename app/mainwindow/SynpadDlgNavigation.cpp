@@ -97,7 +97,7 @@ WordToken CSynpadDlg::GetNextWord()
 
 void CSynpadDlg::JumpToNextWord()
 {
-    m_dlgReplace.m_nSkipDirection = 1;
+    m_dlgReplace.SetSkipDirection(1);
     const WordToken word = GetNextWord();
     if (!word.strWord.isEmpty())
         m_editArticle.SetSel(CaretInto(word), CaretInto(word));
@@ -110,10 +110,10 @@ void CSynpadDlg::OnEnSelchangeArticle()
     const CHARRANGE selection = m_editArticle.GetSel();
     const std::uint32_t mask = m_editArticle.GetEventMask();
     m_editArticle.SetEventMask(mask & ~ENM_SELCHANGE);
-    m_dlgReplace.m_bNotify = 0;
+    m_dlgReplace.SetNotify(false);
     const auto hidePicker = [&] {
         m_dlgReplace.hide();
-        m_dlgReplace.m_bNotify = 1;
+        m_dlgReplace.SetNotify(true);
         m_editArticle.SetEventMask(mask | ENM_SELCHANGE);
     };
 
@@ -149,7 +149,7 @@ void CSynpadDlg::OnEnSelchangeArticle()
     CHARFORMATW format;
     m_editArticle.GetSelectionCharFormat(format);
     const bool replacedBefore = !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == m_cfReplaced.crTextColor;
-    m_dlgReplace.m_strWord = replacedBefore ? GetOriginalWord(word.strWord) : word.strWord;
+    m_dlgReplace.SetWord(replacedBefore ? GetOriginalWord(word.strWord) : word.strWord);
 
     PlacePicker(word.nStart);
     m_dlgReplace.UpdateData(false);
@@ -157,10 +157,10 @@ void CSynpadDlg::OnEnSelchangeArticle()
     m_dlgReplace.OnEnChangeWord();
     // A word passed over by the skip has had its own handler run, which
     // ended by arming the picks: the selection below must not count as one.
-    m_dlgReplace.m_bNotify = 0;
+    m_dlgReplace.SetNotify(false);
     m_dlgReplace.SelectMatchingItems(m_editArticle.GetSelText());
 
-    m_dlgReplace.m_bNotify = 1;
+    m_dlgReplace.SetNotify(true);
     FocusArticle();
     m_editArticle.SetEventMask(m_editArticle.GetEventMask() | ENM_SELCHANGE);
 }
@@ -254,7 +254,7 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
         if (!articleFocused || target != &m_editArticle)
             return false;
         if (key == Qt::Key_Left) {
-            m_dlgReplace.m_nSkipDirection = -1;
+            m_dlgReplace.SetSkipDirection(-1);
             const WordToken word = GetPrevWord();
             if (!word.strWord.isEmpty()) {
                 m_bMoveCursorToPopup = true;
@@ -263,7 +263,7 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Right) {
-            m_dlgReplace.m_nSkipDirection = 1;
+            m_dlgReplace.SetSkipDirection(1);
             const WordToken word = GetNextWord();
             if (!word.strWord.isEmpty()) {
                 m_bMoveCursorToPopup = true;
@@ -284,13 +284,13 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
         return false;
     if (type == QEvent::MouseButtonPress) {
         m_bMouseSelection = false;
-        m_dlgReplace.m_nLastItemCount = 0;
+        m_dlgReplace.DisarmSkip();
         return false;
     }
     const CHARRANGE selection = m_editArticle.GetSel();
     if (selection.cpMin == selection.cpMax) {
         m_bMouseSelection = false;
-    } else if (m_editArticle.GetRangeText(selection.cpMin, selection.cpMax) != m_dlgReplace.m_strWord) {
+    } else if (m_editArticle.GetRangeText(selection.cpMin, selection.cpMax) != m_dlgReplace.Word()) {
         m_bMouseSelection = true;
         OnEnSelchangeArticle();
     }

@@ -1,9 +1,10 @@
 #include "app/picker/DlgReplace.h"
 
-#include "app/mainwindow/SynpadDlg.h"
+#include "app/picker/PickerWindow.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/runs/RunSteps.h"
 #include "app/settings/ConfigIni.h"
+#include "controls/richedit/MyRichEditCtrl.h"
 #include "controls/skin/BackGround.h"
 #include "controls/skin/SkinIds.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -62,9 +63,41 @@ CDlgReplace::CDlgReplace(QWidget* parent)
 
 CDlgReplace::~CDlgReplace()
 {
+    CloseLibrary();
+}
+
+Connection& CDlgReplace::OpenLibrary(const QString& connectionString)
+{
+    CloseLibrary();
+    auto connection = std::make_unique<Connection>();
+    connection->open(connectionString);
+    m_pConnection = std::move(connection);
+    m_pSynonymStore = std::make_unique<DatabaseSynonymStore>(*m_pConnection);
+    return *m_pConnection;
+}
+
+void CDlgReplace::CloseLibrary()
+{
     m_pSynonymStore.reset(); // reads through the connection: goes first
     if (m_pConnection)
         m_pConnection->close();
+    m_pConnection.reset();
+}
+
+Connection* CDlgReplace::LibraryConnection() const
+{
+    return m_pConnection.get();
+}
+
+DatabaseSynonymStore* CDlgReplace::LibraryStore() const
+{
+    return m_pSynonymStore.get();
+}
+
+void CDlgReplace::SetAutoJump(bool on)
+{
+    m_chkAutoJump.SetCheck(on ? 1 : 0);
+    m_bAutoJump = on ? 1 : 0;
 }
 
 void CDlgReplace::CreateControls()
@@ -110,7 +143,7 @@ void CDlgReplace::OnBnClickedOpt()
     if (!m_dlgWordsOpt.HasWindow())
         m_dlgWordsOpt.Create(this);
     UpdateData(true);
-    m_dlgWordsOpt.OpenFor(m_strWord, owner()->m_bScrambleData);
+    m_dlgWordsOpt.OpenFor(m_strWord, owner()->ScrambleData());
 }
 
 bool CDlgReplace::OnInitDialog()
@@ -139,9 +172,14 @@ void CDlgReplace::UpdateData(bool saveAndValidate)
     }
 }
 
-CSynpadDlg* CDlgReplace::owner() const
+PickerWindow* CDlgReplace::owner() const
 {
-    return qobject_cast<CSynpadDlg*>(parentWidget());
+    return m_pWindow;
+}
+
+void CDlgReplace::SetWindow(PickerWindow* window)
+{
+    m_pWindow = window;
 }
 
 void CDlgReplace::CapitalizeSynonyms(QString& text) const
@@ -188,25 +226,25 @@ void CDlgReplace::OnEnChangeWord()
         while (m_tabTypes.count() > 0)
             m_tabTypes.removeTab(0);
     }
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     if (!IsPickerWord(m_strWord) || dialog == nullptr)
         return;
     if (IsPunctuationWord(m_strWord)) {
         ApplySkipRule();
         return;
     }
-    if (!m_pConnection && dialog->synonymStore() == nullptr)
+    if (!m_pConnection && dialog->Library() == nullptr)
         return;
-    const std::optional<QString> fileText = ReadWorkingFile(kTempDatFile, dialog);
+    const std::optional<QString> fileText = ReadWorkingFile(kTempDatFile, dialog->MessageOwner());
     if (!fileText)
         return;
-    const QString list = WordListFromTempDat(*fileText, dialog->m_bScrambleData);
+    const QString list = WordListFromTempDat(*fileText, dialog->ScrambleData());
 
     // The look-up's queries go to the library directly: the first failure
     // ends the whole look-up with one message, nothing listed and temp.dat
     // as it was. Without a library every answer is empty.
-    SynonymStore* store = dialog->synonymStore();
-    const bool scramble = dialog->m_bScrambleData;
+    SynonymStore* store = dialog->Library();
+    const bool scramble = dialog->ScrambleData();
     PickerLibrary library;
     library.getSynonyms = [store, scramble](const QString& word) {
         return store && !word.isEmpty() ? QuerySynonymsFrom(*store, word, QString(), scramble) : QString();
@@ -246,7 +284,8 @@ void CDlgReplace::OnEnChangeWord()
     case PickerAnswer::Show:
         break;
     }
-    if (answer.list && !WriteWorkingFile(kTempDatFile, TempDatFileText(*answer.list, dialog->m_bScrambleData), dialog))
+    if (answer.list &&
+        !WriteWorkingFile(kTempDatFile, TempDatFileText(*answer.list, dialog->ScrambleData()), dialog->MessageOwner()))
         return;
     QString record = answer.record;
     if (WantsCapitalizedSynonyms(m_strWord))
@@ -264,10 +303,10 @@ void CDlgReplace::OnEnChangeWord()
 
 void CDlgReplace::FillFromRecord(QString record)
 {
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     if (record.isEmpty() || dialog == nullptr)
         return;
-    const QString selected = dialog->m_editArticle.GetSelText();
+    const QString selected = dialog->ArticleEditor().GetSelText();
     const QStringList names = GroupNames(record);
     const QSignalBlocker block(m_tabTypes);
     for (const QString& name : names)
@@ -294,14 +333,14 @@ void CDlgReplace::ListItems(const QStringList& items)
 
 WordPlace CDlgReplace::PlaceOfSelectedWord() const
 {
-    const CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     if (dialog == nullptr)
         return WordPlace::Anywhere;
     // The words around the selection tell ("to read", "the work", a name).
     constexpr long kAround = 240;
-    const CHARRANGE selection = dialog->m_editArticle.GetSel();
+    const CHARRANGE selection = dialog->ArticleEditor().GetSel();
     const long from = std::max(0L, selection.cpMin - kAround);
-    const QString around = dialog->m_editArticle.GetRangeText(int(from), int(selection.cpMax + kAround));
+    const QString around = dialog->ArticleEditor().GetRangeText(int(from), int(selection.cpMax + kAround));
     return PlaceOfWordIn(around, selection.cpMin - from, selection.cpMax - from);
 }
 
@@ -319,17 +358,17 @@ void CDlgReplace::SelectTabByName(const QString& name)
 void CDlgReplace::OnTcnSelchangeTypes()
 {
     m_listSynonyms.DeleteAllItems();
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     if (dialog == nullptr)
         return;
     const int n = m_tabTypes.currentIndex() + 1;
-    const std::optional<QString> fileText = ReadWorkingFile(kTempDatFile, dialog);
+    const std::optional<QString> fileText = ReadWorkingFile(kTempDatFile, dialog->MessageOwner());
     if (!fileText)
         return;
     UpdateData(true);
     m_bNotify = 0;
     const std::optional<QString> record =
-        CachedRecordOf(WordListFromTempDat(*fileText, dialog->m_bScrambleData), m_strWord, PlaceOfSelectedWord());
+        CachedRecordOf(WordListFromTempDat(*fileText, dialog->ScrambleData()), m_strWord, PlaceOfSelectedWord());
     if (record) {
         const bool capitalise = m_strWord.size() >= 2 && m_strWord[0] >= u'A' && m_strWord[0] <= u'Z' &&
             m_strWord[1] >= u'a' && m_strWord[1] <= u'z';
@@ -340,17 +379,18 @@ void CDlgReplace::OnTcnSelchangeTypes()
             items.removeDuplicates(); // as listed: each text once
         }
         ListItems(items);
-        SelectMatchingItems(dialog->m_editArticle.GetSelText());
+        SelectMatchingItems(dialog->ArticleEditor().GetSelText());
     }
     m_bNotify = 1;
 }
 
 void CDlgReplace::SelectMatchingItems(QString text)
 {
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     if (dialog == nullptr)
         return;
-    const int match = MatchingItemIndex(ListedItems(), text, dialog->m_chGroupBegin, dialog->m_chGroupSep);
+    const int match =
+        MatchingItemIndex(ListedItems(), text, dialog->GroupMarkers().begin, dialog->GroupMarkers().separator);
     if (match >= 0)
         m_listSynonyms.SetCheck(match, true);
     for (int row = 0; row < m_listSynonyms.GetItemCount(); ++row)
@@ -384,12 +424,12 @@ void CDlgReplace::ApplySkipRule()
 
 void CDlgReplace::OnLvnItemchangedSynonyms(int row, std::uint32_t newState, std::uint32_t oldState)
 {
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     if (!m_bNotify || dialog == nullptr || (newState & ~oldState) == 0)
         return;
     m_bNotify = 0;
     UpdateData(true);
-    CMyRichEditCtrl& article = dialog->m_editArticle;
+    CMyRichEditCtrl& article = dialog->ArticleEditor();
     const std::uint32_t mask = article.GetEventMask();
     article.SetEventMask(mask & ~ENM_SELCHANGE);
     const int words = CountItems(QLatin1Char(' '), m_strWord);
@@ -406,14 +446,14 @@ void CDlgReplace::OnLvnItemchangedSynonyms(int row, std::uint32_t newState, std:
 
 void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint32_t savedMask, int words)
 {
-    CSynpadDlg* dialog = owner();
-    CMyRichEditCtrl& article = dialog->m_editArticle;
+    PickerWindow* dialog = owner();
+    CMyRichEditCtrl& article = dialog->ArticleEditor();
     // replacedtemp.dat is read before the article changes: a file that
     // cannot be read ends the pick with the article as it was.
     const QString recordPath = QDir::current().absoluteFilePath(kReplacedTempDatFile);
     if (!QFileInfo::exists(recordPath))
-        WriteWorkingFile(kReplacedTempDatFile, QString(), dialog);
-    const std::optional<QString> record = ReadWorkingFile(kReplacedTempDatFile, dialog);
+        WriteWorkingFile(kReplacedTempDatFile, QString(), dialog->MessageOwner());
+    const std::optional<QString> record = ReadWorkingFile(kReplacedTempDatFile, dialog->MessageOwner());
     if (!record) {
         FinishPick(savedMask);
         return;
@@ -429,7 +469,7 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
         // A deletion is counted but not recorded.
         article.SetEventMask(savedMask | ENM_SELCHANGE);
         if (m_bAutoJump) {
-            dialog->m_bMoveCursorToPopup = true;
+            dialog->MoveCursorToPickerNextTime();
             m_nLastItemCount = 1;
             dialog->JumpToNextWord();
         }
@@ -441,17 +481,17 @@ void CDlgReplace::ReplaceSelectionWith(int row, const QString& picked, std::uint
     article.SetSel(start, article.GetSel().cpMax);
     CHARFORMATW format;
     format.dwMask = CFM_COLOR | CFM_UNDERLINE;
-    format.crTextColor = dialog->m_cfReplaced.crTextColor;
+    format.crTextColor = dialog->ReplacedWordFormat().crTextColor;
     if (shown.indexOf(QLatin1Char(' ')) >= 1)
         format.dwEffects = CFE_UNDERLINE;
     article.SetSelectionCharFormat(format);
     const PickRecordUpdate update = RecordPick(*record, article.GetSelText(), shown, m_strWord);
     if (update.counted)
         dialog->UpdateReplacedCount(words);
-    WriteWorkingFile(kReplacedTempDatFile, update.record, dialog);
+    WriteWorkingFile(kReplacedTempDatFile, update.record, dialog->MessageOwner());
     article.SetEventMask(savedMask | ENM_SELCHANGE);
     if (m_bAutoJump) {
-        dialog->m_bMoveCursorToPopup = true;
+        dialog->MoveCursorToPickerNextTime();
         m_nLastItemCount = 1;
         dialog->JumpToNextWord();
     }
@@ -468,7 +508,7 @@ long CDlgReplace::AgreeArticlesAroundPick(CMyRichEditCtrl& article, QString& pic
     const long from = std::max(0L, selection.cpMin - long(kArticleContextBefore));
     const QString before = article.GetRangeText(int(from), int(selection.cpMin));
     const QString after = article.GetRangeText(int(selection.cpMax), int(selection.cpMax + kArticleContextAfter + 1));
-    const SpinMarkers markers = owner()->spinMarkers();
+    const SpinMarkers markers = owner()->GroupMarkers();
     const ReplacementArticles changes = ArticleChangesAroundReplacement(
         before, picked, after, [&](const QString& word) { return OriginalWordFrom(word, record, markers); });
     if (changes.replacement.start >= 0)
@@ -485,31 +525,31 @@ long CDlgReplace::AgreeArticlesAroundPick(CMyRichEditCtrl& article, QString& pic
 
 void CDlgReplace::FinishPick(std::uint32_t savedMask)
 {
-    owner()->m_editArticle.SetEventMask(savedMask | ENM_SELCHANGE);
+    owner()->ArticleEditor().SetEventMask(savedMask | ENM_SELCHANGE);
     m_bNotify = 1;
 }
 
 void CDlgReplace::MoveToPreviousWord()
 {
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     m_nSkipDirection = -1;
     const WordToken word = dialog->GetPrevWord();
     if (word.strWord.isEmpty())
         return;
-    dialog->m_bMoveCursorToPopup = true;
-    dialog->m_editArticle.SetSel(word.nEnd - 1, word.nEnd - 1);
+    dialog->MoveCursorToPickerNextTime();
+    dialog->ArticleEditor().SetSel(word.nEnd - 1, word.nEnd - 1);
 }
 
 bool CDlgReplace::MoveToNextWord()
 {
-    CSynpadDlg* dialog = owner();
+    PickerWindow* dialog = owner();
     m_nSkipDirection = 1;
     const WordToken word = dialog->GetNextWord();
     if (word.strWord.isEmpty())
         return false;
-    dialog->m_bMoveCursorToPopup = true;
+    dialog->MoveCursorToPickerNextTime();
     const int caret = word.strWord.size() == 1 ? word.nStart : word.nStart + 1;
-    dialog->m_editArticle.SetSel(caret, caret);
+    dialog->ArticleEditor().SetSel(caret, caret);
     return true;
 }
 

@@ -16,7 +16,7 @@
 
 class CMyRichEditCtrl;
 class Connection;
-class CSynpadDlg;
+class PickerWindow;
 class DatabaseSynonymStore;
 class QEvent;
 
@@ -24,7 +24,8 @@ class QEvent;
 // the word selected in the article editor, it shows that word's synonyms, one
 // tab per part of speech, and replaces the word with the one picked. It owns
 // the one connection to the synonym library for the life of the main window.
-// Its parent is the main dialog, whose members every operation reaches.
+// Its parent is the main dialog; it reaches that window only through the
+// PickerWindow it is given (SetWindow).
 class CDlgReplace : public CSkinnedDialog
 {
     Q_OBJECT
@@ -42,25 +43,36 @@ public:
     explicit CDlgReplace(QWidget* parent = nullptr);
     ~CDlgReplace() override;
 
-    // The connection to the synonym library (null until the main dialog
-    // opens it) and the store that reads through it. Closed by the destructor.
-    std::unique_ptr<Connection> m_pConnection;
-    std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
-    int m_bNotify = 0;                // item changes of the list count as picks while set
-    CListCtrlEx m_listSynonyms;       // 1018: the synonyms of one group
-    QString m_strWord;                // 1020: the word looked up (a replaced word's original)
-    QTabBar m_tabTypes;               // 1098: one tab per group (the skinned strip comes with the skins)
-    int m_bEnableOptimization = 0;    // "Enable Optimization=1" in Config.ini: the Opt button acts
-    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
-    CNCheckEx m_chkAutoJump;          // 1019 "Auto Jump"
-    int m_bAutoJump = 0;              // after a pick the caret moves to the next word
-    int m_nLastItemCount = 0;         // non-zero arms the skip of words without synonyms
-    int m_nSkipDirection = 1;         // the way the last move went: 1 forward, -1 backward; the skip follows it
+    // The window the picker works on (its article editor, settings and word
+    // navigation); without one the picker looks nothing up and picks nothing.
+    void SetWindow(PickerWindow* window);
 
-    QLineEdit m_editWord; // 1020
-    CNButtonEx m_btnOpt;  // 1163 "Opt"
-    CNButtonEx m_btnPrev; // 1135 "<"
-    CNButtonEx m_btnNext; // 1134 ">"
+    // ---- The synonym library ------------------------------------------------
+    // Opens the one connection to the library, closing any before, and the
+    // store that reads through it. Throws DbError; then nothing stays open.
+    Connection& OpenLibrary(const QString& connectionString);
+    // Closes the connection and its store (the destructor does it too).
+    void CloseLibrary();
+    // Null while no library is open.
+    Connection* LibraryConnection() const;
+    DatabaseSynonymStore* LibraryStore() const;
+
+    // ---- What the main window sets and reads --------------------------------
+    // The word looked up (edit 1020 shows it after UpdateData(false)).
+    const QString& Word() const { return m_strWord; }
+    void SetWord(const QString& word) { m_strWord = word; }
+    // Item changes of the list count as picks only while set.
+    void SetNotify(bool notify) { m_bNotify = notify ? 1 : 0; }
+    // The way the last move went (1 forward, -1 backward); the skip of words
+    // without synonyms follows it.
+    void SetSkipDirection(int direction) { m_nSkipDirection = direction; }
+    // A click into the article disarms the skip.
+    void DisarmSkip() { m_nLastItemCount = 0; }
+    // "Auto Jump": its box and the jump after a pick.
+    void SetAutoJump(bool on);
+    bool AutoJump() const { return m_bAutoJump != 0; }
+    // "Enable Optimization=1" in Config.ini, read by OnInitDialog.
+    bool OptimizationEnabled() const { return m_bEnableOptimization != 0; }
 
     // Base set-up of the window: the maintenance mode from Config.ini (the
     // Opt button hidden otherwise) and the list's styles and column.
@@ -103,7 +115,7 @@ public:
     QStringList ListedItems() const;
 
 private:
-    CSynpadDlg* owner() const;
+    PickerWindow* owner() const;
     void CreateControls();
     void ConnectMessageMap();
     void ListItems(const QStringList& items);
@@ -126,6 +138,27 @@ private:
     void MoveToPreviousWord();
     bool MoveToNextWord();
     void SkipToPreviousWord();
+
+    PickerWindow* m_pWindow = nullptr; // set by the window that holds the picker
+    // The connection to the synonym library (null until the main dialog
+    // opens it) and the store that reads through it. Closed by the destructor.
+    std::unique_ptr<Connection> m_pConnection;
+    std::unique_ptr<DatabaseSynonymStore> m_pSynonymStore;
+    int m_bNotify = 0;                // item changes of the list count as picks while set
+    CListCtrlEx m_listSynonyms;       // 1018: the synonyms of one group
+    QString m_strWord;                // 1020: the word looked up (a replaced word's original)
+    QTabBar m_tabTypes;               // 1098: one tab per group (the skinned strip comes with the skins)
+    int m_bEnableOptimization = 0;    // "Enable Optimization=1" in Config.ini: the Opt button acts
+    CWordsOptimization m_dlgWordsOpt; // the library editor, its window made on first use
+    CNCheckEx m_chkAutoJump;          // 1019 "Auto Jump"
+    int m_bAutoJump = 0;              // after a pick the caret moves to the next word
+    int m_nLastItemCount = 0;         // non-zero arms the skip of words without synonyms
+    int m_nSkipDirection = 1;         // the way the last move went: 1 forward, -1 backward; the skip follows it
+
+    QLineEdit m_editWord; // 1020
+    CNButtonEx m_btnOpt;  // 1163 "Opt"
+    CNButtonEx m_btnPrev; // 1135 "<"
+    CNButtonEx m_btnNext; // 1134 ">"
 
 protected:
     // The skin's background, or the template's grey before the skin is set,

@@ -4,6 +4,7 @@
 #include "WindowDriver.h"
 
 #include "app/dialogs/WordsOptimization.h"
+#include "app/mainwindow/SynpadDlg.h"
 #include "app/picker/DlgReplace.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
@@ -40,8 +41,8 @@ protected:
     {
         ASSERT_TRUE(QFile::copy(kMaintenanceLibrary, folder.filePath(QStringLiteral("SysFunsSource.db"))))
             << "the build makes " << kMaintenanceLibrary.toStdString();
-        picker.m_pConnection = std::make_unique<Connection>();
-        picker.m_pConnection->openFile(folder.filePath(QStringLiteral("SysFunsSource.db")), QString());
+        picker.OpenLibrary(
+            CSynpadDlg::BuildConnectionString(folder.filePath(QStringLiteral("SysFunsSource.db")), QString()));
         MessageBox::setHandlerForTests([this](const MessageBox::Request& request) {
             messages.append(request.text);
             return QMessageBox::Ok;
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override { MessageBox::setHandlerForTests(nullptr); }
 
-    Connection& db() { return *picker.m_pConnection; }
+    Connection& db() { return *picker.LibraryConnection(); }
 
     // The rows of word in table, in key order.
     QList<StoredRow> rows(const QString& table, const QString& word)

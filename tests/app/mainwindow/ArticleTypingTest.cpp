@@ -136,7 +136,7 @@ TEST_F(ArticleTyping, AfterTypingClicksAndArrowKeysStillSelectTheWord)
     const int quick = int(editor().GetRangeText(0, -1).indexOf(QStringLiteral("quick")));
     clickInto(quick + 1);
     EXPECT_EQ(editor().GetSelText(), QStringLiteral("quick"));
-    EXPECT_EQ(picker().m_strWord, QStringLiteral("quick"));
+    EXPECT_EQ(picker().Word(), QStringLiteral("quick"));
     EXPECT_TRUE(picker().isVisible());
 
     // Enter makes a new line where the caret is.

@@ -84,8 +84,8 @@ TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPasswor
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.m_strDatabasePath, keyed);
-    ASSERT_NE(picker().m_pConnection, nullptr);
-    ASSERT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().m_pSynonymStore.get()));
+    ASSERT_NE(picker().LibraryConnection(), nullptr);
+    ASSERT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().LibraryStore()));
     SynonymStore& store = *dialog.synonymStore();
     EXPECT_EQ(QuerySynonymsFrom(store, QStringLiteral("Run"), QString(), true), QStringLiteral("<verb>race,jog"));
     EXPECT_EQ(QueryWordListFrom(store, QStringLiteral("t"), QStringLiteral("take%")), QStringLiteral("take on"));
@@ -100,7 +100,7 @@ TEST_F(SynpadDlgDatabase, WrongPasswordShowsTheProviderTextAndLeavesNoConnection
               QStringList{connectionFailure(QStringLiteral("The key in %1 does not open the library %2 "
                                                            "(file is encrypted or is not a database).")
                                                 .arg(folder.filePath(QStringLiteral("SysFuns.key")), keyed))});
-    EXPECT_EQ(picker().m_pConnection, nullptr);
+    EXPECT_EQ(picker().LibraryConnection(), nullptr);
     EXPECT_EQ(dialog.synonymStore(), nullptr);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SynpadDlgDatabase, KeyFileFaultsAreToldApart)
         boxes.clear();
         EXPECT_FALSE(dialog.OpenDatabaseConnection()) << c.name;
         EXPECT_EQ(boxes, QStringList{connectionFailure(c.fill)}) << c.name;
-        EXPECT_EQ(picker().m_pConnection, nullptr) << c.name;
+        EXPECT_EQ(picker().LibraryConnection(), nullptr) << c.name;
     }
     // The file's own key still opens it.
     QDir(keyFile).removeRecursively();
@@ -175,7 +175,7 @@ TEST_F(SynpadDlgDatabase, MissingLibraryIsReportedBeforeAnyOpen)
     QFile::remove(keyed);
     EXPECT_FALSE(dialog.OpenDatabaseConnection());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Can not find Database,Please Reinstall!")});
-    EXPECT_EQ(picker().m_pConnection, nullptr);
+    EXPECT_EQ(picker().LibraryConnection(), nullptr);
 }
 
 TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)

@@ -37,7 +37,7 @@ protected:
     {
         if ((autoJumpBox().GetCheck() != 0) != on)
             autoJumpBox().click();
-        ASSERT_EQ(picker().m_bAutoJump, on ? 1 : 0);
+        ASSERT_EQ(picker().AutoJump(), on);
     }
 
     // A click into the article, at its start.
@@ -60,7 +60,7 @@ TEST_F(Picker, ClickIntoAWordShowsItsSynonymsBesideIt)
                       ui().editArticle().viewport()->mapFromGlobal(wordAt + QPoint(8, 4)));
     ASSERT_TRUE(picker().isVisible());
     EXPECT_EQ(selected(), QStringLiteral("quick"));
-    EXPECT_EQ(picker().m_strWord, QStringLiteral("quick"));
+    EXPECT_EQ(picker().Word(), QStringLiteral("quick"));
     EXPECT_EQ(pickerWord().text(), QStringLiteral("quick"));
     const QStringList items = picker().ListedItems();
     EXPECT_EQ(items.value(0), QStringLiteral("(blank)"));
@@ -387,7 +387,7 @@ TEST_F(Picker, ArrowKeysJumpFromWordToWord)
 
 TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
 {
-    EXPECT_EQ(picker().m_bEnableOptimization, 0);
+    EXPECT_FALSE(picker().OptimizationEnabled());
     EXPECT_FALSE(optButton().isVisibleTo(&picker()));
     optButton().click();
     EXPECT_FALSE(libraryEditor().HasWindow());
@@ -395,7 +395,7 @@ TEST_F(Picker, OptButtonOnlyInMaintenanceMode)
     folder.writeUtf16(QStringLiteral("Config.ini"),
                       QStringLiteral("\ufeff[General Settings]\r\nLanguage=English\r\nEnable Optimization=1\r\n"));
     picker().OnInitDialog();
-    EXPECT_EQ(picker().m_bEnableOptimization, 1);
+    EXPECT_TRUE(picker().OptimizationEnabled());
     EXPECT_TRUE(optButton().isVisibleTo(&picker()));
     caretInto(QStringLiteral("quick"));
     optButton().click();
@@ -410,8 +410,8 @@ TEST_F(Picker, UnreadableConfigIniIsReportedAndKeepsTheOptButtonHidden)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Config.ini")));
     boxes.clear();
     picker().OnInitDialog();
-    EXPECT_EQ(picker().m_bEnableOptimization, 0);
-    EXPECT_FALSE(picker().m_btnOpt.isVisibleTo(&picker()));
+    EXPECT_FALSE(picker().OptimizationEnabled());
+    EXPECT_FALSE(gui::Find<CNButtonEx>(picker(), QStringLiteral("btnOpt")).isVisibleTo(&picker()));
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts().first().contains(QStringLiteral("Config.ini"))) << boxTexts().first().toStdString();
     EXPECT_TRUE(boxTexts().first().endsWith(MessageText(Message::SettingNotRead))) << boxTexts().first().toStdString();
