@@ -5,6 +5,7 @@
 // autorewrite_benchmark [program folder]
 // The peer is installed into benchmarks/peer by its set-up.sh (run here when
 // node_modules is missing); without node it is left out.
+#include "WindowControls.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 #include "app/settings/ConfigIni.h"
@@ -111,10 +112,10 @@ int main(int argc, char** argv)
 
     // The run shows its spin text in the article editor for a moment.
     QString spinText;
-    QObject::connect(dialog.m_editArticle.document(), &QTextDocument::contentsChanged, &dialog, [&] {
-        const QString text = dialog.m_editArticle.document()->toPlainText();
+    QObject::connect(ArticleEditor(dialog).document(), &QTextDocument::contentsChanged, &dialog, [&] {
+        const QString text = ArticleEditor(dialog).document()->toPlainText();
         if (text.count(u'|') > spinText.count(u'|'))
-            spinText = dialog.m_editArticle.GetWindowText();
+            spinText = ArticleEditor(dialog).GetWindowText();
     });
 
     const int words = 600;
@@ -123,15 +124,15 @@ int main(int argc, char** argv)
     const int amounts[2] = {1000, 10000};
     for (int r = 0; r < 2; ++r) {
         boxes = 0;
-        dialog.m_editArticle.SetWindowText(article);
-        dialog.m_cmbArticleAmount.SetWindowText(QString::number(amounts[r]));
-        dialog.m_cmbReplaceRate.SetCurSel(1); // "Very High"
+        ArticleEditor(dialog).SetWindowText(article);
+        WindowControl<CComboBoxCtrl>(dialog, "cmbArticleAmount").SetWindowText(QString::number(amounts[r]));
+        WindowControl<CComboBoxCtrl>(dialog, "cmbReplaceRate").SetCurSel(1); // "Very High"
         const auto start = std::chrono::steady_clock::now();
-        dialog.m_btnAutoRewrite.click();
+        WindowControl<CNButtonEx>(dialog, "btnAutoRewrite").click();
         dialog.JoinAutoRewriteThread();
         seconds[r] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%d words, Very High, %5d articles requested: %5d listed, %7.3f s\n", words, amounts[r],
-                    dialog.m_listArticles.GetItemCount() - 1, seconds[r]);
+                    WindowControl<CReportListCtrl>(dialog, "listArticles").GetItemCount() - 1, seconds[r]);
         std::fflush(stdout);
     }
     const double marginalMs = (seconds[1] - seconds[0]) / (amounts[1] - amounts[0]) * 1000;

@@ -11,6 +11,7 @@
 // magicrewrite_benchmark [--article FILE] [program folder]
 // The article is our own (public-domain prose) unless FILE names another
 // (UTF-8 text); benchmarks/articles/ holds a second one.
+#include "WindowControls.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/settings/ConfigIni.h"
 #include "benchmarks/MagicRewriteArticle.h"
@@ -161,11 +162,11 @@ void WriteConfig(const QString& extraLine)
 
 void RunOnce(CSynpadDlg& dialog, const QString& article, const char* label)
 {
-    dialog.m_editArticle.SetWindowText(article);
+    ArticleEditor(dialog).SetWindowText(article);
     const auto start = std::chrono::steady_clock::now();
     dialog.OnBnClickedMagicRewrite();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const QString result = dialog.m_editArticle.GetWindowText();
+    const QString result = ArticleEditor(dialog).GetWindowText();
     const QStringList foreign = ForeignWords(article, result);
     QMap<QString, int> counts;
     for (const QString& word : foreign)
@@ -234,7 +235,8 @@ int main(int argc, char** argv)
     RunOnce(dialog, article, "running service, first run:");
     RunOnce(dialog, article, "running service, warm:");
     RunOnce(dialog, article, "running service, warm again:");
-    std::printf("\narticle: %s\n\nresult: %s\n", qPrintable(article), qPrintable(dialog.m_editArticle.GetWindowText()));
+    std::printf("\narticle: %s\n\nresult: %s\n", qPrintable(article),
+                qPrintable(ArticleEditor(dialog).GetWindowText()));
     MessageBox::setHandlerForTests(nullptr);
     return 0;
 }

@@ -8,6 +8,7 @@
 // "--max-mb N" stops at files of N MB, "--line-bytes N" makes lines of
 // about N bytes (one long paragraph each), "--rtf" opens RTF files of the
 // same prose.
+#include "WindowControls.h"
 #include "WorkingFolder.h"
 #include "app/files/ArticleFileFormat.h"
 #include "app/mainwindow/SynpadDlg.h"
@@ -87,7 +88,7 @@ void Measure(const char* label, const QString& path, qsizetype bytes)
     std::printf("%s (%.1f MB): read and decode %.3f s (%.3f s per 10 MB); editor %.2f s; Open command %.2f s; "
                 "%lld characters\n",
                 label, bytes / (1024.0 * 1024), decode, decode / tens, editorTakes, open,
-                static_cast<long long>(dialog.m_editArticle.GetWindowText().size()));
+                static_cast<long long>(ArticleEditor(dialog).GetWindowText().size()));
 }
 
 // Open of a file of the given size on a shown main window. The longest gap
@@ -150,7 +151,7 @@ void MeasureShown(const QTemporaryDir& folder, qsizetype bytes, qsizetype lineBy
             loaded = clock.elapsed();
             break;
         }
-        if (returned && (rtf || dialog.m_editArticle.document()->characterCount() >= wanted) &&
+        if (returned && (rtf || ArticleEditor(dialog).document()->characterCount() >= wanted) &&
             !QApplication::activeModalWidget()) {
             loaded = clock.elapsed();
             break;
@@ -168,7 +169,7 @@ void MeasureShown(const QTemporaryDir& folder, qsizetype bytes, qsizetype lineBy
         "shown editor, %s %.1f MB, lines of %lld bytes: %s after %.2f s; longest freeze %.2f s; %d characters\n",
         rtf ? "RTF" : "text", bytes / (1024.0 * 1024), static_cast<long long>(std::max<qsizetype>(lineBytes, 150)),
         g_messageShown ? "refused" : "loaded", loaded / 1000.0, longestGap / 1000.0,
-        dialog.m_editArticle.document()->characterCount());
+        ArticleEditor(dialog).document()->characterCount());
     std::fflush(stdout);
 }
 

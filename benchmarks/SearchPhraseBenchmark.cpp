@@ -14,6 +14,7 @@
 // change the sizes and the runs per size (median); --dump DIR writes, for
 // each size, what the run left (temp.dat, replacedtemp.dat, both editors'
 // RTF, the statistics and the labels) to compare two builds.
+#include "WindowControls.h"
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "benchmarks/LibraryWords.h"
@@ -265,7 +266,7 @@ int main(int argc, char** argv)
 
     std::vector<double> runs;
     for (int round = 0; round < 3; ++round) {
-        dialog.m_editArticle.SetWindowText(text);
+        ArticleEditor(dialog).SetWindowText(text);
         const auto start = Clock::now();
         dialog.OnBnClickedSearchPhrase();
         runs.push_back(secondsSince(start));
@@ -276,13 +277,14 @@ int main(int argc, char** argv)
             ReadUtf16File(QStringLiteral("temp.dat"), &t);
             return t;
         }(),
-        dialog.m_bScrambleData);
+        dialog.ScrambleData());
     std::printf("Search phrase, 5,000-word article (%lld characters, %lld temp.dat lines), median of %zu runs: "
                 "%.0f ms (target 1000 ms)\n",
                 static_cast<long long>(text.size()), static_cast<long long>(list.count(QStringLiteral("\r\n"))),
                 runs.size(), median(runs) * 1000);
-    std::printf("  %d words counted, %d statistics entries, label \"%s\"\n", dialog.m_nTotalWords,
-                dialog.m_cmbStatistics.GetCount(), qPrintable(dialog.m_stcReplaced.GetWindowText()));
+    std::printf("  %d words counted, %d statistics entries, label \"%s\"\n", dialog.TotalWords(),
+                WindowControl<CComboBoxCtrl>(dialog, "cmbStatistics").GetCount(),
+                qPrintable(WindowControl<CNStaticEx>(dialog, "stcReplaced").GetWindowText()));
 
     // Words of the article: the first look-up fills their lines, the second
     // is served from them. Words of the library not in the article get a line.

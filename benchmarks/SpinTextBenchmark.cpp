@@ -5,6 +5,7 @@
 // serves their control calls. Each step's time per word is also given as a
 // multiple of the median QuerySynonyms time of the same run (target: at most
 // 20 times).
+#include "WindowControls.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 
@@ -89,12 +90,13 @@ std::vector<double> runSteps(CSynpadDlg& dialog, const QString& text)
         if (!dialog.FillSynonyms())
             std::fprintf(stderr, "synonym fill stopped\n");
         lap(3);
-        dialog.m_stcReplaced.SetText(QStringLiteral("Replaced:0/%1=0.0%").arg(list.count(QLatin1Char('\n'))));
+        WindowControl<CNStaticEx>(dialog, "stcReplaced")
+            .SetText(QStringLiteral("Replaced:0/%1=0.0%").arg(list.count(QLatin1Char('\n'))));
         mark = Clock::now();
         if (!dialog.BuildSpinText(article))
             std::fprintf(stderr, "spin text stopped\n");
         lap(4);
-        dialog.m_cmbStatistics.ResetContent();
+        WindowControl<CComboBoxCtrl>(dialog, "cmbStatistics").ResetContent();
         mark = Clock::now();
         dialog.FillStatistics(statistics);
         lap(5);
@@ -158,8 +160,8 @@ int main(int argc, char** argv)
     if (!dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(folder)))
         return 1;
     for (const char* rate : {"Topmost", "Very High", "High", "General", "Low", "Very Low"})
-        dialog.m_cmbReplaceRate.AddString(QString::fromLatin1(rate));
-    dialog.m_cmbReplaceRate.SetCurSel(1);
+        WindowControl<CComboBoxCtrl>(dialog, "cmbReplaceRate").AddString(QString::fromLatin1(rate));
+    WindowControl<CComboBoxCtrl>(dialog, "cmbReplaceRate").SetCurSel(1);
 
     // The working files go to a scratch folder, not the program folder.
     const QTemporaryDir working;

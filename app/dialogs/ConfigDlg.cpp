@@ -245,10 +245,8 @@ void CConfigDlg::SaveSettings()
     WriteConfigValue(QStringLiteral("Default Replace Degree="), QString::number(m_cmbReplaceRate.GetCurSel()));
 
     const bool alwaysShown = m_chkShowSource.GetCheck() != 0;
-    if (main) {
-        main->m_chkShowSource.EnableWindow(!alwaysShown);
-        main->ShowSourceArticle(alwaysShown);
-    }
+    if (main)
+        main->SetSourceAlwaysShown(alwaysShown);
     WriteConfigValue(QStringLiteral("Always Display Source Article="),
                      alwaysShown ? QStringLiteral("1") : QStringLiteral("0"));
 
@@ -257,7 +255,7 @@ void CConfigDlg::SaveSettings()
     if (m_editIgnoreWords.document()->isModified()) {
         WriteConfigValue(QStringLiteral("Default Ignore Words="), m_strIgnoreWords);
         if (main)
-            main->m_strIgnoreWords = m_strIgnoreWords;
+            main->SetIgnoreWords(m_strIgnoreWords);
     }
     if (m_editReservedWords.document()->isModified())
         WriteConfigValue(QStringLiteral("Default Reserved Words="), m_strReservedWords);

@@ -35,6 +35,10 @@ CSynpadDlg::~CSynpadDlg()
     m_searchPhrase.Stop();
     JoinSearchPhraseThread();
     qApp->removeEventFilter(this);
+    // The members go in any order: none of them may signal into one that
+    // is gone already.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 // The message map: every notification and command of the window to its

@@ -59,9 +59,6 @@ class QShortcut;
 // spread over SynpadDlg*.cpp by topic. The runs (app/runs) are objects the
 // window holds; they reach it only through RunWindow, whose header says
 // which thread may touch what.
-//
-// The data members stand in the order the dialog has always declared them
-// (construction runs in that order, destruction in reverse).
 class CSynpadDlg : public CSkinnedDialog, private RunWindow, private PickerWindow
 {
     Q_OBJECT
@@ -69,82 +66,6 @@ class CSynpadDlg : public CSkinnedDialog, private RunWindow, private PickerWindo
 public:
     explicit CSynpadDlg(QWidget* parent = nullptr);
     ~CSynpadDlg() override;
-
-    // ---- Data members, in declaration order ------------------------------------
-    QIcon m_hIcon;                                   // window icon (resource 104), also drawn when minimised
-    CMyRichEditCtrl m_editArticle;                   // 1002: the working article
-    CMyRichEditCtrl m_editSource;                    // 1003: original article, generator's scratch editor
-    CMyRichEditCtrl* m_pActiveEdit = &m_editArticle; // editor the Edit commands act on
-    QString m_strSource;                             // data exchange of 1003
-    QString m_strArticle;                            // data exchange of 1002; the run's working text
-    QString m_strOpenBuffer;                         // scratch of the Open command
-    CDlgReplace m_dlgReplace;                        // the synonym picker; owns the connection
-    CFindAndReplaceDlg m_dlgFindReplace;             // find and replace; its window is made on first use
-    CNButtonEx m_btnSearchPhrase;                    // 1006
-    CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
-    CHARFORMATW m_cfDefault;                                                   // format of the article text
-    CHARFORMATW m_cfReplaced;                                                  // format of replaced words
-    CHARFORMATW m_cfPhrase;                       // underline: phrases found by Search phrase
-    CHARFORMATW m_cfReserved;                     // format of reserved words
-    COLORREF m_crBackground = RGB(239, 239, 239); // fill colour of the painted background
-    QString m_strReservedWords;                   // data exchange of 1040: comma list of reserved words
-    QString m_strArticleAmount;                   // data exchange of 1012
-    QChar m_chGroupBegin = QLatin1Char('{');      // the spin-group markers
-    QChar m_chGroupSep = QLatin1Char('|');
-    QChar m_chGroupEnd = QLatin1Char('}');
-    QString m_strIgnoreWords;                                             // comma list of ignore words, items verbatim
-    int m_nTotalWords = 0;                                                // words of the last run's article
-    CReportListCtrl m_listArticles;                                       // 1068: the article list
-    QString m_strReplaceRate = QStringLiteral("All Synonyms");            // data exchange of 1075
-    CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
-    CProgressNewDlg m_dlgProgress;         // progress box of Search phrase and Magic Rewrite
-    CTraslateDlg m_dlgTranslate1;          // translation page 1
-    CTraslateDlg m_dlgTranslate2;          // translation page 2
-    CNButtonExTran m_btnMenuBar[5];        // 1108-1112: File, Edit, Settings, Help, Language
-    std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
-    std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
-    CNButtonEx m_btnClose;                 // 1102
-    CNButtonEx m_btnMinimize;              // 1101
-    CNStaticEx m_stcReservedWords;         // 1078
-    CNStaticEx m_stcOperatingArticle;      // 1073: file name of the shown article
-    CNStaticEx m_stcArticleAmount;         // 1044
-    CNStaticEx m_stcReplaceRate;           // 1082
-    CNStaticEx m_stcArticleList;           // 1079
-    CNStaticEx m_stcSourceArticle;         // 1069
-    CNStaticEx m_stcWordAmount;            // 1034: "Word Amount:" and the total
-    CNStaticEx m_stcReplaced;              // 1043: "Replaced:" counter and rate
-    CNStaticEx m_stcStatistics;            // 1083
-    CNButtonEx m_btnAutoRewrite;           // 1005
-    CNButtonEx m_btnMagicRewrite;          // 1100
-    CNButtonEx m_btnSave;                  // 1057
-    CNButtonEx m_btnSaveAll;               // 1004
-    CNCheckEx m_chkShowSource;             // 1074
-    CSkinTab m_tabReplaceWay;              // 1113: Manual and Auto
-    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
-    ThreadSafeWindow<QPlainTextEdit> m_editReserved;                    // 1040: comma list of reserved words
-    int m_nSaveAllFormat = 0; // 0: Save all writes .txt files, 1: a .zip archive
-    CCheckButton m_btnFont;   // 1133: font bar toggle
-    CCheckButton m_btnBold;   // 1131
-    CCheckButton m_btnItalic; // 1132
-    CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
-    CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
-    CWizFontsEnumerator m_fontEnumerator;                                    // the installed faces and their sizes
-    bool m_bFontPanelOpen = false;                                           // the font panel is open
-    CColorButton m_btnDefaultColor;                                          // 1025: colour of the article text
-    CColorButton m_btnReplacedColor;                                         // 1026: colour of replaced words
-    CColorButton m_btnReservedColor;                                         // 1028: colour of reserved words
-    CNButtonEx m_btnWordsInfo;                                        // 1142: library word count; a click does nothing
-    int m_nCurrentPanel = 0;                                          // left panel last laid out: 0 Manual, 1 Auto
-    std::unique_ptr<CMenuXP> m_pMenuXP = std::make_unique<CMenuXP>(); // the menu bar's popup menus
-    CNStaticEx m_stcSaveArticle;                                      // 1167
-    bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
-    bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
-    bool m_bScrambleData = true;       // working text and synonyms are scrambled
-    QString m_strDatabasePath;         // full path of the synonym library
-    // Accelerator table 276: Ctrl+H, Ctrl+O and Ctrl+S, each raising its command.
-    std::vector<QShortcut*> m_hAccel;
-    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg; // the wait box of a run
-    CNCheckEx m_chkSelectAll;               // 1065: check all articles
 
     // ---- Start and settings -----------------------------------------------------
     // DoModal runs OnInitDialog (which closes the dialog when the library
@@ -226,6 +147,38 @@ public:
     // Shows or hides the original-article pane; the article editor takes
     // its place or ends 15 pixels above it.
     void ShowSourceArticle(bool show);
+    // The settings' "always display the source article": the pane shows,
+    // and the Show source box is off while it holds.
+    void SetSourceAlwaysShown(bool alwaysShown);
+    // The ignore words (a comma list) the next run takes.
+    void SetIgnoreWords(const QString& list) { m_strIgnoreWords = list; }
+
+    // ---- What the settings made of the window, read-only ---------------------------
+    // Whether temp.dat and the library's synonyms are scrambled (off in
+    // maintenance mode).
+    bool ScrambleData() const override { return m_bScrambleData; }
+    // The formats of this start: the article text, replaced words (also the
+    // picker's), phrases found by Search phrase, reserved words.
+    const CHARFORMATW& DefaultWordFormat() const { return m_cfDefault; }
+    CHARFORMATW ReplacedWordFormat() const override { return m_cfReplaced; }
+    const CHARFORMATW& PhraseFormat() const { return m_cfPhrase; }
+    const CHARFORMATW& ReservedWordFormat() const { return m_cfReserved; }
+    const QString& IgnoreWords() const { return m_strIgnoreWords; }
+    // The article amount as last taken from its box (UpdateData).
+    const QString& ArticleAmount() const { return m_strArticleAmount; }
+    // 0: Save all writes .txt files, 1: a .zip archive.
+    int SaveAllFormat() const { return m_nSaveAllFormat; }
+    // Full path of the synonym library opened.
+    const QString& DatabasePath() const { return m_strDatabasePath; }
+    // The words of the last run's article.
+    int TotalWords() const { return m_nTotalWords; }
+    // The left panel last laid out: 0 Manual, 1 Auto.
+    int CurrentPanel() const { return m_nCurrentPanel; }
+    // The editor the Edit commands act on.
+    const CMyRichEditCtrl* ActiveEditor() const { return m_pActiveEdit; }
+    // Where the five menu-bar icons and buttons are painted.
+    const std::array<QRect, 5>& MenuIconRects() const { return m_pMenuIconRects; }
+    const std::array<QRect, 5>& MenuTextRects() const { return m_pMenuTextRects; }
 
     // ---- Menus, Edit commands and the window's title bar ------------------------
     void OnEditCopy();
@@ -425,6 +378,12 @@ private:
     void CreateControls();
     void ConnectMessageMap();
     void LoadAccelerators();
+    // The controls of the panel that the font bar button opens.
+    std::array<QWidget*, 7> FontPanel();
+    // Open and a drop: the file replaces the article and the workspace,
+    // which then holds only that article (as after New).
+    void OpenArticleFile(const QString& path);
+    void ResetWorkspace();
 
     // Steps of the settings load and the language texts.
     void ShowSourceSetting(bool alwaysShown);
@@ -460,6 +419,89 @@ private:
     // Message boxes and dialogs give the keyboard back to the control that had it.
     DialogFocusReturn m_focusReturn;
 
+    // The tests' way to the few states no control or setting makes.
+    friend struct SynpadDlgTestAccess;
+
+    // ---- Controls and state ---------------------------------------------------------
+    // No member's construction depends on another's: the controls get their
+    // parent and place in CreateControls, the dialogs theirs from the
+    // constructor, and the destructor ends the runs and the update check and
+    // cuts the controls' signals before any member goes.
+    QIcon m_hIcon;                                   // window icon (resource 104), also drawn when minimised
+    CMyRichEditCtrl m_editArticle;                   // 1002: the working article
+    CMyRichEditCtrl m_editSource;                    // 1003: original article, generator's scratch editor
+    CMyRichEditCtrl* m_pActiveEdit = &m_editArticle; // editor the Edit commands act on
+    QString m_strSource;                             // data exchange of 1003
+    QString m_strArticle;                            // data exchange of 1002; the run's working text
+    QString m_strOpenBuffer;                         // scratch of the Open command
+    CDlgReplace m_dlgReplace;                        // the synonym picker; owns the connection
+    CFindAndReplaceDlg m_dlgFindReplace;             // find and replace; its window is made on first use
+    CNButtonEx m_btnSearchPhrase;                    // 1006
+    CComboBoxCtrl m_cmbStatistics{nullptr, CComboBoxCtrl::DropDownList, true}; // 1015, sorted
+    CHARFORMATW m_cfDefault;                                                   // format of the article text
+    CHARFORMATW m_cfReplaced;                                                  // format of replaced words
+    CHARFORMATW m_cfPhrase;                       // underline: phrases found by Search phrase
+    CHARFORMATW m_cfReserved;                     // format of reserved words
+    COLORREF m_crBackground = RGB(239, 239, 239); // fill colour of the painted background
+    QString m_strReservedWords;                   // data exchange of 1040: comma list of reserved words
+    QString m_strArticleAmount;                   // data exchange of 1012
+    QChar m_chGroupBegin = QLatin1Char('{');      // the spin-group markers
+    QChar m_chGroupSep = QLatin1Char('|');
+    QChar m_chGroupEnd = QLatin1Char('}');
+    QString m_strIgnoreWords;                                             // comma list of ignore words, items verbatim
+    int m_nTotalWords = 0;                                                // words of the last run's article
+    CReportListCtrl m_listArticles;                                       // 1068: the article list
+    QString m_strReplaceRate = QStringLiteral("All Synonyms");            // data exchange of 1075
+    CComboBoxCtrl m_cmbReplaceRate{nullptr, CComboBoxCtrl::DropDownList}; // 1075: index 0 to 5
+    CProgressNewDlg m_dlgProgress;         // progress box of Search phrase and Magic Rewrite
+    CTraslateDlg m_dlgTranslate1;          // translation page 1
+    CTraslateDlg m_dlgTranslate2;          // translation page 2
+    CNButtonExTran m_btnMenuBar[5];        // 1108-1112: File, Edit, Settings, Help, Language
+    std::array<QRect, 5> m_pMenuIconRects; // the five menu-bar icons
+    std::array<QRect, 5> m_pMenuTextRects; // the five menu-bar buttons
+    CNButtonEx m_btnClose;                 // 1102
+    CNButtonEx m_btnMinimize;              // 1101
+    CNStaticEx m_stcReservedWords;         // 1078
+    CNStaticEx m_stcOperatingArticle;      // 1073: file name of the shown article
+    CNStaticEx m_stcArticleAmount;         // 1044
+    CNStaticEx m_stcReplaceRate;           // 1082
+    CNStaticEx m_stcArticleList;           // 1079
+    CNStaticEx m_stcSourceArticle;         // 1069
+    CNStaticEx m_stcWordAmount;            // 1034: "Word Amount:" and the total
+    CNStaticEx m_stcReplaced;              // 1043: "Replaced:" counter and rate
+    CNStaticEx m_stcStatistics;            // 1083
+    CNButtonEx m_btnAutoRewrite;           // 1005
+    CNButtonEx m_btnMagicRewrite;          // 1100
+    CNButtonEx m_btnSave;                  // 1057
+    CNButtonEx m_btnSaveAll;               // 1004
+    CNCheckEx m_chkShowSource;             // 1074
+    CSkinTab m_tabReplaceWay;              // 1113: Manual and Auto
+    CComboBoxCtrl m_cmbArticleAmount{nullptr, CComboBoxCtrl::DropDown}; // 1012, editable
+    ThreadSafeWindow<QPlainTextEdit> m_editReserved;                    // 1040: comma list of reserved words
+    int m_nSaveAllFormat = 0; // 0: Save all writes .txt files, 1: a .zip archive
+    CCheckButton m_btnFont;   // 1133: font bar toggle
+    CCheckButton m_btnBold;   // 1131
+    CCheckButton m_btnItalic; // 1132
+    CComboBoxCtrl m_cmbFontSize{nullptr, CComboBoxCtrl::DropDownList};       // 1126
+    CComboBoxCtrl m_cmbFontName{nullptr, CComboBoxCtrl::DropDownList, true}; // 1130, sorted
+    CWizFontsEnumerator m_fontEnumerator;                                    // the installed faces and their sizes
+    bool m_bFontPanelOpen = false;                                           // the font panel is open
+    CColorButton m_btnDefaultColor;                                          // 1025: colour of the article text
+    CColorButton m_btnReplacedColor;                                         // 1026: colour of replaced words
+    CColorButton m_btnReservedColor;                                         // 1028: colour of reserved words
+    CNButtonEx m_btnWordsInfo;                                        // 1142: library word count; a click does nothing
+    int m_nCurrentPanel = 0;                                          // left panel last laid out: 0 Manual, 1 Auto
+    std::unique_ptr<CMenuXP> m_pMenuXP = std::make_unique<CMenuXP>(); // the menu bar's popup menus
+    CNStaticEx m_stcSaveArticle;                                      // 1167
+    bool m_bMoveCursorToPopup = false; // next placement of the picker moves the mouse onto it
+    bool m_bMouseSelection = false;    // a mouse selection in 1002 is pending
+    bool m_bScrambleData = true;       // working text and synonyms are scrambled
+    QString m_strDatabasePath;         // full path of the synonym library
+    // Accelerator table 276: Ctrl+H, Ctrl+O and Ctrl+S, each raising its command.
+    std::vector<QShortcut*> m_hAccel;
+    CAutoRewriteMsgDlg m_dlgAutoRewriteMsg; // the wait box of a run
+    CNCheckEx m_chkSelectAll;               // 1065: check all articles
+
     // ---- The window as the runs see it (RunWindow) ------------------------------------
     CMyRichEditCtrl& ArticleEditor() override { return m_editArticle; }
     CMyRichEditCtrl& ScratchEditor() override { return m_editSource; }
@@ -480,9 +522,7 @@ private:
     void SetWordTotal(int words) override;
 
     // ---- The window as the picker sees it (PickerWindow) ----------------------------
-    bool ScrambleData() const override { return m_bScrambleData; }
     SpinMarkers GroupMarkers() const override { return spinMarkers(); }
-    CHARFORMATW ReplacedWordFormat() const override { return m_cfReplaced; }
     void MoveCursorToPickerNextTime() override { m_bMoveCursorToPopup = true; }
 };
 

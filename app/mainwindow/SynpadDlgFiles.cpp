@@ -106,74 +106,74 @@ bool LoadRtfArticle(CMyRichEditCtrl& editor, const QString& path, QWidget* owner
 // with the reason shown, when nothing was loaded; the editor then keeps its
 // article. A text of more than kMaxOpenCharacters is refused; a file too
 // large to hold that few in any encoding (UTF-8 takes up to four bytes for
-// one) is not even read.
-bool LoadArticleFile(CSynpadDlg& dialog, const QString& path)
+// one) is not even read. A text file's text goes into article as well.
+bool LoadArticleFile(CMyRichEditCtrl& editor, QWidget* owner, const QString& path, QString& article)
 {
     if (ArticleFile::FormatOfPath(path) == ArticleFile::Format::Rtf)
-        return LoadRtfArticle(dialog.m_editArticle, path, &dialog);
+        return LoadRtfArticle(editor, path, owner);
     if (QFileInfo(path).size() > 4 * kMaxOpenCharacters + 3) {
-        ReportTooLarge(&dialog, path);
+        ReportTooLarge(owner, path);
         return false;
     }
     ArticleFile::DecodedText decoded;
     QString error;
     if (!ArticleFile::LoadText(path, &decoded, &error)) {
-        Report(&dialog, QMessageBox::Critical, Message::FileNotOpened, {error});
+        Report(owner, QMessageBox::Critical, Message::FileNotOpened, {error});
         return false;
     }
     if (decoded.binary) {
-        Report(&dialog, QMessageBox::Critical, Message::NotText, {Shown(path)});
+        Report(owner, QMessageBox::Critical, Message::NotText, {Shown(path)});
         return false;
     }
     if (decoded.text.size() > kMaxOpenCharacters) {
-        ReportTooLarge(&dialog, path);
+        ReportTooLarge(owner, path);
         return false;
     }
-    dialog.m_strArticle = decoded.text;
-    dialog.m_editArticle.SetWindowText(dialog.m_strArticle);
+    article = decoded.text;
+    editor.SetWindowText(article);
     if (decoded.undefinedBytes > 0) {
-        Report(&dialog, QMessageBox::Warning, Message::UndefinedBytes,
+        Report(owner, QMessageBox::Warning, Message::UndefinedBytes,
                {Shown(path), QString::number(decoded.undefinedBytes)});
     }
     return true;
 }
 
+} // namespace
+
 // After Open, a drop or New the workspace holds only that article.
-void ResetWorkspace(CSynpadDlg& dialog)
+void CSynpadDlg::ResetWorkspace()
 {
-    dialog.m_editSource.SetSel(0, -1);
-    dialog.m_editSource.Clear();
-    dialog.m_editSource.SetSel(0, 0);
-    dialog.m_listArticles.DeleteAllItems();
-    dialog.m_chkSelectAll.SetCheck(0);
-    dialog.m_chkSelectAll.Invalidate();
-    dialog.m_chkSelectAll.ShowWindow(SW_HIDE);
-    dialog.m_btnSaveAll.EnableButton(false);
+    m_editSource.SetSel(0, -1);
+    m_editSource.Clear();
+    m_editSource.SetSel(0, 0);
+    m_listArticles.DeleteAllItems();
+    m_chkSelectAll.SetCheck(0);
+    m_chkSelectAll.Invalidate();
+    m_chkSelectAll.ShowWindow(SW_HIDE);
+    m_btnSaveAll.EnableButton(false);
 }
 
 // Open and a drop alike: the file replaces the article and the workspace.
 // Edits no longer go back to a generated article's file, and that is
 // settled before loading, whose change notification would otherwise write
 // the opened text into the article file that was shown.
-void OpenArticleFile(CSynpadDlg& dialog, const QString& path)
+void CSynpadDlg::OpenArticleFile(const QString& path)
 {
-    AutoRewriteRun& run = dialog.AutoRewrite();
+    AutoRewriteRun& run = AutoRewrite();
     const bool generated = run.HasGenerated();
     run.SetGenerated(false);
-    if (!LoadArticleFile(dialog, path)) {
+    if (!LoadArticleFile(m_editArticle, this, path, m_strArticle)) {
         run.SetGenerated(generated);
         return;
     }
-    ResetWorkspace(dialog);
-    SetTitleFromPath(path, &dialog);
-    dialog.m_stcOperatingArticle.SetText(ArticleFile::FileNameOf(path));
-    dialog.m_strOpenBuffer = path;
-    dialog.m_stcWordAmount.ShowWindow(SW_SHOW);
-    dialog.m_stcReplaced.ShowWindow(SW_SHOW);
-    dialog.m_editArticle.SetSel(0, 0);
+    ResetWorkspace();
+    SetTitleFromPath(path, this);
+    m_stcOperatingArticle.SetText(ArticleFile::FileNameOf(path));
+    m_strOpenBuffer = path;
+    m_stcWordAmount.ShowWindow(SW_SHOW);
+    m_stcReplaced.ShowWindow(SW_SHOW);
+    m_editArticle.SetSel(0, 0);
 }
-
-} // namespace
 
 void CSynpadDlg::OnFileOpen()
 {
@@ -183,7 +183,7 @@ void CSynpadDlg::OnFileOpen()
     m_dlgReplace.hide();
     const QString path = FileDialog::getOpenFileName(this, kOpenFilter);
     if (!path.isEmpty())
-        OpenArticleFile(*this, path);
+        OpenArticleFile(path);
 }
 
 void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
@@ -192,7 +192,7 @@ void CSynpadDlg::OnEnDropfilesArticle(const QStringList& paths)
         return;
     m_nTotalWords = 0;
     m_dlgReplace.hide();
-    OpenArticleFile(*this, paths.front());
+    OpenArticleFile(paths.front());
 }
 
 void CSynpadDlg::OnFileNew()
@@ -202,7 +202,7 @@ void CSynpadDlg::OnFileNew()
     m_autoRewrite.SetGenerated(false); // the emptied editor is no edit of a generated article
     m_editArticle.SetSel(0, -1);
     m_editArticle.Clear();
-    ResetWorkspace(*this);
+    ResetWorkspace();
     m_stcOperatingArticle.SetText(QStringLiteral("NewArticle"));
     m_dlgReplace.hide();
 }
@@ -322,9 +322,9 @@ namespace {
 
 // The format menu of the Save all button (menu 147), right-aligned at the
 // button's bottom-right corner; the choice goes to the dialog's commands.
-int ShowSaveAllFormatMenu(CSynpadDlg& dialog, const QRect& button, const QString& language)
+int ShowSaveAllFormatMenu(QWidget* owner, const QRect& button, const QString& language, int format)
 {
-    QMenu menu(&dialog);
+    QMenu menu(owner);
     menu.setObjectName(QStringLiteral("menuSaveAllFormat"));
     const struct
     {
@@ -338,7 +338,7 @@ int ShowSaveAllFormatMenu(CSynpadDlg& dialog, const QRect& button, const QString
         QAction* action = menu.addAction(value.isEmpty() ? QLatin1String(item.text) : value);
         action->setData(item.id);
         action->setCheckable(true);
-        action->setChecked((item.id == ID_SAVEAS_ZIP) == (dialog.m_nSaveAllFormat == 1));
+        action->setChecked((item.id == ID_SAVEAS_ZIP) == (format == 1));
     }
     const QPoint corner(button.left() + button.width(), button.top() + button.height());
     const QAction* chosen = menu.exec(corner - QPoint(menu.sizeHint().width(), 0));
@@ -413,7 +413,7 @@ void CSynpadDlg::OnBnClickedSaveAll()
     // The right fifth of the button chooses the format. Only a click on the
     // button itself: the menus' Save all command always saves.
     if (button.contains(cursor) && cursor.x() >= button.left() + button.width() - button.width() / 5) {
-        OnMenuCommand(ShowSaveAllFormatMenu(*this, button, language));
+        OnMenuCommand(ShowSaveAllFormatMenu(this, button, language, m_nSaveAllFormat));
         return;
     }
     if (m_listArticles.GetItemCount() == 0) {

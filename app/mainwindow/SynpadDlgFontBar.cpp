@@ -11,13 +11,6 @@
 
 namespace {
 
-// The controls of the panel that the font bar button opens.
-std::array<QWidget*, 7> FontPanel(CSynpadDlg& dialog)
-{
-    return {&dialog.m_cmbFontName,     &dialog.m_btnItalic,        &dialog.m_btnBold,         &dialog.m_cmbFontSize,
-            &dialog.m_btnDefaultColor, &dialog.m_btnReplacedColor, &dialog.m_btnReservedColor};
-}
-
 int Bottom(const QRect& rect)
 {
     return rect.y() + rect.height();
@@ -25,7 +18,7 @@ int Bottom(const QRect& rect)
 
 // The editors end two pixels above reference: both when the article editor
 // covers the hidden original pane, else the original pane alone.
-void LayOutEditorsAbove(CSynpadDlg& dialog, const QWidget& reference)
+void LayOutEditorsAbove(QWidget& article, QWidget& source, const QWidget& reference)
 {
     const int limit = reference.geometry().top() - 2;
     const auto endAt = [limit](QWidget& editor) {
@@ -33,20 +26,21 @@ void LayOutEditorsAbove(CSynpadDlg& dialog, const QWidget& reference)
         rect.setHeight(limit - rect.top());
         editor.setGeometry(rect);
     };
-    const bool articleCoversPane = Bottom(dialog.m_editArticle.geometry()) == Bottom(dialog.m_editSource.geometry());
-    endAt(dialog.m_editSource);
+    const bool articleCoversPane = Bottom(article.geometry()) == Bottom(source.geometry());
+    endAt(source);
     if (articleCoversPane)
-        endAt(dialog.m_editArticle);
+        endAt(article);
 }
 
-void FillFontSizes(CSynpadDlg& dialog, int family)
+// The sizes of one family into the size box, the first chosen.
+void FillFontSizes(CComboBoxCtrl& sizes, CWizFontsEnumerator& fonts, int family)
 {
-    dialog.m_cmbFontSize.ResetContent();
-    for (const int size : dialog.m_fontEnumerator.GetSizes(family)) {
-        const int item = dialog.m_cmbFontSize.AddString(QString::number(size));
-        dialog.m_cmbFontSize.SetItemData(item, quintptr(size));
+    sizes.ResetContent();
+    for (const int size : fonts.GetSizes(family)) {
+        const int item = sizes.AddString(QString::number(size));
+        sizes.SetItemData(item, quintptr(size));
     }
-    dialog.m_cmbFontSize.SetCurSel(0);
+    sizes.SetCurSel(0);
 }
 
 // A style button is usable when the family has that face and not only it.
@@ -62,10 +56,9 @@ void StoreToggle(const CCheckButton& button, const char* key)
 
 // Runs the colour dialog on the colour in use; a different confirmed colour
 // goes onto the button and into Config.ini under key.
-void ChooseWordColour(CSynpadDlg& dialog, COLORREF inUse, CColorButton& button, const char* key)
+void ChooseWordColour(QWidget* owner, COLORREF inUse, CColorButton& button, const char* key)
 {
-    dialog.m_dlgReplace.hide();
-    const std::optional<QColor> chosen = ColorDialog::choose(ToQColor(inUse), &dialog);
+    const std::optional<QColor> chosen = ColorDialog::choose(ToQColor(inUse), owner);
     if (!chosen)
         return;
     const COLORREF colour = ToColorRef(*chosen);
@@ -77,6 +70,12 @@ void ChooseWordColour(CSynpadDlg& dialog, COLORREF inUse, CColorButton& button, 
 }
 
 } // namespace
+
+std::array<QWidget*, 7> CSynpadDlg::FontPanel()
+{
+    return {&m_cmbFontName,     &m_btnItalic,        &m_btnBold,         &m_cmbFontSize,
+            &m_btnDefaultColor, &m_btnReplacedColor, &m_btnReservedColor};
+}
 
 void CSynpadDlg::InitFontBar()
 {
@@ -100,7 +99,7 @@ void CSynpadDlg::InitFontBar()
         }
     }
     if (m_cmbFontName.GetCount() > 0) {
-        FillFontSizes(*this, int(m_cmbFontName.GetItemData(m_cmbFontName.GetCurSel())));
+        FillFontSizes(m_cmbFontSize, m_fontEnumerator, int(m_cmbFontName.GetItemData(m_cmbFontName.GetCurSel())));
         const QString size = ReadIniValue(kConfigIni, QStringLiteral("Default Words Size="));
         for (int item = 0; !size.isEmpty() && item < m_cmbFontSize.GetCount(); ++item) {
             if (m_cmbFontSize.GetLBText(item) == size) {
@@ -115,24 +114,27 @@ void CSynpadDlg::InitFontBar()
     m_btnItalic.SetBitmaps(SkinIds::kItalic, SkinIds::kItalicOn, SkinIds::kItalicOn, SkinIds::kItalic);
     m_btnFont.SetBitmaps(SkinIds::kFontBar, SkinIds::kFontBarOn, SkinIds::kFontBarOn, SkinIds::kFontBar);
 
-    for (QWidget* control : FontPanel(*this))
+    for (QWidget* control : FontPanel())
         control->hide();
-    LayOutEditorsAbove(*this, m_cmbStatistics);
+    LayOutEditorsAbove(m_editArticle, m_editSource, m_cmbStatistics);
 }
 
 void CSynpadDlg::OnBnClickedDefaultColor()
 {
-    ChooseWordColour(*this, m_cfDefault.crTextColor, m_btnDefaultColor, "Default Words Color=");
+    m_dlgReplace.hide();
+    ChooseWordColour(this, m_cfDefault.crTextColor, m_btnDefaultColor, "Default Words Color=");
 }
 
 void CSynpadDlg::OnBnClickedReplacedColor()
 {
-    ChooseWordColour(*this, m_cfReplaced.crTextColor, m_btnReplacedColor, "Replaced Words Color=");
+    m_dlgReplace.hide();
+    ChooseWordColour(this, m_cfReplaced.crTextColor, m_btnReplacedColor, "Replaced Words Color=");
 }
 
 void CSynpadDlg::OnBnClickedReservedColor()
 {
-    ChooseWordColour(*this, m_cfReserved.crTextColor, m_btnReservedColor, "Reserved Words Color=");
+    m_dlgReplace.hide();
+    ChooseWordColour(this, m_cfReserved.crTextColor, m_btnReservedColor, "Reserved Words Color=");
 }
 
 void CSynpadDlg::OnCbnSelchangeStatistics()
@@ -145,9 +147,10 @@ void CSynpadDlg::OnBnClickedFontBar()
 {
     // The button is a toggle: the click has switched its state already.
     m_bFontPanelOpen = m_btnFont.isChecked();
-    for (QWidget* control : FontPanel(*this))
+    for (QWidget* control : FontPanel())
         control->setVisible(m_bFontPanelOpen);
-    LayOutEditorsAbove(*this, m_bFontPanelOpen ? static_cast<const QWidget&>(m_cmbFontName) : m_cmbStatistics);
+    LayOutEditorsAbove(m_editArticle, m_editSource,
+                       m_bFontPanelOpen ? static_cast<const QWidget&>(m_cmbFontName) : m_cmbStatistics);
 }
 
 void CSynpadDlg::OnCbnSelchangeFontName()
@@ -162,7 +165,7 @@ void CSynpadDlg::OnCbnSelchangeFontName()
     const CWizFontsEnumerator::Font& font = m_fontEnumerator.m_arrFonts[family];
     EnableStyleButton(m_btnBold, font.m_bBold, boldOnly);
     EnableStyleButton(m_btnItalic, font.m_bItalic, italicOnly);
-    FillFontSizes(*this, family);
+    FillFontSizes(m_cmbFontSize, m_fontEnumerator, family);
 }
 
 void CSynpadDlg::OnBnClickedBold()

@@ -297,6 +297,12 @@ bool CSynpadDlg::PreTranslateMessage(QObject* target, QEvent* event)
     return false;
 }
 
+void CSynpadDlg::SetSourceAlwaysShown(bool alwaysShown)
+{
+    m_chkShowSource.EnableWindow(!alwaysShown);
+    ShowSourceArticle(alwaysShown);
+}
+
 void CSynpadDlg::ShowSourceArticle(bool show)
 {
     UiThread::call([this, show] {

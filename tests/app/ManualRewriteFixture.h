@@ -79,11 +79,11 @@ protected:
     {
         QString text;
         ReadUtf16File(QStringLiteral("temp.dat"), &text);
-        return WordListFromTempDat(text, dialog->m_bScrambleData);
+        return WordListFromTempDat(text, dialog->ScrambleData());
     }
     void writeTempDat(const QString& list) const
     {
-        WriteUtf16File(QStringLiteral("temp.dat"), TempDatFileText(list, dialog->m_bScrambleData));
+        WriteUtf16File(QStringLiteral("temp.dat"), TempDatFileText(list, dialog->ScrambleData()));
     }
     QString replacedTempDat() const
     {

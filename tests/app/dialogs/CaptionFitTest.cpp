@@ -252,7 +252,7 @@ TEST_P(CaptionFit, MainWindowBothPanels)
     ASSERT_TRUE(ui().editSource().isVisibleTo(dialog.get()));
     Check(*dialog, QStringLiteral("main window, counters and original article"));
     ClickTab(1);
-    ASSERT_EQ(dialog->m_nCurrentPanel, 1);
+    ASSERT_EQ(dialog->CurrentPanel(), 1);
     Check(*dialog, QStringLiteral("main window, auto panel"));
 }
 

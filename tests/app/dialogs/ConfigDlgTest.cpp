@@ -126,7 +126,7 @@ TEST_F(ConfigDlgTest, OkWritesWhatChangedAndAlwaysTheRateThePaneAndTheAmount)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g_strLanguage = QStringLiteral("English");
-        main.m_strIgnoreWords = QStringLiteral("kept");
+        main.SetIgnoreWords(QStringLiteral("kept"));
         WriteConfig(DefaultConfigText());
         Open();
         if (c.language)
@@ -143,7 +143,7 @@ TEST_F(ConfigDlgTest, OkWritesWhatChangedAndAlwaysTheRateThePaneAndTheAmount)
 
         EXPECT_EQ(settings->result(), QDialog::Accepted);
         EXPECT_EQ(ReadConfig().toStdString(), c.expected.toStdString());
-        EXPECT_EQ(main.m_strIgnoreWords, c.ignore ? QLatin1String(*c.ignore) : QStringLiteral("kept"));
+        EXPECT_EQ(main.IgnoreWords(), c.ignore ? QLatin1String(*c.ignore) : QStringLiteral("kept"));
         EXPECT_EQ(mainWindow().chkShowSource().isEnabled(), !c.showSource);
         EXPECT_EQ(mainWindow().editSource().isVisibleTo(&main), c.showSource);
         EXPECT_EQ(mainWindow().editReserved().toPlainText(), QString()) << "reserved words change at the next start";
@@ -275,5 +275,5 @@ TEST_F(ConfigDlgTest, TabLeavesTheWordListsAndItemsAreStoredWithoutBlanksAround)
     EXPECT_EQ(settings->result(), QDialog::Accepted);
     EXPECT_EQ(ReadIniValue(kConfigIni, QStringLiteral("Default Ignore Words=")), QStringLiteral("the,a,of"));
     EXPECT_EQ(ReadIniValue(kConfigIni, QStringLiteral("Default Reserved Words=")), QStringLiteral("Ishmael,November"));
-    EXPECT_EQ(main.m_strIgnoreWords, QStringLiteral("the,a,of"));
+    EXPECT_EQ(main.IgnoreWords(), QStringLiteral("the,a,of"));
 }

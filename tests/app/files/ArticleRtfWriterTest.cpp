@@ -4,6 +4,7 @@
 // rate, phrases, reserved words, text outside ASCII) and of awkward ones.
 #include "../AutoRewriteFixture.h"
 
+#include "../SynpadDlgTestAccess.h"
 #include "app/files/ArticleRtfWriter.h"
 #include "controls/richedit/RtfReader.h"
 #include "engine/generation/ArticleGenerator.h"
@@ -39,8 +40,8 @@ protected:
     // there, and the editor's RTF of it as file bytes.
     QByteArray editorPath(const QString& markedText)
     {
-        dialog->m_cfDefault.dwMask &= ~CFM_UNDERLINE;
-        dialog->m_cfDefault.dwEffects &= ~CFE_UNDERLINE;
+        SynpadDlgTestAccess::DefaultWordFormat(*dialog).dwMask &= ~CFM_UNDERLINE;
+        SynpadDlgTestAccess::DefaultWordFormat(*dialog).dwEffects &= ~CFE_UNDERLINE;
         ui().editSource().SetWindowText(markedText);
         dialog->ColourReplacedWords();
         return RtfFile::toFileBytes(ui().editSource().GetRTF());
@@ -48,12 +49,12 @@ protected:
 
     ArticleRtfWriter::Formats formats()
     {
-        CHARFORMATW plain = dialog->m_cfDefault;
+        CHARFORMATW plain = dialog->DefaultWordFormat();
         plain.dwMask &= ~CFM_UNDERLINE;
         plain.dwEffects &= ~CFE_UNDERLINE;
         CHARFORMATW word = plain;
         word.dwMask |= CFM_COLOR;
-        word.crTextColor = dialog->m_cfReplaced.crTextColor;
+        word.crTextColor = dialog->ReplacedWordFormat().crTextColor;
         CHARFORMATW phrase = word;
         phrase.dwMask |= CFM_UNDERLINE;
         phrase.dwEffects |= CFE_UNDERLINE;
@@ -194,17 +195,17 @@ TEST_F(ArticleRtfPaths, OtherFormatsWriteTheEditorsBytes)
     const QString spinText = QStringLiteral("A {big|large|very large} dog,\r\n{quick|fast|very fast} {a|b}.");
     const QString record = QStringLiteral("{big|large|very large}=big\r\n");
     // The settings' font differs from the editor's defaults; bold italic text.
-    dialog->m_cfDefault.setFaceName(QStringLiteral("Courier New"));
-    dialog->m_cfDefault.bPitchAndFamily = 0x31;
-    dialog->m_cfDefault.yHeight = 15 * 20;
-    dialog->m_cfDefault.dwMask |= CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
-    dialog->m_cfDefault.dwEffects |= CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE;
+    SynpadDlgTestAccess::DefaultWordFormat(*dialog).setFaceName(QStringLiteral("Courier New"));
+    SynpadDlgTestAccess::DefaultWordFormat(*dialog).bPitchAndFamily = 0x31;
+    SynpadDlgTestAccess::DefaultWordFormat(*dialog).yHeight = 15 * 20;
+    SynpadDlgTestAccess::DefaultWordFormat(*dialog).dwMask |= CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
+    SynpadDlgTestAccess::DefaultWordFormat(*dialog).dwEffects |= CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE;
     EXPECT_GT(compare(spinText, record, 20).phrases, 0);
     // Replaced words in the colour of the others.
-    dialog->m_cfReplaced.crTextColor = dialog->m_cfDefault.crTextColor;
+    SynpadDlgTestAccess::ReplacedWordFormat(*dialog).crTextColor = dialog->DefaultWordFormat().crTextColor;
     EXPECT_GT(compare(spinText, record, 20).articles, 5);
     // The automatic colour.
-    dialog->m_cfDefault.dwEffects |= CFE_AUTOCOLOR;
+    SynpadDlgTestAccess::DefaultWordFormat(*dialog).dwEffects |= CFE_AUTOCOLOR;
     EXPECT_GT(compare(spinText, record, 20).articles, 5);
 }
 

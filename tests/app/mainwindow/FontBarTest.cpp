@@ -1,6 +1,7 @@
 // The font bar and the colour buttons on a started main dialog, with the
 // fonts the set-up installs: every choice is in Config.ini at once, the
 // editors keep this start's look, and a new start uses the choice.
+#include "../SynpadDlgTestAccess.h"
 #include "TestFonts.h"
 
 #include "../AutoRewriteFixture.h"
@@ -99,7 +100,7 @@ protected:
 
 TEST_F(FontBarTest, ChoicesAreStoredAtOnceAndTakeEffectAtTheNextStart)
 {
-    const CHARFORMATW before = dialog->m_cfDefault;
+    const CHARFORMATW before = dialog->DefaultWordFormat();
     OpenPanel();
     ChooseFace("DejaVu Serif");
     ChooseSize("20");
@@ -116,9 +117,9 @@ TEST_F(FontBarTest, ChoicesAreStoredAtOnceAndTakeEffectAtTheNextStart)
     EXPECT_EQ(ui().btnDefaultColor().m_crColor.load(), RGB(0, 128, 0));
     EXPECT_EQ(dialogOpenedOn, QList<QColor>{QColor(0, 0, 128)}) << "opened on the colour in use";
     // This start keeps its formats.
-    EXPECT_EQ(dialog->m_cfDefault.faceName(), before.faceName());
-    EXPECT_EQ(dialog->m_cfDefault.crTextColor, RGB(0, 0, 128));
-    EXPECT_EQ(dialog->m_cfDefault.yHeight, 320);
+    EXPECT_EQ(dialog->DefaultWordFormat().faceName(), before.faceName());
+    EXPECT_EQ(dialog->DefaultWordFormat().crTextColor, RGB(0, 0, 128));
+    EXPECT_EQ(dialog->DefaultWordFormat().yHeight, 320);
 
     Start();
     CHARFORMATW format;
@@ -205,15 +206,16 @@ TEST_F(FontBarTest, FaceWithoutABoldFaceDisablesBoldAndAFaceRefillsTheSizesWitho
     for (int item = 0; item < ui().cmbFontSize().GetCount(); ++item)
         sizes.append(ui().cmbFontSize().GetLBText(item));
     QStringList expected;
-    for (const int size :
-         dialog->m_fontEnumerator.GetSizes(dialog->m_fontEnumerator.FindFont(QStringLiteral("Terminus"))))
+    CWizFontsEnumerator installed;
+    installed.Enumerate();
+    for (const int size : installed.GetSizes(installed.FindFont(QStringLiteral("Terminus"))))
         expected.append(QString::number(size));
     EXPECT_EQ(sizes, expected);
     EXPECT_NE(sizes.size(), 16);
 
     // A family known to have only a bold face disables Bold too.
-    CWizFontsEnumerator::Font& font =
-        dialog->m_fontEnumerator.m_arrFonts[dialog->m_fontEnumerator.FindFont(QStringLiteral("Terminus"))];
+    CWizFontsEnumerator& fonts = SynpadDlgTestAccess::Fonts(*dialog);
+    CWizFontsEnumerator::Font& font = fonts.m_arrFonts[fonts.FindFont(QStringLiteral("Terminus"))];
     font.m_bRegular = font.m_bItalic = false;
     font.m_bBold = true;
     ChooseFace("Terminus");

@@ -114,7 +114,7 @@ TEST_F(MainDialog, DefaultSettingsReachTheControls)
     startWith();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(ui().cmbArticleAmount().GetWindowText(), QStringLiteral("10"));
-    EXPECT_EQ(dialog->m_strArticleAmount, QStringLiteral("10"));
+    EXPECT_EQ(dialog->ArticleAmount(), QStringLiteral("10"));
     EXPECT_EQ(ui().cmbReplaceRate().GetCurSel(), 5);
     EXPECT_EQ(ui().cmbReplaceRate().GetWindowText(), QStringLiteral("Very Low"));
     // The original-article pane is hidden and the article editor covers it.
@@ -124,8 +124,8 @@ TEST_F(MainDialog, DefaultSettingsReachTheControls)
     EXPECT_TRUE(ui().chkShowSource().isEnabled());
     EXPECT_EQ(ui().editArticle().geometry().bottom(), ui().editSource().geometry().bottom());
     EXPECT_EQ(ui().editArticle().geometry().top(), DialogUnits::toPixelsY(101));
-    EXPECT_EQ(dialog->m_nSaveAllFormat, 0);
-    EXPECT_TRUE(dialog->m_bScrambleData);
+    EXPECT_EQ(dialog->SaveAllFormat(), 0);
+    EXPECT_TRUE(dialog->ScrambleData());
 
     const CHARFORMATW format = editorDefault();
     EXPECT_EQ(format.faceName(), QStringLiteral("Times New Roman"));
@@ -135,10 +135,10 @@ TEST_F(MainDialog, DefaultSettingsReachTheControls)
     EXPECT_EQ(format.crTextColor, COLORREF(8388608));
     EXPECT_EQ(ui().btnReplacedColor().m_crColor.load(), COLORREF(255));
     EXPECT_EQ(ui().btnReservedColor().m_crColor.load(), COLORREF(12632256));
-    EXPECT_EQ(dialog->m_cfReserved.yHeight, 320);
+    EXPECT_EQ(dialog->ReservedWordFormat().yHeight, 320);
     EXPECT_TRUE(ui().btnBold().isChecked());
     EXPECT_FALSE(ui().btnItalic().isChecked());
-    EXPECT_EQ(dialog->m_cfPhrase.dwMask, CFM_UNDERLINE);
+    EXPECT_EQ(dialog->PhraseFormat().dwMask, CFM_UNDERLINE);
 }
 
 TEST_F(MainDialog, EmptyAndOddSettingsTakeTheirSubstitutes)
@@ -164,7 +164,7 @@ TEST_F(MainDialog, EmptyAndOddSettingsTakeTheirSubstitutes)
     EXPECT_EQ(ui().cmbArticleAmount().GetWindowText(), QStringLiteral("2"));
 
     startWith(QStringLiteral("Default Saveall Format="), QStringLiteral("Default Saveall Format=1"));
-    EXPECT_EQ(dialog->m_nSaveAllFormat, 1);
+    EXPECT_EQ(dialog->SaveAllFormat(), 1);
 }
 
 TEST_F(MainDialog, AlwaysDisplaySourceShowsThePaneWithACheckedDisabledBox)
@@ -185,7 +185,7 @@ TEST_F(MainDialog, EnableOptimizationAnywhereTurnsScramblingOff)
     startWith(QStringLiteral("Default Ignore Words="),
               QStringLiteral("Default Ignore Words=the,Enable Optimization=1\r\nSourceDB=") +
                   folder.filePath(QStringLiteral("SysFunsSource.db")));
-    EXPECT_FALSE(dialog->m_bScrambleData);
+    EXPECT_FALSE(dialog->ScrambleData());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
 }
 
@@ -202,7 +202,7 @@ TEST_F(MainDialog, StartsInTheManualViewWithTheAutoViewOneTabAway)
     EXPECT_EQ(ui().editReserved().geometry().bottom(), ui().btnSearchPhrase().geometry().top() - 6);
 
     ui().clickReplaceWayTab(1);
-    EXPECT_EQ(dialog->m_nCurrentPanel, 1);
+    EXPECT_EQ(dialog->CurrentPanel(), 1);
     EXPECT_FALSE(ui().btnAutoRewrite().isHidden());
     EXPECT_FALSE(ui().listArticles().isHidden());
     EXPECT_TRUE(ui().btnSearchPhrase().isHidden());
@@ -392,7 +392,7 @@ TEST_F(MainDialog, MaintenanceCopyOfTheKeyedLibraryOpensWithTheInstallationPassw
                           folder.filePath(QStringLiteral("keyed copy.db")) + QStringLiteral("\r\n"));
     start();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
-    EXPECT_EQ(dialog->m_strDatabasePath, folder.filePath(QStringLiteral("keyed copy.db")));
+    EXPECT_EQ(dialog->DatabasePath(), folder.filePath(QStringLiteral("keyed copy.db")));
 }
 
 TEST(WaitBoxText, LongTranslationsWrapInsideTheTextRectangle)

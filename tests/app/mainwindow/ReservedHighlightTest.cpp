@@ -3,6 +3,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "../MainWindowControls.h"
+#include "../SynpadDlgTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ class ReservedHighlight : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog.m_cfReserved.dwMask = CFM_COLOR;
-        dialog.m_cfReserved.crTextColor = kReserved;
+        SynpadDlgTestAccess::ReservedWordFormat(dialog).dwMask = CFM_COLOR;
+        SynpadDlgTestAccess::ReservedWordFormat(dialog).crTextColor = kReserved;
     }
 
     // The article with every reserved-coloured character in brackets, runs

@@ -65,7 +65,7 @@ TEST_F(SearchPhrase, RunLeavesTheMergedListThePhrasesAndTheStatistics)
     EXPECT_FALSE(formatOf(15, 17).dwEffects & CFE_UNDERLINE);
     EXPECT_EQ(formatOf(34, 37).crTextColor, ui().btnReservedColor().m_crColor.load());
 
-    EXPECT_EQ(dialog->m_nTotalWords, 11);
+    EXPECT_EQ(dialog->TotalWords(), 11);
     EXPECT_TRUE(ui().stcWordAmount().GetWindowText().endsWith(QStringLiteral(":11")));
     EXPECT_TRUE(ui().stcReplaced().GetWindowText().endsWith(QStringLiteral(":0/11=0.0%")));
     QStringList statistics;
@@ -125,7 +125,7 @@ TEST_F(SearchPhrase, PauseThenCancelAtTheCheckPoints)
     };
     search(kArticle);
     EXPECT_TRUE(tempDat().startsWith(QStringLiteral("[0,2]He(not_exist)\r\n[3,6]was(sp:be)\r\n")));
-    EXPECT_EQ(dialog->m_nTotalWords, 11);
+    EXPECT_EQ(dialog->TotalWords(), 11);
     EXPECT_EQ(ui().stcReplaced().GetWindowText(), QStringLiteral("Replaced:"));
 
     // During the word list: paused, the run waits for Continue before it

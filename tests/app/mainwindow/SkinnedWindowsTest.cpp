@@ -50,8 +50,8 @@ TEST_F(SkinnedMainWindow, StartsFramelessWithRoundedCornersAndItsPanelPicture)
 
 TEST_F(SkinnedMainWindow, MenuBarIconsAndCaptionsFollowTheCaptionWidths)
 {
-    const std::array<QRect, 5> icons = dialog->m_pMenuIconRects;
-    const std::array<QRect, 5> texts = dialog->m_pMenuTextRects;
+    const std::array<QRect, 5> icons = dialog->MenuIconRects();
+    const std::array<QRect, 5> texts = dialog->MenuTextRects();
     EXPECT_EQ(icons[0], QRect(30, 10, 18, 18));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(texts[i].left(), icons[i].right() + 1 + 3) << i;
@@ -68,9 +68,9 @@ TEST_F(SkinnedMainWindow, MenuBarIconsAndCaptionsFollowTheCaptionWidths)
         QFontMetrics(ui().btnMenu(0).font()).horizontalAdvance(ui().btnMenu(0).text());
     ui().btnMenu(0).SetCaption(QStringLiteral("Datei und mehr"));
     dialog->LayoutMenuBar();
-    EXPECT_EQ(dialog->m_pMenuIconRects[0], icons[0]);
+    EXPECT_EQ(dialog->MenuIconRects()[0], icons[0]);
     for (int i = 1; i < 5; ++i) {
-        EXPECT_EQ(dialog->m_pMenuIconRects[i].left(), icons[i].left() + wider) << i;
+        EXPECT_EQ(dialog->MenuIconRects()[i].left(), icons[i].left() + wider) << i;
         EXPECT_EQ(ui().btnMenu(i).geometry().left(), texts[i].left() + wider) << i;
     }
 
@@ -94,7 +94,7 @@ TEST_F(SkinnedMainWindow, TabClicksSwitchThePanelAndItsPicture)
     EXPECT_TRUE(ui().btnSearchPhrase().isVisible());
 
     clickTab(1);
-    EXPECT_EQ(dialog->m_nCurrentPanel, 1);
+    EXPECT_EQ(dialog->CurrentPanel(), 1);
     EXPECT_EQ(dialog->m_pBackGround->m_sizeSkin[CBackGround::PiecePanel], QSize(194, 481));
     EXPECT_TRUE(ui().btnAutoRewrite().isVisible());
     EXPECT_TRUE(ui().btnMagicRewrite().isVisible());
@@ -105,12 +105,12 @@ TEST_F(SkinnedMainWindow, TabClicksSwitchThePanelAndItsPicture)
     EXPECT_EQ(ui().editReserved().geometry().bottom() + 1, ui().cmbArticleAmount().geometry().top() - 5);
 
     clickTab(1); // the selected tab: nothing changes
-    EXPECT_EQ(dialog->m_nCurrentPanel, 1);
+    EXPECT_EQ(dialog->CurrentPanel(), 1);
 
     for (int row = 0; row < 6; ++row)
         ui().listArticles().InsertItem(row, QString::number(row));
     clickTab(0);
-    EXPECT_EQ(dialog->m_nCurrentPanel, 0);
+    EXPECT_EQ(dialog->CurrentPanel(), 0);
     EXPECT_TRUE(ui().btnSearchPhrase().isVisible());
     EXPECT_EQ(ui().editReserved().geometry().bottom() + 1, ui().btnSearchPhrase().geometry().top() - 5);
     clickTab(1);
@@ -127,7 +127,7 @@ TEST_F(SkinnedMainWindow, TwoHundredPanelSwitchesKeepTheNumberOfLiveBitmaps)
         clickTab(i % 2 == 0 ? 1 : 0);
         dialog->grab();
     }
-    EXPECT_EQ(dialog->m_nCurrentPanel, 0);
+    EXPECT_EQ(dialog->CurrentPanel(), 0);
     EXPECT_EQ(SkinBitmap::LiveCount(), live);
 }
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "../MainWindowControls.h"
+#include "../SynpadDlgTestAccess.h"
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -83,7 +84,7 @@ TEST_F(SynpadDlgDatabase, OpensTheProgramFolderLibraryWithTheInstallationPasswor
 {
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(dialog.m_strDatabasePath, keyed);
+    EXPECT_EQ(dialog.DatabasePath(), keyed);
     ASSERT_NE(picker().LibraryConnection(), nullptr);
     ASSERT_EQ(dialog.synonymStore(), static_cast<SynonymStore*>(picker().LibraryStore()));
     SynonymStore& store = *dialog.synonymStore();
@@ -189,8 +190,8 @@ TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)
                           plain + QStringLiteral("\r\n"));
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(dialog.m_strDatabasePath, plain);
-    dialog.m_bScrambleData = false;
+    EXPECT_EQ(dialog.DatabasePath(), plain);
+    SynpadDlgTestAccess::SetScrambleData(dialog, false);
     EXPECT_EQ(dialog.QuerySynonyms(QStringLiteral("run"), QStringLiteral("verb")), QStringLiteral("<verb>race,jog"));
 
     EXPECT_FALSE(dialog.OpenDatabaseConnection(true, folder.filePath(QStringLiteral("missing.db"))));

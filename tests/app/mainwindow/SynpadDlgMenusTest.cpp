@@ -1,6 +1,7 @@
 #include "../MenusFilesFixture.h"
 
 #include "../PopupMenuProbe.h"
+#include "../SynpadDlgTestAccess.h"
 #include "app/ResourceIds.h"
 #include "platform/Clipboard.h"
 
@@ -130,7 +131,7 @@ TEST_F(SynpadDlgMenusTest, RightClickMenuOfTheActiveEditor)
     EXPECT_EQ(menu.items[9].text, QStringLiteral("&Find && Replace\tCtrl+H"));
     EXPECT_FALSE(menu.items[0].hasIcon);
     EXPECT_EQ(ui().editArticle().GetWindowText(), QStringLiteral(" two"));
-    dialog->m_pActiveEdit = nullptr;
+    SynpadDlgTestAccess::ClearActiveEditor(*dialog);
     EXPECT_FALSE(dialog->ShowEditMenu());
 }
 
@@ -228,7 +229,7 @@ TEST_F(SynpadDlgMenusTest, ExitEndsTheDialogAsOkAndSystemCommandsRoute)
 {
     ASSERT_NO_FATAL_FAILURE(focusEditor(ui().editSource()));
     dialog->OnSysCommand(ID_EDIT_FIND_REPLACE);
-    EXPECT_EQ(dialog->m_pActiveEdit, &ui().editArticle());
+    EXPECT_EQ(dialog->ActiveEditor(), &ui().editArticle());
     EXPECT_TRUE(ui().dlgFindReplace().isVisible());
     dialog->OnSysCommand(0x10000 | ID_FILE_OPEN);
     ASSERT_EQ(pickers.size(), 1);

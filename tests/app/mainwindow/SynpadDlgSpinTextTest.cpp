@@ -1,5 +1,6 @@
 // The main dialog's run steps on a small library: the working files they
 // write, the controls they fill, and how they stop.
+#include "../SynpadDlgTestAccess.h"
 #include "app/mainwindow/SynpadDlg.h"
 #include "app/runs/AutoRewriteState.h"
 
@@ -168,7 +169,7 @@ protected:
         addWord(QStringLiteral("go"), QStringLiteral("verb"), QStringLiteral("leave,depart"));
         store.run = &dialog.AutoRewrite();
         dialog.setSynonymStore(&store);
-        dialog.m_bScrambleData = false;
+        SynpadDlgTestAccess::SetScrambleData(dialog, false);
         for (const char* rate : {"Topmost", "Very High", "High", "General", "Low", "Very Low"})
             ui().cmbReplaceRate().AddString(QString::fromLatin1(rate));
         gui::Choose(ui().cmbReplaceRate(), 1);
@@ -188,7 +189,7 @@ protected:
     }
     void scrambleLibrary()
     {
-        dialog.m_bScrambleData = true;
+        SynpadDlgTestAccess::SetScrambleData(dialog, true);
         store = AbortingStore();
         store.run = &dialog.AutoRewrite();
         for (const auto& row : rows)
@@ -197,7 +198,7 @@ protected:
     QString tempDatText() const
     {
         const QString text = Utf16LeToString(folder.readBytes(kTempDat));
-        return dialog.m_bScrambleData ? ScrambleText(text) : text;
+        return dialog.ScrambleData() ? ScrambleText(text) : text;
     }
     void setRate(int index) { gui::Choose(ui().cmbReplaceRate(), index); }
     MainWindowControls ui() const { return MainWindowControls(dialog); }
@@ -221,7 +222,7 @@ TEST_F(SpinTextSteps, WordListOfHiIsWrittenAsPlainUtf16WithoutMark)
 TEST_F(SpinTextSteps, WordListKeepsIgnoreWordsVerbatimAndAnEmptyTextGivesAnEmptyFile)
 {
     folder.writeBytes(kTempDat, Utf16Bytes("old"));
-    dialog.m_strIgnoreWords = QStringLiteral("a, big");
+    dialog.SetIgnoreWords(QStringLiteral("a, big"));
     EXPECT_EQ(dialog.BuildWordList(QStringLiteral("a big")), QStringLiteral("[0,1]a(ignore_words)\r\n[2,5]big()\r\n"));
     EXPECT_EQ(dialog.BuildWordList(QStringLiteral(" ... ")), QString());
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(kTempDat)));

@@ -72,7 +72,7 @@ TEST_F(Picker, ClickIntoAWordShowsItsSynonymsBesideIt)
     const QRect frame = picker().frameGeometry();
     EXPECT_EQ(frame.left(), wordAt.x());
     EXPECT_EQ(frame.top(),
-              std::max(wordAt.y() + dialog->m_cfDefault.yHeight / 20 + 9,
+              std::max(wordAt.y() + dialog->DefaultWordFormat().yHeight / 20 + 9,
                        wordAt.y() + ui().editArticle().cursorRect().height() + kPickerLineClearance));
     QCoreApplication::processEvents(); // the window system's activation
     EXPECT_TRUE(ui().editArticle().hasFocus());
@@ -175,8 +175,9 @@ TEST_F(Picker, TopEdgeKeepsAGapBelowTheWordsLine)
         const QRect frame = picker().frameGeometry();
         EXPECT_EQ(frame.left(), wordAt.x()) << points;
         EXPECT_GE(frame.top() - nextLineTop, kPickerLineClearance) << points << " pt";
-        EXPECT_LE(frame.top(),
-                  std::max(wordAt.y() + dialog->m_cfDefault.yHeight / 20 + 9, nextLineTop + kPickerLineClearance + 1))
+        EXPECT_LE(
+            frame.top(),
+            std::max(wordAt.y() + dialog->DefaultWordFormat().yHeight / 20 + 9, nextLineTop + kPickerLineClearance + 1))
             << points << " pt: no further down than the gap needs (a pixel for the line's rounded height)";
     }
 }
