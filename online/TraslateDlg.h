@@ -18,7 +18,7 @@ class QWebEngineView;
 // Magic Rewrite keeps two of them, loads the translation page into each and
 // drives the page from its timers. On top of the browser the dialog adds
 // two things: it learns when a document the program navigated to has
-// completed (m_strAwaitedUrl / m_bPageLoaded), and it clicks the page's
+// completed (AwaitedUrl / PageLoaded), and it clicks the page's
 // translate button.
 //
 // The object lives as long as its owner; its window (browser, page and the
@@ -46,9 +46,6 @@ public:
     CTraslateDlg();
     ~CTraslateDlg() override;
 
-    QString m_strAwaitedUrl; // the address navigated to and waited for; emptied on its completion
-    int m_bPageLoaded = 0;   // 1 once the awaited document has completed
-
     // Creates the window (template 112: "Dialog", 430 x 207 dialog units,
     // not visible) with its browser, then runs OnInitDialog. False when the
     // window exists already.
@@ -72,7 +69,8 @@ public:
     // Whether the browser is loading a document. False when the question
     // cannot be asked (no window).
     bool GetBusy(bool* busy) const override;
-    // The awaited document (m_strAwaitedUrl, m_bPageLoaded).
+    // The awaited document: the address navigated to and waited for (emptied
+    // on its completion), and whether it has completed.
     void SetAwaitedUrl(const QString& url) override { m_strAwaitedUrl = url; }
     QString AwaitedUrl() const override { return m_strAwaitedUrl; }
     bool PageLoaded() const override { return m_bPageLoaded != 0; }
@@ -114,6 +112,8 @@ private:
     std::unique_ptr<QWebEnginePage> m_page;
     std::unique_ptr<QWebEngineView> m_view;
     QString m_strCurrentUrl;
+    QString m_strAwaitedUrl; // the address navigated to and waited for; emptied on its completion
+    int m_bPageLoaded = 0;   // 1 once the awaited document has completed
     bool m_bLoading = false;
     bool m_bBlankPending = false;       // "about:blank" is on its way
     QString m_strAfterBlank;            // the address asked for while it was

@@ -36,6 +36,12 @@ public:
     // words to the main window.
     void SaveSettings();
 
+protected:
+    // Esc never closes the dialog; Enter makes a new line in the two word
+    // lists and does nothing elsewhere.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QString m_strArticleAmount;
     QString m_strIgnoreWords;
     CComboBoxCtrl m_cmbLanguage{nullptr, CComboBoxCtrl::DropDownList};    // 1088
@@ -55,12 +61,6 @@ public:
     CNButtonEx m_btnClose;                                              // 1109
     CNStaticEx m_stcTitle;                                              // 1137
 
-protected:
-    // Esc never closes the dialog; Enter makes a new line in the two word
-    // lists and does nothing elsewhere.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     void CreateControls();
     void ConnectMessageMap();
     // The skin settings of the initialisation.

@@ -25,9 +25,13 @@ public:
     void Create();
     bool OnInitDialog();
 
-    std::unique_ptr<CBackGround> m_pBackGround;
+    // The skin painter, read-only.
+    const CBackGround& BackGround() const { return *m_pBackGround; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<CBackGround> m_pBackGround;
 };

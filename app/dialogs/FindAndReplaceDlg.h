@@ -42,6 +42,10 @@ public:
     void OnBnClickedReplace();
     void OnBnClickedReplaceAll();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QString m_strFind;            // edit 1041
     QString m_strReplace;         // edit 1042
     CNStaticEx m_stcFindLabel;    // 1084
@@ -55,10 +59,6 @@ public:
     QLineEdit m_editFind;         // 1041
     QLineEdit m_editReplace;      // 1042
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     bool OnInitDialog();
     void CreateControls();
     void ConnectMessageMap();

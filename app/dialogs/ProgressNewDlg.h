@@ -44,8 +44,8 @@ public:
     ~CProgressNewDlg() override;
 
     // Shows the box modally until the job closes it; returns
-    // QDialog::Rejected as the box's IDCANCEL. The starter sets
-    // m_nProgress and m_bCancelOnly first.
+    // QDialog::Rejected as the box's IDCANCEL. The starter calls
+    // PrepareForJob first.
     int DoModal();
     // Whether the box's window exists (between DoModal's start and end).
     bool HasWindow() const { return m_bHasWindow.load(); }
@@ -72,11 +72,8 @@ public:
     // The lit cells as the job set them.
     int Progress() const { return m_nProgress; }
 
-    QRect m_rcProgress;                // the bar in client pixels: ten 24 x 11 cells
-    std::atomic<int> m_nProgress{0};   // lit cells, 0 to 10
-    std::atomic<int> m_bPaused{0};     // the job should wait
-    std::atomic<int> m_bCancel{0};     // the user asked to cancel
-    std::atomic<int> m_bCancelOnly{0}; // 1: only the Cancel button
+    // The bar in client pixels: ten 24 x 11 cells.
+    QRect ProgressRect() const { return m_rcProgress; }
 
     QPushButton* pauseButton() const { return m_btnPause; }
     QPushButton* cancelButton() const { return m_btnCancel; }
@@ -108,5 +105,10 @@ private:
     QPushButton* m_btnCancel; // 1107
     CNStaticEx* m_stcState;   // the job's state on the title band
     std::atomic<bool> m_bHasWindow{false};
-    bool m_bClosingForJob = false; // the close under way is the job's own
+    bool m_bClosingForJob = false;     // the close under way is the job's own
+    QRect m_rcProgress;                // the bar in client pixels: ten 24 x 11 cells
+    std::atomic<int> m_nProgress{0};   // lit cells, 0 to 10
+    std::atomic<int> m_bPaused{0};     // the job should wait
+    std::atomic<int> m_bCancel{0};     // the user asked to cancel
+    std::atomic<int> m_bCancelOnly{0}; // 1: only the Cancel button
 };

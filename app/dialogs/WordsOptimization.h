@@ -59,6 +59,10 @@ public:
     bool AddReverseSynonyms(const QString& word, const QString& type, const QString& synonyms);
     void ClearCachedRecords();
 
+    // The parts of speech a new row may take, in the order offered.
+    static const QStringList& PartsOfSpeech();
+
+private:
     QLineEdit m_editWord;                                             // 1159
     CComboBoxCtrl m_cmbTypes{nullptr, CComboBoxCtrl::DropDownList};   // 1156
     CComboBoxCtrl m_cmbNewType{nullptr, CComboBoxCtrl::DropDownList}; // 1160
@@ -68,10 +72,6 @@ public:
     CNButtonEx m_btnAddSynonym;                                       // 1164 "+"
     CReportListCtrl m_listWordSynonyms;                               // 1158
 
-    // The parts of speech a new row may take, in the order offered.
-    static const QStringList& PartsOfSpeech();
-
-private:
     void CreateControls();
     void ConnectMessageMap();
     // The picker's open connection, or null when the editor has no parent.

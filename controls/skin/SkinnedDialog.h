@@ -23,9 +23,12 @@ public:
     explicit CSkinnedDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~CSkinnedDialog() override;
 
-    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
+    // The skin painter (its pieces, owner and drag state), read-only.
+    const CBackGround& BackGround() const { return *m_pBackGround; }
 
 protected:
+    std::unique_ptr<CBackGround> m_pBackGround; // skin painting and window drag
+
     // The face of the skinned buttons' captions.
     static constexpr const char* kButtonFace = "Arial";
     // The buttons' captions in kButtonFace at the LOGFONT height and weight.

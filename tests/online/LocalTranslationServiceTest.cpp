@@ -78,9 +78,9 @@ TEST(LocalTranslationService, ServesOnLoopbackOnlyAndStopsWithTheRun)
     const QString address = TranslationTarget(
         ResolveTranslationPage(QString(), service.Address(), QString(), QStringLiteral(QUILLORA_PROGRAM_DIR)).page,
         QStringLiteral("es"));
-    page.m_strAwaitedUrl = address;
+    page.SetAwaitedUrl(address);
     page.Navigate(address);
-    ASSERT_TRUE(WaitFor([&] { return page.m_bPageLoaded == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return page.PageLoaded(); }));
     const QString text = QStringLiteral("The house is big.\nThe dog is small.") + QString::fromUtf16(kMagicEndMarker);
     page.SetElementText(QStringLiteral("source"), text);
     page.ClickSubmit();

@@ -53,10 +53,10 @@ protected:
                 .page;
         const QString address = TranslationTarget(file, language);
         page.Navigate(QStringLiteral("about:blank")); // as Magic Rewrite does between targets
-        page.m_strAwaitedUrl = address;
-        page.m_bPageLoaded = 0;
+        page.SetAwaitedUrl(address);
+        page.ClearPageLoaded();
         page.Navigate(address);
-        if (!WaitFor([&] { return page.m_bPageLoaded == 1; }))
+        if (!WaitFor([&] { return page.PageLoaded(); }))
             return QStringLiteral("<page not loaded>");
         page.SetElementText(QStringLiteral("source"), text);
         page.ClickSubmit();
@@ -450,10 +450,10 @@ TEST(TranslationPageOnTheService, ASpanishWordLeftUntranslatedComesBackInEnglish
     const auto translate = [&](const QString& text, const QString& language) {
         const QString address = TranslationTarget(pageFile, language);
         page.Navigate(QStringLiteral("about:blank"));
-        page.m_strAwaitedUrl = address;
-        page.m_bPageLoaded = 0;
+        page.SetAwaitedUrl(address);
+        page.ClearPageLoaded();
         page.Navigate(address);
-        if (!WaitFor([&] { return page.m_bPageLoaded == 1; }))
+        if (!WaitFor([&] { return page.PageLoaded(); }))
             return QStringLiteral("<page not loaded>");
         page.SetElementText(QStringLiteral("source"), text);
         page.ClickSubmit();

@@ -32,8 +32,8 @@ protected:
     // Navigates as Magic Rewrite does: awaiting awaited, loading url.
     void NavigateAwaiting(const QString& awaited, const QString& url)
     {
-        m_page.m_strAwaitedUrl = awaited;
-        m_page.m_bPageLoaded = 0;
+        m_page.SetAwaitedUrl(awaited);
+        m_page.ClearPageLoaded();
         m_page.Navigate(url);
     }
 
@@ -48,15 +48,15 @@ TEST_F(TraslateDlgTest, AwaitedAddressCompletesOnce)
 {
     const QString address = m_echo + QStringLiteral("#auto|es|");
     NavigateAwaiting(address, address);
-    ASSERT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
-    EXPECT_TRUE(m_page.m_strAwaitedUrl.isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return m_page.PageLoaded(); }));
+    EXPECT_TRUE(m_page.AwaitedUrl().isEmpty());
 
     // A second completion of the same address changes nothing.
-    m_page.m_bPageLoaded = 0;
+    m_page.ClearPageLoaded();
     m_page.Navigate(QStringLiteral("about:blank"));
     m_page.Navigate(address);
     ASSERT_TRUE(WaitUntilLoaded(m_page));
-    EXPECT_EQ(m_page.m_bPageLoaded, 0);
+    EXPECT_FALSE(m_page.PageLoaded());
 }
 
 TEST_F(TraslateDlgTest, OtherAddressesLeaveTheFlag)
@@ -65,8 +65,8 @@ TEST_F(TraslateDlgTest, OtherAddressesLeaveTheFlag)
     // Another letter case.
     NavigateAwaiting(awaited, m_echo + QStringLiteral("#auto|ES|"));
     ASSERT_TRUE(WaitUntilLoaded(m_page));
-    EXPECT_EQ(m_page.m_bPageLoaded, 0);
-    EXPECT_EQ(m_page.m_strAwaitedUrl, awaited);
+    EXPECT_FALSE(m_page.PageLoaded());
+    EXPECT_EQ(m_page.AwaitedUrl(), awaited);
 
     // A frame inside the page completing with the awaited address.
     const QString outer = WritePage(m_folder, QStringLiteral("outer.html"),
@@ -76,7 +76,7 @@ TEST_F(TraslateDlgTest, OtherAddressesLeaveTheFlag)
                                     "</body></html>");
     NavigateAwaiting(awaited, outer);
     ASSERT_TRUE(WaitUntilLoaded(m_page));
-    EXPECT_EQ(m_page.m_bPageLoaded, 0);
+    EXPECT_FALSE(m_page.PageLoaded());
 }
 
 TEST(TraslateDlgAddress, ComparesDecodedAddressesWhole)
@@ -94,7 +94,7 @@ TEST(TraslateDlgAddress, ComparesDecodedAddressesWhole)
 TEST_F(TraslateDlgTest, FeedsTheSourceAndReadsTheResult)
 {
     NavigateAwaiting(m_echo, m_echo);
-    ASSERT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return m_page.PageLoaded(); }));
     m_page.SetElementText(QStringLiteral("source"), QStringLiteral("first line\r\nsecond line"));
     m_page.ClickSubmit();
     ASSERT_TRUE(WaitForText(m_page, QStringLiteral("result_box"), QStringLiteral("FIRST LINE\nSECOND LINE")));
@@ -115,7 +115,7 @@ TEST_F(TraslateDlgTest, PageWithoutTheButtonIsNotClicked)
                                    "<!DOCTYPE html><html><body><span id=\"ready\">ready</span>"
                                    "<div id=\"result_box\">unchanged</div></body></html>");
     NavigateAwaiting(page, page);
-    ASSERT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return m_page.PageLoaded(); }));
     m_page.ClickSubmit();
     EXPECT_TRUE(WaitForText(m_page, QStringLiteral("result_box"), QStringLiteral("unchanged")));
 }
@@ -123,7 +123,7 @@ TEST_F(TraslateDlgTest, PageWithoutTheButtonIsNotClicked)
 TEST_F(TraslateDlgTest, EscAndEnterDoNotCloseIt)
 {
     NavigateAwaiting(m_echo, m_echo);
-    ASSERT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return m_page.PageLoaded(); }));
     m_page.show();
     QWidget* browser = &gui::Find<QWebEngineView>(m_page, QStringLiteral("view"));
     for (QWidget* target : {static_cast<QWidget*>(&m_page), browser, browser->focusProxy()}) {
@@ -148,7 +148,7 @@ TEST_F(TraslateDlgTest, WindowIsMadeAndDestroyedPerRun)
 
     ASSERT_TRUE(m_page.Create());
     NavigateAwaiting(m_echo, m_echo);
-    EXPECT_TRUE(WaitFor([&] { return m_page.m_bPageLoaded == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return m_page.PageLoaded(); }));
 }
 
 // Our translation page keeps what the stages of a rewrite learn in the
@@ -163,10 +163,10 @@ TEST_F(TraslateDlgTest, PagesOfARunShareTheirLocalStorage)
   localStorage.setItem('k', document.getElementById('source').textContent);">go</button>
 <div id="result_box"></div></body></html>)");
     const auto exchange = [&](CTraslateDlg& page, const QString& text) {
-        page.m_strAwaitedUrl = store;
-        page.m_bPageLoaded = 0;
+        page.SetAwaitedUrl(store);
+        page.ClearPageLoaded();
         page.Navigate(store);
-        if (!WaitFor([&] { return page.m_bPageLoaded == 1; }))
+        if (!WaitFor([&] { return page.PageLoaded(); }))
             return QStringLiteral("<page not loaded>");
         page.SetElementText(QStringLiteral("source"), text);
         page.ClickSubmit();

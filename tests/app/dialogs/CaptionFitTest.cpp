@@ -293,9 +293,9 @@ TEST_P(CaptionFit, ProgressBoxBothModesAndWaitBox)
         });
         progress.DoModal();
     };
-    progress.m_bCancelOnly = 0;
+    progress.SetCancelOnly(false);
     checkProgress(QStringLiteral("progress box"));
-    progress.m_bCancelOnly = 1;
+    progress.SetCancelOnly(true);
     checkProgress(QStringLiteral("progress box, cancel only"));
 
     CAutoRewriteMsgDlg& wait = ui().dlgAutoRewriteMsg();

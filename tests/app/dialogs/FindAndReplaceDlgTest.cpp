@@ -183,7 +183,7 @@ TEST_F(FindAndReplaceDlgTest, LanguageTextsIncludingTheTitle)
 
 TEST_F(FindAndReplaceDlgTest, SkinnedFromItsPictureAndDraggedByItsBackground)
 {
-    EXPECT_EQ(dialog.m_pBackGround->m_pOwner, &dialog);
+    EXPECT_EQ(dialog.BackGround().m_pOwner, &dialog);
     EXPECT_EQ(in<CNButtonEx>("btnFindNext").m_nDrawMode, 5);
     EXPECT_EQ(in<CNButtonEx>("btnClose").m_nDrawMode, 2);
     const QImage picture = SkinResources::LoadBitmap(157);
@@ -194,7 +194,7 @@ TEST_F(FindAndReplaceDlgTest, SkinnedFromItsPictureAndDraggedByItsBackground)
 
     dialog.show();
     QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
-    EXPECT_TRUE(dialog.m_pBackGround->IsDragging());
+    EXPECT_TRUE(dialog.BackGround().IsDragging());
     QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
-    EXPECT_FALSE(dialog.m_pBackGround->IsDragging());
+    EXPECT_FALSE(dialog.BackGround().IsDragging());
 }

@@ -48,7 +48,7 @@ protected:
         const QColor litColour = SkinResources::LoadBitmap(CProgressNewDlg::kCellsBitmap).pixelColor(12, 5);
         QList<bool> lit;
         for (int i = 0; i < CProgressNewDlg::kCells; ++i) {
-            const QPoint middle(box.m_rcProgress.left() + 24 * i + 12, box.m_rcProgress.top() + 5);
+            const QPoint middle(box.ProgressRect().left() + 24 * i + 12, box.ProgressRect().top() + 5);
             lit << (image.pixelColor(middle) == litColour);
         }
         return lit;
@@ -75,7 +75,7 @@ TEST_F(ProgressBox, StepsLightTheirCellsAndStepsAboveTenLightAll)
         int lit;
     } steps[] = {{0, 0}, {3, 3}, {10, 10}, {11, 10}};
     runWith([&] {
-        EXPECT_EQ(box.m_rcProgress, QRect(QPoint(17, 40), QPoint(256, 50)));
+        EXPECT_EQ(box.ProgressRect(), QRect(QPoint(17, 40), QPoint(256, 50)));
         for (const auto& s : steps) {
             box.SetProgress(s.step);
             EXPECT_EQ(box.LitCells(), s.lit);
@@ -114,13 +114,13 @@ TEST_F(ProgressBox, PauseTwiceReturnsToPauseAndCancelOnlySetsItsFlag)
         EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Pause"));
         EXPECT_EQ(box.cancelButton()->text(), QStringLiteral("Abort"));
         QTest::mouseClick(box.pauseButton(), Qt::LeftButton);
-        EXPECT_EQ(box.m_bPaused.load(), 1);
+        EXPECT_TRUE(box.Paused());
         EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Continue"));
         QTest::mouseClick(box.pauseButton(), Qt::LeftButton);
-        EXPECT_EQ(box.m_bPaused.load(), 0);
+        EXPECT_FALSE(box.Paused());
         EXPECT_EQ(box.pauseButton()->text(), QStringLiteral("Pause"));
         QTest::mouseClick(box.cancelButton(), Qt::LeftButton);
-        EXPECT_EQ(box.m_bCancel.load(), 1);
+        EXPECT_TRUE(box.CancelRequested());
         EXPECT_TRUE(box.isVisible()); // only the job ends the box
         box.CloseFromJob();
     });
@@ -129,7 +129,7 @@ TEST_F(ProgressBox, PauseTwiceReturnsToPauseAndCancelOnlySetsItsFlag)
 
 TEST_F(ProgressBox, CancelOnlyHidesPauseAndCentresCancel)
 {
-    box.m_bCancelOnly = 1;
+    box.SetCancelOnly(true);
     runWith([&] {
         EXPECT_TRUE(box.pauseButton()->isHidden());
         EXPECT_TRUE(box.cancelButton()->isVisible());
@@ -139,7 +139,7 @@ TEST_F(ProgressBox, CancelOnlyHidesPauseAndCentresCancel)
         box.CloseFromJob();
     });
     // The next box with both buttons puts Cancel back in its place.
-    box.m_bCancelOnly = 0;
+    box.SetCancelOnly(false);
     runWith([&] {
         EXPECT_TRUE(box.pauseButton()->isVisible());
         EXPECT_GT(box.cancelButton()->geometry().left(), box.pauseButton()->geometry().right());
@@ -154,12 +154,12 @@ TEST_F(ProgressBox, EscDoesNothingAndEnterPressesOnlyTheFocusedButton)
         EXPECT_TRUE(box.isVisible());
         box.pauseButton()->setFocus();
         QTest::keyClick(box.pauseButton(), Qt::Key_Return);
-        EXPECT_EQ(box.m_bPaused.load(), 1);
+        EXPECT_TRUE(box.Paused());
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_TRUE(box.isVisible());
-        EXPECT_EQ(box.m_bPaused.load(), 1);
-        EXPECT_EQ(box.m_bCancel.load(), 0);
+        EXPECT_TRUE(box.Paused());
+        EXPECT_FALSE(box.CancelRequested());
         box.CloseFromJob();
     });
 }
@@ -175,7 +175,7 @@ TEST_F(ProgressBox, SystemCloseIsACancelAndTheBoxStaysUntilTheJobEndsIt)
         EXPECT_FALSE(systemClose.isAccepted());
         EXPECT_TRUE(box.isVisible());
         EXPECT_TRUE(box.HasWindow());
-        EXPECT_EQ(box.m_bCancel.load(), 1);
+        EXPECT_TRUE(box.CancelRequested());
         EXPECT_FALSE(box.close());
         EXPECT_TRUE(box.isVisible());
         box.CloseFromJob();
@@ -249,7 +249,7 @@ TEST_F(ProgressBox, StateCaptionInEachLanguageRunningAndPausedFitsTheBand)
         });
     }
     // The cancel-only box of the magic rewrite says it too.
-    box.m_bCancelOnly = 1;
+    box.SetCancelOnly(true);
     runWith([&] {
         EXPECT_TRUE(box.stateCaption()->isVisible());
         EXPECT_FALSE(box.stateCaption()->text().isEmpty());

@@ -298,7 +298,7 @@ TEST_F(MagicRewrite, CancelRestoresAfterAPauseWithoutAMessage)
     EXPECT_LT(restoreGap.longestMs(), kAnsweringGapMs);
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(ui().editArticle().GetWindowText(), article);
-    EXPECT_EQ(ui().dlgProgress().m_bCancel, 0);
+    EXPECT_FALSE(ui().dlgProgress().CancelRequested());
     EXPECT_FALSE(dialog->MagicRewrite().IsRunning());
     EXPECT_TRUE(pagesDestroyed());
 }

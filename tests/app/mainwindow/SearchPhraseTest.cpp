@@ -196,7 +196,7 @@ TEST_F(SearchPhrase, SystemCloseOfTheBoxIsACancelAndNothingStartsUntilTheRunEnds
         QCoreApplication::sendEvent(box.windowHandle(), &systemClose);
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), &box); // the main window stays blocked
-        EXPECT_EQ(box.m_bCancel.load(), 1);
+        EXPECT_TRUE(box.CancelRequested());
         EXPECT_TRUE(dialog->RunIsUnderWay());
 
         // Every way in is refused while the run's thread lives.

@@ -38,7 +38,7 @@ TEST_F(SkinnedMainWindow, StartsFramelessWithRoundedCornersAndItsPanelPicture)
     ASSERT_FALSE(mask.isEmpty());
     EXPECT_TRUE(cut(mask, 0, 0) && cut(mask, 930, 0) && cut(mask, 0, 696) && cut(mask, 930, 696));
     EXPECT_FALSE(cut(mask, 465, 0) || cut(mask, 465, 348) || cut(mask, 12, 12));
-    EXPECT_EQ(dialog->m_pBackGround->m_sizeSkin[CBackGround::PiecePanel], QSize(194, 244));
+    EXPECT_EQ(dialog->BackGround().m_sizeSkin[CBackGround::PiecePanel], QSize(194, 244));
 
     // The buttons wear their bitmaps' sizes; Save all starts disabled.
     EXPECT_EQ(ui().btnSearchPhrase().size(), SkinResources::LoadBitmap(144).size());
@@ -95,7 +95,7 @@ TEST_F(SkinnedMainWindow, TabClicksSwitchThePanelAndItsPicture)
 
     clickTab(1);
     EXPECT_EQ(dialog->CurrentPanel(), 1);
-    EXPECT_EQ(dialog->m_pBackGround->m_sizeSkin[CBackGround::PiecePanel], QSize(194, 481));
+    EXPECT_EQ(dialog->BackGround().m_sizeSkin[CBackGround::PiecePanel], QSize(194, 481));
     EXPECT_TRUE(ui().btnAutoRewrite().isVisible());
     EXPECT_TRUE(ui().btnMagicRewrite().isVisible());
     EXPECT_TRUE(ui().listArticles().isVisible());
@@ -147,7 +147,7 @@ TEST(ProgressBox, PaintsItsPictureWithTheLitCellsAndCutsItsCorners)
 {
     CProgressNewDlg box;
     box.SetProgress(3);
-    box.m_bCancelOnly = 1;
+    box.SetCancelOnly(true);
     QTimer::singleShot(0, &box, [&box] {
         const QImage image = box.ComposeImage();
         const QImage cells = SkinResources::LoadBitmap(CProgressNewDlg::kCellsBitmap);
@@ -173,7 +173,7 @@ TEST(Splash, StandsAtTheScreensCornerAt456By300WithRoundedCorners)
     splash.grab();
     EXPECT_FALSE(splash.mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(splash.mask().contains(QPoint(228, 150)));
-    EXPECT_EQ(splash.m_pBackGround->m_sizeSkin[CBackGround::PieceTop], QSize(456, 300));
+    EXPECT_EQ(splash.BackGround().m_sizeSkin[CBackGround::PieceTop], QSize(456, 300));
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&splash, &escape);
@@ -185,7 +185,7 @@ TEST(Splash, StandsAtTheScreensCornerAt456By300WithRoundedCorners)
 TEST_F(SkinnedMainWindow, PickerIsFilledLightGreyAndStaysRectangular)
 {
     CDlgReplace& picker = ui().dlgReplace();
-    ASSERT_EQ(picker.m_pBackGround->m_pOwner, &picker);
+    ASSERT_EQ(picker.BackGround().m_pOwner, &picker);
     const QImage image = picker.grab().toImage();
     EXPECT_EQ(image.pixel(picker.width() / 2, picker.height() - 3), 0xFFEFEFEFu);
     EXPECT_EQ(image.pixel(0, 0), 0xFF000000u); // the template's black frame
