@@ -1,7 +1,6 @@
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "../MainWindowControls.h"
-#include "../SynpadDlgTestAccess.h"
 #include "FakeSynonymStore.h"
 #include "TempProgramFolder.h"
 #include "engine/library/DatabaseSynonymStore.h"
@@ -191,7 +190,9 @@ TEST_F(SynpadDlgDatabase, MaintenanceModeOpensSourceDbEvenWithoutTheShippedFile)
     ASSERT_TRUE(dialog.OpenDatabaseConnection());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(dialog.DatabasePath(), plain);
-    SynpadDlgTestAccess::SetScrambleData(dialog, false);
+    // The maintenance library is plain: the settings turn scrambling off.
+    dialog.LoadSettings();
+    ASSERT_FALSE(dialog.ScrambleData());
     EXPECT_EQ(dialog.QuerySynonyms(QStringLiteral("run"), QStringLiteral("verb")), QStringLiteral("<verb>race,jog"));
 
     EXPECT_FALSE(dialog.OpenDatabaseConnection(true, folder.filePath(QStringLiteral("missing.db"))));
