@@ -5,8 +5,8 @@
 // The few states of the main window that neither a control nor a setting
 // makes, for the tests that need them: word formats the settings cannot
 // give (an underlined or automatic colour), a font family with only some
-// faces, no active editor, the scramble setting off without maintenance
-// mode. Everything else the tests reach through the controls, the settings
+// faces, no active editor, the scramble setting switched for a test's own
+// library. Everything else the tests reach through the controls, the settings
 // and the window's read-only accessors.
 struct SynpadDlgTestAccess
 {
