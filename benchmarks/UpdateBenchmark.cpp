@@ -9,7 +9,7 @@
 // Target: the 20 MB pack downloaded and installed in under 1 s, within 3
 // times curl's time. Argument: the Update program to measure (default: the
 // build's own), so that an older build can be measured the same way.
-#include "NoiseBytes.h"
+#include "IncompressibleBytes.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
 
@@ -47,10 +47,10 @@ Pack ProgramPack()
     // A program as large as a real one, begun as one, and a data file.
     const QByteArray program = "\x7f"
                                "ELF" +
-        NoiseBytes(12 * 1024 * 1024, 1);
+        IncompressibleBytes(12 * 1024 * 1024, 1);
     return {"20 MB pack, 3 files",
             MakeTestZip({{"Language/English.ini", "[Language]\r\nName=English\r\n", 0100644},
-                         {"SysFuns.dll", NoiseBytes(8 * 1024 * 1024, 2), 0100644},
+                         {"SysFuns.dll", IncompressibleBytes(8 * 1024 * 1024, 2), 0100644},
                          {"Quillora", program, 0100755}}),
             program};
 }

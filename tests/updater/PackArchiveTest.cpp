@@ -1,6 +1,6 @@
 #include "updater/PackArchive.h"
 
-#include "NoiseBytes.h"
+#include "IncompressibleBytes.h"
 #include "TempProgramFolder.h"
 #include "TestZip.h"
 
@@ -72,7 +72,7 @@ TEST(PackArchive, ADamagedEntryKeepsTheOldFile)
     TempProgramFolder folder;
     folder.writeBytes(QStringLiteral("data.txt"), "old");
     // Data that does not compress, so that the damage falls inside the entry.
-    const QByteArray data = NoiseBytes(4000, 12345);
+    const QByteArray data = IncompressibleBytes(4000, 12345);
     QByteArray zip = MakeTestZip({{"data.txt", data, 0100644}});
     // Damage the compressed data (after the 30-byte local header and the name).
     zip[30 + 8 + 100] = static_cast<char>(zip[30 + 8 + 100] ^ 0x55);

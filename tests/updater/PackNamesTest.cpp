@@ -1,7 +1,7 @@
 #include "updater/PackNames.h"
 #include "updater/UpdateApp.h"
 
-#include "NoiseBytes.h"
+#include "IncompressibleBytes.h"
 #include "TempProgramFolder.h"
 
 #include <QFile>
@@ -88,7 +88,7 @@ TEST(UpdateApp, RefusesAnUpdateIniWithoutAnUpdate)
     CUpdateApp app;
     app.InitAppDir(folder.filePath(QStringLiteral("Update")));
 
-    const QByteArray garbage = NoiseBytes(3000, 30);
+    const QByteArray garbage = IncompressibleBytes(3000, 30);
     const QByteArray pack = "[Update]\r\nPackNumber=1\r\nPack1=https://h.test/Quillora.zip\r\n";
     const char* const noNewer = "update.ini offers no version newer than 1.1.5.0: nothing can be updated.";
     const char* const noPack = "update.ini names no pack the update can write: nothing can be updated.";

@@ -10,7 +10,7 @@
 #include "platform/FileIo.h"
 
 #include "FolderState.h"
-#include "NoiseBytes.h"
+#include "IncompressibleBytes.h"
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
@@ -725,7 +725,7 @@ TEST_F(UpdateRun, FinishedFillsABusyBar)
 TEST_F(UpdateRun, AGarbageUpdateIniIsRefusedWhenRead)
 {
     writeOldProgram();
-    const QByteArray garbage = NoiseBytes(3000, 3000);
+    const QByteArray garbage = IncompressibleBytes(3000, 3000);
     write(QStringLiteral("update.ini"), garbage);
     const FolderState before = StateOf(program);
     open();
@@ -1048,7 +1048,7 @@ TEST_F(UpdateRun, CancelDuringTheUnpackPutsEverythingBack)
 TEST_F(UpdateRun, AnUpdateBeyondItsLimitsIsRefusedWithNothingWritten)
 {
     const QString readmePath = QStringLiteral("/download/update/readme.txt");
-    const QByteArray noise = NoiseBytes(1536 * 1024, 7);
+    const QByteArray noise = IncompressibleBytes(1536 * 1024, 7);
     QByteArray lines;
     while (lines.size() < 3 * 1024 * 1024)
         lines += "A line of text that compresses about ten to one, line " + QByteArray::number(lines.size()) + "\n";
