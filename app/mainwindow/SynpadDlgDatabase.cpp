@@ -117,15 +117,14 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
 bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
 {
     setSynonymStore(nullptr);
+    const QString library = Connection::parseConnectionString(connectionString).dataSource;
     try {
-        Connection& connection = m_dlgReplace.OpenLibrary(connectionString);
-        const QString fault = LibraryFault(connection, Connection::parseConnectionString(connectionString).dataSource);
+        const QString fault = LibraryFault(m_dlgReplace.OpenLibrary(connectionString), library);
         if (!fault.isEmpty())
             throw DbError(fault);
     } catch (const DbError& error) {
         m_dlgReplace.CloseLibrary();
-        const QString failure = LibraryOpenFailure(error, DatabasePasswordFile(GetProgramFolder()),
-                                                   Connection::parseConnectionString(connectionString).dataSource);
+        const QString failure = LibraryOpenFailure(error, DatabasePasswordFile(GetProgramFolder()), library);
         LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, failure, this);
         if (dynamic_cast<const DbEngineError*>(&error))
             LanguageMessageBox(kMsgDatabaseEngineOutdated, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
