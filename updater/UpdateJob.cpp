@@ -96,14 +96,13 @@ UpdateOutcome UpdateJob::DownloadThreadProc()
     if (RecoverLocked(work) == RecoveryOutcome::Failed)
         return Failed(StatusText(UpdateTexts::kEarlierUnfinished));
     lock.clearFolder();
-    const UpdateOutcome outcome = run();
+    const UpdateOutcome outcome = run(work);
     lock.releaseAndRemoveFolder();
     return outcome;
 }
 
-UpdateOutcome UpdateJob::run()
+UpdateOutcome UpdateJob::run(const UpdateWorkFolder& work)
 {
-    const UpdateWorkFolder work(m_strProgramFolder);
     if (!QDir().mkpath(work.downloads()))
         return Failed(StatusText(UpdateTexts::kWorkFolderFailed).arg(work.downloads()));
     const auto stop = [this] { return stopRequested(); };
