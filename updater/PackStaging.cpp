@@ -109,8 +109,7 @@ StagingOutcome StageFilePack(const DownloadedPack& downloaded, const UpdateWorkF
     const UpdatePack& pack = downloaded.pack;
     const QString staged = work.staging() + pack.fileName;
     QString error;
-    if (!QDir().mkpath(work.staging()) || FileSteps::IsFolder(staged) ||
-        !FileSteps::Rename(downloaded.path, staged, &error))
+    if (FileSteps::IsFolder(staged) || !FileSteps::Rename(downloaded.path, staged, &error))
         return Fail(StatusText(UpdateTexts::kNotWritten).arg(pack.fileName).arg(error), failure);
     // It takes the mode of the file it replaces.
     const QString replaced = work.programFolder() + pack.fileName;
