@@ -175,9 +175,8 @@ void CWordsOptimization::OpenFor(const QString& pickerWord, bool scrambled)
 Connection* CWordsOptimization::PickerConnection() const
 {
     const auto* picker = qobject_cast<const CDlgReplace*>(parentWidget());
-    if (!picker || !picker->LibraryConnection() || !picker->LibraryConnection()->isOpen())
-        return nullptr;
-    return picker->LibraryConnection();
+    Connection* connection = picker ? picker->LibraryConnection() : nullptr;
+    return connection && connection->isOpen() ? connection : nullptr;
 }
 
 void CWordsOptimization::ShowMessage(const QString& text)

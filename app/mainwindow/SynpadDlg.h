@@ -334,7 +334,6 @@ public:
     void OnEnChangeArticle();
     void OnNMRclickArticles(int row, const QPoint& globalPos);
     void OnDeleteArticle();
-    void ShowArticleAfterDeletion();
     void OnLvnKeydownArticles(int key);
     void OnLvnColumnclickArticles(int column);
     void OnNMClickArticles(int row, bool onCheckBox);
@@ -364,10 +363,6 @@ private:
     SearchPhraseRun m_searchPhrase{*this};
     void PlacePicker(int start);
 
-public:
-    void FocusArticle() override;
-
-private:
     AutoRewriteRun m_autoRewrite{*this};
     bool m_bWriteBackFailed = false; // reported for the shown article already
     // The row whose missing file was reported: the list reports one
@@ -384,6 +379,8 @@ private:
     // which then holds only that article (as after New).
     void OpenArticleFile(const QString& path);
     void ResetWorkspace();
+    // The article list's step after a deletion (SynpadDlgArticleList.cpp).
+    void ShowArticleAfterDeletion();
 
     // Steps of the settings load and the language texts.
     void ShowSourceSetting(bool alwaysShown);
@@ -524,6 +521,7 @@ private:
     // ---- The window as the picker sees it (PickerWindow) ----------------------------
     SpinMarkers GroupMarkers() const override { return spinMarkers(); }
     void MoveCursorToPickerNextTime() override { m_bMoveCursorToPopup = true; }
+    void FocusArticle() override;
 };
 
 // The article list's sort: the list, the clicked column and the texts of that

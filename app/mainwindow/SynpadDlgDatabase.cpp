@@ -1,8 +1,6 @@
 // The main dialog's side of the synonym library: the connection and the
-// look-ups for the UI thread.
+// synonym look-up for the UI thread.
 #include "app/mainwindow/SynpadDlg.h"
-
-#include "app/mainwindow/GuardedLookUp.h"
 
 #include "app/settings/ConfigIni.h"
 #include "app/settings/KeyFileMessages.h"
@@ -13,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabasePassword.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 #include <QFile>
@@ -118,15 +117,14 @@ bool CSynpadDlg::OpenDatabaseConnection(bool maintenanceMode, const QString& sou
 bool CSynpadDlg::ConnectDatabase(const QString& connectionString)
 {
     setSynonymStore(nullptr);
+    const QString library = Connection::parseConnectionString(connectionString).dataSource;
     try {
-        Connection& connection = m_dlgReplace.OpenLibrary(connectionString);
-        const QString fault = LibraryFault(connection, Connection::parseConnectionString(connectionString).dataSource);
+        const QString fault = LibraryFault(m_dlgReplace.OpenLibrary(connectionString), library);
         if (!fault.isEmpty())
             throw DbError(fault);
     } catch (const DbError& error) {
         m_dlgReplace.CloseLibrary();
-        const QString failure = LibraryOpenFailure(error, DatabasePasswordFile(GetProgramFolder()),
-                                                   Connection::parseConnectionString(connectionString).dataSource);
+        const QString failure = LibraryOpenFailure(error, DatabasePasswordFile(GetProgramFolder()), library);
         LanguageMessageBox(kMsgDatabaseConnectionFailed, QMessageBox::Critical, QMessageBox::Ok, failure, this);
         if (dynamic_cast<const DbEngineError*>(&error))
             LanguageMessageBox(kMsgDatabaseEngineOutdated, QMessageBox::Critical, QMessageBox::Ok, QString(), this);
@@ -144,6 +142,14 @@ void CSynpadDlg::ReportDatabaseError(const DbError& error)
 
 QString CSynpadDlg::QuerySynonyms(QString word, QString filter)
 {
-    return GuardedLookUp(*this,
-                         [&](SynonymStore& store) { return QuerySynonymsFrom(store, word, filter, m_bScrambleData); });
+    // Without a library the answer is empty: opening the connection has
+    // already said why.
+    if (!m_pStore)
+        return {};
+    try {
+        return QuerySynonymsFrom(*m_pStore, word, filter, m_bScrambleData);
+    } catch (const DbError& error) {
+        ReportDatabaseError(error);
+        return {};
+    }
 }

@@ -102,9 +102,9 @@ private:
     // phrases as the scratch editor writes them.
     ArticleRtfWriter::Formats GeneratedArticleFormats();
     // Every ending leaves the editor with the user's article (or, after a
-    // normal one, the first generated article), the working files empty
-    // (but after an "Error" ending) and the run's thread with nothing left
-    // to do once it clears the busy flag, which it does last.
+    // normal one, the first generated article), the working files empty and
+    // the run's thread with nothing left to do once it clears the busy flag,
+    // which it does last.
     void FinishRun();
     void FinishAbortedRun();
     void FinishFailedRun();

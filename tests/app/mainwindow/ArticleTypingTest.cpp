@@ -24,35 +24,29 @@ struct Edit
     int dropped;    // characters of the text's start removed
 };
 
-void TypeKeys(QWidget& editor, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 QList<Edit> EditsInsideTheFirstWord()
 {
     return {
-        {"typing", [](QWidget& e) { TypeKeys(e, QStringLiteral("XYZ ")); }, QStringLiteral("XYZ "), 0},
-        {"typing into the word", [](QWidget& e) { TypeKeys(e, QStringLiteral("XY")); }, QStringLiteral("XY"), 0},
+        {"typing", [](QWidget& e) { gui::Type(e, QStringLiteral("XYZ ")); }, QStringLiteral("XYZ "), 0},
+        {"typing into the word", [](QWidget& e) { gui::Type(e, QStringLiteral("XY")); }, QStringLiteral("XY"), 0},
         {"Backspace inside the word",
          [](QWidget& e) {
-             TypeKeys(e, QStringLiteral("XY"));
+             gui::Type(e, QStringLiteral("XY"));
              QTest::keyClick(&e, Qt::Key_Backspace);
          },
          QStringLiteral("X"), 0},
         {"Delete inside the word",
          [](QWidget& e) {
-             TypeKeys(e, QStringLiteral("X"));
+             gui::Type(e, QStringLiteral("X"));
              QTest::keyClick(&e, Qt::Key_Delete);
          },
          QStringLiteral("X"), 1},
         {"paste inside the word",
          [](QWidget& e) {
-             TypeKeys(e, QStringLiteral("X"));
+             gui::Type(e, QStringLiteral("X"));
              QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
              QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
-             TypeKeys(e, QStringLiteral("c"));
+             gui::Type(e, QStringLiteral("c"));
          },
          QStringLiteral("Xabc"), 0},
     };
@@ -127,7 +121,7 @@ TEST_F(ArticleTyping, AfterTypingClicksAndArrowKeysStillSelectTheWord)
     editor().SetWindowText(kWorkingArticle);
     clickInto(0);
     QTest::keyClick(&editor(), Qt::Key_Home, Qt::ControlModifier);
-    TypeKeys(editor(), QStringLiteral("So "));
+    gui::Type(editor(), QStringLiteral("So "));
     EXPECT_FALSE(picker().isVisible());
 
     QTest::keyClick(&editor(), Qt::Key_Right);
@@ -142,6 +136,6 @@ TEST_F(ArticleTyping, AfterTypingClicksAndArrowKeysStillSelectTheWord)
     // Enter makes a new line where the caret is.
     QTest::keyClick(&editor(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&editor(), Qt::Key_Return);
-    TypeKeys(editor(), QStringLiteral("Next"));
+    gui::Type(editor(), QStringLiteral("Next"));
     EXPECT_EQ(editor().GetWindowText(), QStringLiteral("So ") + kWorkingArticle + QStringLiteral("\r\nNext"));
 }
