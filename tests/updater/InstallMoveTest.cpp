@@ -317,6 +317,21 @@ TEST_F(InstallRun, AStoppedOrFailedMoveIsUndone)
         EXPECT_TRUE(state == oldState) << placed << ":" << Differences(oldState, state);
     }
 
+    // A Cancel while the placed files are flushed, before the mark.
+    {
+        writeOld();
+        UpdateLock lock;
+        const InstallPlan plan = stage(&lock);
+        MoveHooks hooks;
+        int asked = 0;
+        hooks.proceed = [&asked](int, int total) { return ++asked <= total; };
+        QString error;
+        EXPECT_EQ(MoveIntoPlace(UpdateWorkFolder(folder), plan, hooks, &error), MoveOutcome::Stopped);
+        lock.releaseAndRemoveFolder();
+        const FolderState state = StateOf(folder);
+        EXPECT_TRUE(state == oldState) << "after the flush:" << Differences(oldState, state);
+    }
+
     writeOld();
     UpdateLock lock;
     const InstallPlan plan = stage(&lock);

@@ -84,8 +84,15 @@ MoveOutcome MoveIntoPlace(const UpdateWorkFolder& work, const InstallPlan& plan,
     // Before the mark, the staged files and their renames are on the disk:
     // after a power cut the mark never stands for files that did not arrive.
     // (Undoing needs no such flush: the old files were never written.)
-    if (!PlaceAll(work, plan, hooks, &stopped, error) || !FileSteps::SyncFileSystem(work.programFolder()) ||
-        !FileSteps::CreateMark(work.installedMark(), &reason)) {
+    bool placed = PlaceAll(work, plan, hooks, &stopped, error) && FileSteps::SyncFileSystem(work.programFolder());
+    // The flush may take seconds; a Cancel during it is still honoured, as
+    // only the mark makes the update final.
+    const int total = static_cast<int>(plan.files.size());
+    if (placed && hooks.proceed && !hooks.proceed(total, total)) {
+        stopped = true;
+        placed = false;
+    }
+    if (!placed || !FileSteps::CreateMark(work.installedMark(), &reason)) {
         if (!stopped && error->isEmpty())
             *error = reason.isEmpty() ? QStringLiteral("the files cannot be flushed to the disk") : reason;
         UndoMove(work, plan, hooks);

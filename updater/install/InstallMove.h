@@ -18,8 +18,9 @@ class UpdateWorkFolder;
 
 struct MoveHooks
 {
-    // After each staged file put in place: whether to go on; false undoes
-    // the move (Cancel).
+    // After each staged file put in place, and once more after the flush
+    // that comes before the mark: whether to go on; false undoes the move
+    // (Cancel).
     std::function<bool(int placed, int total)> proceed;
     // After every single change of the program folder or the work folder:
     // the points between which a kill may fall.
