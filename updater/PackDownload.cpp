@@ -17,11 +17,6 @@ namespace {
 constexpr qsizetype kReadSize = 256 * 1024;
 constexpr qsizetype kMaxErrorText = 255;
 
-StatusText Text(const char* pattern)
-{
-    return StatusText(QString::fromLatin1(pattern));
-}
-
 // Checks each piece of the answer against the limits before it is written.
 class DownloadGuard
 {
@@ -41,7 +36,7 @@ public:
                 return refuse(tooLarge());
             const qint64 free = FreeBytesAt(QFileInfo(m_path).path());
             if (length >= 0 && free >= 0 && length > free)
-                return refuse(Text(UpdateTexts::kNoRoomToDownload)
+                return refuse(StatusText(UpdateTexts::kNoRoomToDownload)
                                   .arg(m_pack.fileName)
                                   .arg(MegabytesText(length))
                                   .arg(MegabytesText(free)));
@@ -49,7 +44,8 @@ public:
         if (done + size > m_limits.maxDownloadBytes)
             return refuse(tooLarge());
         if (length >= 0 && done + size > length)
-            return refuse(Text(UpdateTexts::kLongerThanAnnounced).arg(m_pack.fileName).arg(QString::number(length)));
+            return refuse(
+                StatusText(UpdateTexts::kLongerThanAnnounced).arg(m_pack.fileName).arg(QString::number(length)));
         return true;
     }
 
@@ -58,7 +54,9 @@ public:
 private:
     StatusText tooLarge() const
     {
-        return Text(UpdateTexts::kDownloadTooLarge).arg(m_pack.fileName).arg(MegabytesText(m_limits.maxDownloadBytes));
+        return StatusText(UpdateTexts::kDownloadTooLarge)
+            .arg(m_pack.fileName)
+            .arg(MegabytesText(m_limits.maxDownloadBytes));
     }
     bool refuse(StatusText reason)
     {
@@ -75,15 +73,15 @@ private:
 
 StatusText NotWritten(const UpdatePack& pack, const QString& error)
 {
-    return Text(UpdateTexts::kNotWritten).arg(pack.fileName).arg(error.left(kMaxErrorText));
+    return StatusText(UpdateTexts::kNotWritten).arg(pack.fileName).arg(error.left(kMaxErrorText));
 }
 
 StatusText TransferFailure(const CurlSession& session, const UpdatePack& pack, const QString& error)
 {
     const long code = session.responseCode();
     if (code >= 400)
-        return Text(UpdateTexts::kServerAnswered).arg(pack.fileName).arg(HttpStatusText(code));
-    return Text(UpdateTexts::kTransferFailed).arg(pack.fileName).arg(error.left(kMaxErrorText));
+        return StatusText(UpdateTexts::kServerAnswered).arg(pack.fileName).arg(HttpStatusText(code));
+    return StatusText(UpdateTexts::kTransferFailed).arg(pack.fileName).arg(error.left(kMaxErrorText));
 }
 
 } // namespace
@@ -156,7 +154,7 @@ DownloadOutcome DownloadPack(CurlSession& session, const UpdatePack& pack, const
     else if (!outcome.ok)
         *failure = TransferFailure(session, pack, outcome.error);
     else if (QString::fromLatin1(hash.hexResult()).compare(pack.digest, Qt::CaseInsensitive) != 0)
-        *failure = Text(UpdateTexts::kWrongDigest).arg(pack.fileName);
+        *failure = StatusText(UpdateTexts::kWrongDigest).arg(pack.fileName);
     else
         return DownloadOutcome::Done;
     return DownloadOutcome::Failed;

@@ -16,11 +16,6 @@
 
 namespace {
 
-StatusText Text(const char* pattern)
-{
-    return StatusText(QString::fromLatin1(pattern));
-}
-
 QString MainProgram()
 {
     return QLatin1String(kMainProgramName);
@@ -40,20 +35,20 @@ StatusText CheckZipPack(const DownloadedPack& downloaded, const UpdateWorkFolder
     // Whatever the pack is called, a main program it brings must run.
     const bool mainFits = check->programFound ? check->programRunnable : !IsMainPack(pack);
     if (!check->refused.isEmpty())
-        return Text(UpdateTexts::kRefusedEntries).arg(pack.fileName).argNames(check->refused);
+        return StatusText(UpdateTexts::kRefusedEntries).arg(pack.fileName).argNames(check->refused);
     if (!check->opened)
-        return Text(UpdateTexts::kNotArchive).arg(pack.fileName);
+        return StatusText(UpdateTexts::kNotArchive).arg(pack.fileName);
     if (!mainFits)
-        return Text(UpdateTexts::kNotRunnable).arg(MainProgram()).arg(pack.fileName);
+        return StatusText(UpdateTexts::kNotRunnable).arg(MainProgram()).arg(pack.fileName);
     if (!check->overInflated.isEmpty())
-        return Text(UpdateTexts::kOverInflated).arg(pack.fileName).arg(check->overInflated);
+        return StatusText(UpdateTexts::kOverInflated).arg(pack.fileName).arg(check->overInflated);
     if (check->unpackedBytes > limits.maxUnpackedBytes)
-        return Text(UpdateTexts::kUnpacksTooLarge)
+        return StatusText(UpdateTexts::kUnpacksTooLarge)
             .arg(pack.fileName)
             .arg(MegabytesText(check->unpackedBytes))
             .arg(MegabytesText(limits.maxUnpackedBytes));
     if (!check->blocked.isEmpty())
-        return Text(UpdateTexts::kBlocked).arg(pack.fileName).argNames(check->blocked);
+        return StatusText(UpdateTexts::kBlocked).arg(pack.fileName).argNames(check->blocked);
     return StatusText();
 }
 
@@ -63,13 +58,13 @@ StatusText CheckFilePack(const DownloadedPack& downloaded, const UpdateWorkFolde
     const UpdatePack& pack = downloaded.pack;
     const QFileInfo replaced(work.programFolder() + pack.fileName);
     if (replaced.isDir())
-        return Text(UpdateTexts::kBlocked).arg(pack.fileName).argNames({pack.fileName});
+        return StatusText(UpdateTexts::kBlocked).arg(pack.fileName).argNames({pack.fileName});
     if (replaced.isFile())
         *replacedBytes = replaced.size();
     if (IsMainPack(pack) && pack.isBareProgram()) {
         QFile file(downloaded.path);
         if (!file.open(QIODevice::ReadOnly) || !LooksRunnable(file.read(kProgramHeadSize)))
-            return Text(UpdateTexts::kBareNotRunnable).arg(pack.fileName);
+            return StatusText(UpdateTexts::kBareNotRunnable).arg(pack.fileName);
     }
     return StatusText();
 }
@@ -97,14 +92,14 @@ StagingOutcome StageZipPack(const DownloadedPack& downloaded, const UpdateWorkFo
     if (unpacked.stopped)
         return StagingOutcome::Stopped;
     if (!unpacked.refused.isEmpty())
-        return Fail(Text(UpdateTexts::kRefusedEntries).arg(pack.fileName).argNames(unpacked.refused), failure);
+        return Fail(StatusText(UpdateTexts::kRefusedEntries).arg(pack.fileName).argNames(unpacked.refused), failure);
     if (!unpacked.opened)
-        return Fail(Text(UpdateTexts::kNotArchive).arg(pack.fileName), failure);
+        return Fail(StatusText(UpdateTexts::kNotArchive).arg(pack.fileName), failure);
     if (unpacked.failed > 0)
-        return Fail(Text(UpdateTexts::kEntriesFailed).arg(pack.fileName).arg(QString::number(unpacked.failed)),
+        return Fail(StatusText(UpdateTexts::kEntriesFailed).arg(pack.fileName).arg(QString::number(unpacked.failed)),
                     failure);
     if (IsMainPack(pack) && !IsRunnableProgram(work.staging() + MainProgram()))
-        return Fail(Text(UpdateTexts::kNotRunnable).arg(MainProgram()).arg(pack.fileName), failure);
+        return Fail(StatusText(UpdateTexts::kNotRunnable).arg(MainProgram()).arg(pack.fileName), failure);
     return StagingOutcome::Staged;
 }
 
@@ -114,9 +109,8 @@ StagingOutcome StageFilePack(const DownloadedPack& downloaded, const UpdateWorkF
     const UpdatePack& pack = downloaded.pack;
     const QString staged = work.staging() + pack.fileName;
     QString error;
-    if (!QDir().mkpath(work.staging()) || FileSteps::IsFolder(staged) ||
-        !FileSteps::Rename(downloaded.path, staged, &error))
-        return Fail(Text(UpdateTexts::kNotWritten).arg(pack.fileName).arg(error), failure);
+    if (FileSteps::IsFolder(staged) || !FileSteps::Rename(downloaded.path, staged, &error))
+        return Fail(StatusText(UpdateTexts::kNotWritten).arg(pack.fileName).arg(error), failure);
     // It takes the mode of the file it replaces.
     const QString replaced = work.programFolder() + pack.fileName;
     if (QFileInfo(replaced).isFile())
@@ -124,7 +118,7 @@ StagingOutcome StageFilePack(const DownloadedPack& downloaded, const UpdateWorkF
     if (control.onFile)
         control.onFile();
     if (pack.isBareProgram() && (!MakeExecutable(staged) || (IsMainPack(pack) && !IsRunnableProgram(staged))))
-        return Fail(Text(UpdateTexts::kBareNotRunnable).arg(pack.fileName), failure);
+        return Fail(StatusText(UpdateTexts::kBareNotRunnable).arg(pack.fileName), failure);
     return StagingOutcome::Staged;
 }
 
@@ -161,7 +155,7 @@ bool CheckPacks(const QList<DownloadedPack>& packs, const UpdateWorkFolder& work
     }
     const qint64 free = FreeBytesAt(work.path());
     if (free >= 0 && needed > free) {
-        *failure = Text(UpdateTexts::kNoRoomToInstall).arg(MegabytesText(needed)).arg(MegabytesText(free));
+        *failure = StatusText(UpdateTexts::kNoRoomToInstall).arg(MegabytesText(needed)).arg(MegabytesText(free));
         return false;
     }
     return true;
@@ -171,7 +165,7 @@ StagingOutcome StagePacks(const QList<DownloadedPack>& packs, const UpdateWorkFo
                           const StagingControl& control, StatusText* failure)
 {
     if (!QDir().mkpath(work.staging()))
-        return Fail(Text(UpdateTexts::kWorkFolderFailed).arg(work.staging()), failure);
+        return Fail(StatusText(UpdateTexts::kWorkFolderFailed).arg(work.staging()), failure);
     for (const DownloadedPack& downloaded : packs) {
         const StagingOutcome outcome = downloaded.pack.isZip() ? StageZipPack(downloaded, work, control, failure)
                                                                : StageFilePack(downloaded, work, control, failure);
@@ -207,8 +201,9 @@ bool PlanInstall(const QList<DownloadedPack>& packs, const UpdateWorkFolder& wor
         }
     }
     if (!blocked.isEmpty()) {
-        *failure =
-            Text(UpdateTexts::kBlocked).arg(packs.isEmpty() ? QString() : packs.last().pack.fileName).argNames(blocked);
+        *failure = StatusText(UpdateTexts::kBlocked)
+                       .arg(packs.isEmpty() ? QString() : packs.last().pack.fileName)
+                       .argNames(blocked);
         return false;
     }
     // A folder's name sorts before the names inside it.
@@ -220,7 +215,7 @@ bool PlanInstall(const QList<DownloadedPack>& packs, const UpdateWorkFolder& wor
     });
     const QString stagedMain = staging + MainProgram();
     if (!IsRunnableProgram(FileSteps::Exists(stagedMain) ? stagedMain : folder + MainProgram())) {
-        *failure = Text(UpdateTexts::kNoProgram).arg(MainProgram());
+        *failure = StatusText(UpdateTexts::kNoProgram).arg(MainProgram());
         return false;
     }
     for (const DownloadedPack& downloaded : packs) {

@@ -27,6 +27,10 @@ struct StatusText
     explicit StatusText(QString fixed)
         : pattern(std::move(fixed))
     {}
+    // The same from one of the fixed English texts (UpdateTexts.h).
+    explicit StatusText(const char* fixed)
+        : pattern(QString::fromLatin1(fixed))
+    {}
 
     StatusText& arg(const QString& text);
     StatusText& argNames(const QStringList& names);

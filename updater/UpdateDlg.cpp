@@ -161,8 +161,7 @@ bool CUpdateDlg::StartProgram()
     process.setWorkingDirectory(m_app.AppDir());
     if (process.startDetached())
         return true;
-    ShowStatus(
-        StatusText(Text(UpdateTexts::kNotStarted)).arg(QLatin1String(kMainProgramName)).arg(process.errorString()));
+    ShowStatus(StatusText(UpdateTexts::kNotStarted).arg(QLatin1String(kMainProgramName)).arg(process.errorString()));
     return false;
 }
 
@@ -187,7 +186,7 @@ void CUpdateDlg::OnCancel()
             m_job->requestStop();
             m_btnUpdate->setEnabled(false);
             m_btnCancel->setEnabled(false);
-            ShowStatus(StatusText(Text(UpdateTexts::kStopping)));
+            ShowStatus(StatusText(UpdateTexts::kStopping));
             WaitForRun();
         }
         EndDialog(QDialog::Rejected);

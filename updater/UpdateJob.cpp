@@ -16,11 +16,6 @@
 
 namespace {
 
-StatusText Text(const char* pattern)
-{
-    return StatusText(QString::fromLatin1(pattern));
-}
-
 UpdateOutcome Failed(StatusText reason)
 {
     return {UpdateOutcome::Kind::Failed, std::move(reason)};
@@ -28,7 +23,7 @@ UpdateOutcome Failed(StatusText reason)
 
 UpdateOutcome Cancelled()
 {
-    return {UpdateOutcome::Kind::Cancelled, Text(UpdateTexts::kInterrupted)};
+    return {UpdateOutcome::Kind::Cancelled, StatusText(UpdateTexts::kInterrupted)};
 }
 
 } // namespace
@@ -95,22 +90,21 @@ UpdateOutcome UpdateJob::DownloadThreadProc()
     const UpdateWorkFolder work(m_strProgramFolder);
     UpdateLock lock;
     if (!lock.acquire(work))
-        return Failed(FileSteps::IsFolder(work.path()) ? Text(UpdateTexts::kWorkFolderBusy)
-                                                       : Text(UpdateTexts::kWorkFolderFailed).arg(work.path()));
+        return Failed(FileSteps::IsFolder(work.path()) ? StatusText(UpdateTexts::kWorkFolderBusy)
+                                                       : StatusText(UpdateTexts::kWorkFolderFailed).arg(work.path()));
     // An update cut short since the last start is set right first.
     if (RecoverLocked(work) == RecoveryOutcome::Failed)
-        return Failed(Text(UpdateTexts::kEarlierUnfinished));
+        return Failed(StatusText(UpdateTexts::kEarlierUnfinished));
     lock.clearFolder();
-    const UpdateOutcome outcome = run();
+    const UpdateOutcome outcome = run(work);
     lock.releaseAndRemoveFolder();
     return outcome;
 }
 
-UpdateOutcome UpdateJob::run()
+UpdateOutcome UpdateJob::run(const UpdateWorkFolder& work)
 {
-    const UpdateWorkFolder work(m_strProgramFolder);
     if (!QDir().mkpath(work.downloads()))
-        return Failed(Text(UpdateTexts::kWorkFolderFailed).arg(work.downloads()));
+        return Failed(StatusText(UpdateTexts::kWorkFolderFailed).arg(work.downloads()));
     const auto stop = [this] { return stopRequested(); };
 
     CurlSession session(QStringLiteral("Update"));
@@ -119,9 +113,9 @@ UpdateOutcome UpdateJob::run()
         const UpdatePack& pack = m_packs[i];
         report({UpdateProgress::Step::Requesting});
         if (!IsUsablePackFileName(pack.fileName))
-            return Failed(Text(UpdateTexts::kUnusableName).arg(pack.address));
+            return Failed(StatusText(UpdateTexts::kUnusableName).arg(pack.address));
         if (pack.digest.isEmpty())
-            return Failed(Text(UpdateTexts::kNoDigest).arg(pack.fileName));
+            return Failed(StatusText(UpdateTexts::kNoDigest).arg(pack.fileName));
         QElapsedTimer clock;
         clock.start();
         DownloadControl control;
@@ -164,11 +158,11 @@ UpdateOutcome UpdateJob::run()
     QString error;
     switch (MoveIntoPlace(work, plan, hooks, &error)) {
     case MoveOutcome::Installed:
-        return {UpdateOutcome::Kind::Finished, Text(UpdateTexts::kFinished)};
+        return {UpdateOutcome::Kind::Finished, StatusText(UpdateTexts::kFinished)};
     case MoveOutcome::Stopped:
         return Cancelled();
     case MoveOutcome::Failed:
         break;
     }
-    return Failed(Text(UpdateTexts::kMoveFailed).arg(error));
+    return Failed(StatusText(UpdateTexts::kMoveFailed).arg(error));
 }

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class UpdateWorkFolder;
+
 // Where a run stands, as the window shows it.
 struct UpdateProgress
 {
@@ -77,7 +79,8 @@ signals:
 private:
     // The run, on the worker's thread.
     UpdateOutcome DownloadThreadProc();
-    UpdateOutcome run();
+    // The run proper, with the work folder locked and cleared.
+    UpdateOutcome run(const UpdateWorkFolder& work);
     bool stopRequested() const { return m_worker.StopRequested(); }
     void report(const UpdateProgress& progress);
 

@@ -10,20 +10,16 @@
 #include "updater/install/UpdateRecovery.h"
 #include "updater/install/UpdateWorkFolder.h"
 
-#include "platform/FileIo.h"
-
 #include "FolderState.h"
 #include "TempProgramFolder.h"
 #include "TestZip.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 
 namespace {

@@ -6,8 +6,6 @@
 #include "updater/install/UpdateRecovery.h"
 #include "updater/install/UpdateWorkFolder.h"
 
-#include "platform/FileIo.h"
-
 #include "FolderState.h"
 #include "TempProgramFolder.h"
 #include "TestHttpServer.h"
@@ -16,16 +14,13 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <signal.h>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "updater/install/UpdateWorkFolder.h"
 
-#include <QFileInfo>
+#include "updater/install/FileSteps.h"
 
 UpdateWorkFolder::UpdateWorkFolder(const QString& programFolder)
     : m_programFolder(programFolder.endsWith(u'/') ? programFolder : programFolder + u'/')
@@ -43,6 +43,5 @@ QString UpdateWorkFolder::lockFile() const
 
 bool UpdateWorkFolder::exists() const
 {
-    const QFileInfo info(m_programFolder + QLatin1String(kName));
-    return info.exists() || info.isSymLink();
+    return FileSteps::Exists(m_programFolder + QLatin1String(kName));
 }
