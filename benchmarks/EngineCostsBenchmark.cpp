@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -105,20 +106,48 @@ double hugeGroup(int alternatives, int articles)
     });
 }
 
+// A spin text of groups of the given sizes ("{w0x0|w0x1} {w1x0|...} "),
+// each group followed by between, and its record.
+struct SpinOfGroups
+{
+    QString spin;
+    QString record;
+};
+
+SpinOfGroups spinOfGroups(const QList<int>& sizes, const QString& between = QStringLiteral(" "))
+{
+    SpinOfGroups made;
+    for (qsizetype g = 0; g < sizes.size(); ++g) {
+        QStringList words;
+        for (int a = 0; a < sizes[g]; ++a)
+            words << QStringLiteral("w%1x%2").arg(g).arg(a);
+        made.spin += u'{' + words.join(u'|') + u'}' + between;
+        made.record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
+    }
+    return made;
+}
+
+// Draws articles 1 to articles (their choices, not their files) until one
+// is not accepted; returns how many were.
+int drawArticles(ArticleGenerator& generator, int articles)
+{
+    int counter = 0;
+    QList<int> choices;
+    int accepted = 0;
+    for (int a = 1; a <= articles; ++a) {
+        if (generator.draw(a, counter, kNoAbort, choices) != ArticleGenerator::Outcome::Accepted)
+            break;
+        ++accepted;
+    }
+    return accepted;
+}
+
 // Requests articles far beyond those the draws reach (2,000, or every
 // combination and one more) and times the slowest request.
 double unreachableArticle(int groups, int alternatives)
 {
-    QString spin;
-    QString record;
-    for (int g = 0; g < groups; ++g) {
-        QStringList words;
-        for (int a = 0; a < alternatives; ++a)
-            words << QStringLiteral("w%1x%2").arg(g).arg(a);
-        spin += u'{' + words.join(u'|') + QStringLiteral("} ");
-        record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
-    }
-    ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 77u; });
+    const SpinOfGroups made = spinOfGroups(QList<int>(groups, alternatives));
+    ArticleGenerator generator(made.spin, made.record, SpinMarkers{}, [] { return 77u; });
     int counter = 0;
     double slowest = 0;
     for (int a = 1; a <= 2000; ++a) {
@@ -136,25 +165,13 @@ double unreachableArticle(int groups, int alternatives)
 // files). Reports how many were accepted.
 double longArticleRun(int groups, int articles, int* accepted)
 {
-    QString spin;
-    QString record;
-    for (int g = 0; g < groups; ++g) {
-        QStringList words;
-        for (int a = 0; a < 2 + g % 3; ++a)
-            words << QStringLiteral("w%1x%2").arg(g).arg(a);
-        spin += u'{' + words.join(u'|') + QStringLiteral("} text ");
-        record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
-    }
+    QList<int> sizes;
+    for (int g = 0; g < groups; ++g)
+        sizes << 2 + g % 3;
+    const SpinOfGroups made = spinOfGroups(sizes, QStringLiteral(" text "));
     return milliseconds([&] {
-        ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 4321u; });
-        int counter = 0;
-        QList<int> choices;
-        *accepted = 0;
-        for (int a = 1; a <= articles; ++a) {
-            if (generator.draw(a, counter, kNoAbort, choices) != ArticleGenerator::Outcome::Accepted)
-                break;
-            ++*accepted;
-        }
+        ArticleGenerator generator(made.spin, made.record, SpinMarkers{}, [] { return 4321u; });
+        *accepted = drawArticles(generator, articles);
     });
 }
 
@@ -162,27 +179,11 @@ double longArticleRun(int groups, int articles, int* accepted)
 // reports how many different articles came.
 double everyCombination(const QList<int>& sizes, int* accepted)
 {
-    QString spin;
-    QString record;
-    int combinations = 1;
-    for (qsizetype g = 0; g < sizes.size(); ++g) {
-        QStringList words;
-        for (int a = 0; a < sizes[g]; ++a)
-            words << QStringLiteral("w%1x%2").arg(g).arg(a);
-        spin += u'{' + words.join(u'|') + QStringLiteral("} ");
-        record += u'{' + words.join(u'|') + QStringLiteral("}=w%1x0\r\n").arg(g);
-        combinations *= sizes[g];
-    }
+    const SpinOfGroups made = spinOfGroups(sizes);
+    const int combinations = std::accumulate(sizes.cbegin(), sizes.cend(), 1, std::multiplies<int>());
     return milliseconds([&] {
-        ArticleGenerator generator(spin, record, SpinMarkers{}, [] { return 99u; });
-        int counter = 0;
-        QList<int> choices;
-        *accepted = 0;
-        for (int a = 1; a <= combinations + 1; ++a) {
-            if (generator.draw(a, counter, kNoAbort, choices) != ArticleGenerator::Outcome::Accepted)
-                break;
-            ++*accepted;
-        }
+        ArticleGenerator generator(made.spin, made.record, SpinMarkers{}, [] { return 99u; });
+        *accepted = drawArticles(generator, combinations + 1);
     });
 }
 

@@ -1,5 +1,6 @@
 // Median latency of the library look-ups on the program folder's
 // library: library_benchmark [program folder]
+#include "WindowControls.h"
 #include "app/mainwindow/SynpadDlg.h"
 
 #include "engine/library/SynonymQueries.h"
@@ -64,8 +65,7 @@ int main(int argc, char** argv)
     CSynpadDlg dialog;
     if (!dialog.ConnectDatabase(CSynpadDlg::LibraryConnectionString(folder)))
         return 1;
-    const QStringList words =
-        sampleEntries(*dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"))->LibraryConnection(), 50);
+    const QStringList words = sampleEntries(*WindowControl<CDlgReplace>(dialog, "dlgReplace").LibraryConnection(), 50);
     QStringList prefixes;
     for (const QString& word : words) {
         const QStringList parts = word.split(QLatin1Char(' '));

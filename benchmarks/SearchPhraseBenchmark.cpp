@@ -73,7 +73,7 @@ QString article(const QStringList& words, int count)
 // The picker's look-up of word, in milliseconds.
 double lookUpMs(CSynpadDlg& dialog, const QString& word)
 {
-    CDlgReplace& picker = *dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"));
+    CDlgReplace& picker = WindowControl<CDlgReplace>(dialog, "dlgReplace");
     picker.SetWord(word);
     const auto start = Clock::now();
     picker.OnEnChangeWord();
@@ -131,16 +131,6 @@ QString FirstWords(QString text, int words)
     return {};
 }
 
-template <typename T> T& Control(const CSynpadDlg& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(QLatin1String(name));
-    if (control == nullptr) {
-        std::fprintf(stderr, "no control %s\n", name);
-        std::exit(1);
-    }
-    return *control;
-}
-
 // What a run left, for comparing two builds.
 void DumpRun(const CSynpadDlg& dialog, const QString& folder, int words)
 {
@@ -151,14 +141,15 @@ void DumpRun(const CSynpadDlg& dialog, const QString& folder, int words)
         QFile::copy(QLatin1String(name), prefix + QLatin1String(name));
     }
     QString shown;
-    const CComboBoxCtrl& statistics = Control<CComboBoxCtrl>(dialog, "cmbStatistics");
+    const CComboBoxCtrl& statistics = WindowControl<CComboBoxCtrl>(dialog, "cmbStatistics");
     for (int i = 0; i < statistics.GetCount(); ++i)
         shown += statistics.GetLBText(i) + QStringLiteral("\n");
-    shown += Control<CNStaticEx>(dialog, "stcWordAmount").GetWindowText() + QStringLiteral("\n");
-    shown += Control<CNStaticEx>(dialog, "stcReplaced").GetWindowText() + QStringLiteral("\n");
+    shown += WindowControl<CNStaticEx>(dialog, "stcWordAmount").GetWindowText() + QStringLiteral("\n");
+    shown += WindowControl<CNStaticEx>(dialog, "stcReplaced").GetWindowText() + QStringLiteral("\n");
     WriteUtf16File(prefix + QStringLiteral("shown.txt"), shown);
-    WriteUtf16File(prefix + QStringLiteral("article.rtf"), Control<CMyRichEditCtrl>(dialog, "editArticle").GetRTF());
-    WriteUtf16File(prefix + QStringLiteral("source.rtf"), Control<CMyRichEditCtrl>(dialog, "editSource").GetRTF());
+    WriteUtf16File(prefix + QStringLiteral("article.rtf"), ArticleEditor(dialog).GetRTF());
+    WriteUtf16File(prefix + QStringLiteral("source.rtf"),
+                   WindowControl<CMyRichEditCtrl>(dialog, "editSource").GetRTF());
 }
 
 // Search phrase pressed on each size of the book's prose.
@@ -174,10 +165,10 @@ int RunProse(CSynpadDlg& dialog, const ProseOptions& options)
         if (!QTest::qWaitForWindowExposed(&dialog))
             return 1;
     }
-    Control<ThreadSafeWindow<QPlainTextEdit>>(dialog, "editReserved")
+    WindowControl<ThreadSafeWindow<QPlainTextEdit>>(dialog, "editReserved")
         .setPlainText(QStringLiteral("Light,Rays,Colours,Glass"));
-    CMyRichEditCtrl& article = Control<CMyRichEditCtrl>(dialog, "editArticle");
-    CNButtonEx& searchPhrase = Control<CNButtonEx>(dialog, "btnSearchPhrase");
+    CMyRichEditCtrl& article = ArticleEditor(dialog);
+    CNButtonEx& searchPhrase = WindowControl<CNButtonEx>(dialog, "btnSearchPhrase");
     std::printf("Search phrase on %s, %s, median of %d runs:\n", qPrintable(QFileInfo(options.book).fileName()),
                 options.shown ? "window shown" : "no window", options.rounds);
     double previous = 0;
@@ -199,7 +190,7 @@ int RunProse(CSynpadDlg& dialog, const ProseOptions& options)
         }
         const double seconds = median(runs);
         std::printf("  %7d words (%7lld characters, \"%s\"): %8.2f s", words, static_cast<long long>(text.size()),
-                    qPrintable(Control<CNStaticEx>(dialog, "stcWordAmount").GetWindowText()), seconds);
+                    qPrintable(WindowControl<CNStaticEx>(dialog, "stcWordAmount").GetWindowText()), seconds);
         if (previousWords > 0)
             std::printf("   %.1f times the time for %.1f times the words", seconds / previous,
                         double(words) / previousWords);
@@ -260,8 +251,8 @@ int main(int argc, char** argv)
     dialog.LoadSettings();
     if (prose)
         return RunProse(dialog, options);
-    const QStringList words = SingleLibraryWords(
-        *dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"))->LibraryConnection(), 11, RowOrder::AsStored);
+    const QStringList words = SingleLibraryWords(*WindowControl<CDlgReplace>(dialog, "dlgReplace").LibraryConnection(),
+                                                 11, RowOrder::AsStored);
     const QString text = article(words, 5000);
 
     std::vector<double> runs;

@@ -167,8 +167,8 @@ int main(int argc, char** argv)
     const QTemporaryDir working;
     if (!working.isValid() || !QDir::setCurrent(working.path()))
         return 1;
-    const QStringList content = SingleLibraryWords(
-        *dialog.findChild<CDlgReplace*>(QStringLiteral("dlgReplace"))->LibraryConnection(), 7, RowOrder::BySs);
+    const QStringList content =
+        SingleLibraryWords(*WindowControl<CDlgReplace>(dialog, "dlgReplace").LibraryConnection(), 7, RowOrder::BySs);
     std::printf("%lld content words sampled from the library\n", static_cast<long long>(content.size()));
 
     const double querySeconds = medianQuerySynonymsSeconds(dialog, content.mid(0, 3000));

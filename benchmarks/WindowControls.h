@@ -9,7 +9,7 @@
 
 // The main window's controls by their object names, as a user finds them on
 // screen: the benchmarks drive the window the way its tests do.
-template <typename Control> Control& WindowControl(CSynpadDlg& window, const char* name)
+template <typename Control> Control& WindowControl(const CSynpadDlg& window, const char* name)
 {
     auto* control = window.findChild<Control*>(QLatin1String(name));
     if (control == nullptr) {
@@ -19,7 +19,7 @@ template <typename Control> Control& WindowControl(CSynpadDlg& window, const cha
     return *control;
 }
 
-inline CMyRichEditCtrl& ArticleEditor(CSynpadDlg& window)
+inline CMyRichEditCtrl& ArticleEditor(const CSynpadDlg& window)
 {
     return WindowControl<CMyRichEditCtrl>(window, "editArticle");
 }

@@ -15,6 +15,7 @@ debian_packages=(
   wordnet-base
   xvfb xauth fonts-dejavu-core
   imagemagick xdotool # screenshots and driving the program under Xvfb by hand
+  curl # the update benchmark times the Update program's download beside curl's
   openbox fluxbox # the window managers the program is tried under by hand
   # The font tests' faces: an italic-only family (Z003) and a bitmap family (Terminus).
   fonts-urw-base35 xfonts-terminus
@@ -54,3 +55,5 @@ fi
 "$here/scripts/install-npm-packages.sh" "$here/tools/synlib"
 # Tagger and frequency list of the rewrite-quality benchmark (run by hand).
 "$here/scripts/install-npm-packages.sh" "$here/benchmarks/quality"
+# The spin-text expander the auto-rewrite benchmark times beside the program (run by hand).
+"$here/scripts/install-npm-packages.sh" "$here/benchmarks/peer"

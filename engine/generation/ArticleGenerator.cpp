@@ -78,14 +78,14 @@ ArticleGenerator::Outcome ArticleGenerator::draw(int article, int& seedCounter, 
             return Outcome::Aborted;
         drawChoices(article, seedCounter, choices);
         // Without groups every article is the same one and none is a repeat.
-        if (m_groups.isEmpty() || m_distinct.take(choices, m_distinct.keyOf(choices)))
+        if (m_groups.isEmpty() || m_distinct.take(choices))
             return Outcome::Accepted;
         if (m_distinct.allTaken())
             return Outcome::Exhausted;
         fruitlessDraws += m_groups.size();
         if (fruitlessDraws >= kMaxFruitlessDraws || !newArticleReachable()) {
             choices = m_distinct.untakenFor(choices);
-            m_distinct.take(choices, m_distinct.keyOf(choices));
+            m_distinct.take(choices);
             return Outcome::Accepted;
         }
     }

@@ -48,8 +48,9 @@ QByteArray DistinctArticles::keyOf(const QList<int>& choices) const
     return key;
 }
 
-bool DistinctArticles::take(const QList<int>& choices, const QByteArray& key)
+bool DistinctArticles::take(const QList<int>& choices)
 {
+    const QByteArray key = keyOf(choices);
     if (m_taken.contains(key))
         return false;
     if (numbered()) {

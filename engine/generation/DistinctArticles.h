@@ -44,9 +44,9 @@ public:
     const QList<QList<int>>& readings() const { return m_readings; }
     const QSet<QByteArray>& taken() const { return m_taken; }
 
-    // Takes the article with these choices and key; false when an article
-    // that reads alike is taken already.
-    bool take(const QList<int>& choices, const QByteArray& key);
+    // Takes the article with these choices; false when an article that
+    // reads alike is taken already.
+    bool take(const QList<int>& choices);
 
     // Choices of an article not taken yet, picked by the given choices (those
     // of a taken article): the same choices and the same taken articles pick

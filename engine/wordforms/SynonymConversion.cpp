@@ -195,15 +195,6 @@ QString FormTagForGroup(const QString& tag, const QString& marker)
     return tag;
 }
 
-QList<PhraseWordTry> PhraseWordTriesFor(const QString& tag)
-{
-    if (tag == QLatin1String("pl"))
-        return {{1, QStringLiteral("noun")}, {1, QStringLiteral("pronoun")}, {0, QStringLiteral("verb")}};
-    if (tag == QLatin1String("tp"))
-        return {{0, QStringLiteral("verb")}, {1, QStringLiteral("noun")}, {1, QStringLiteral("pronoun")}};
-    return {{0, QStringLiteral("verb")}};
-}
-
 QString IrregularBaseFilterFor(const QString& tag)
 {
     if (tag == QLatin1String("sp") || tag == QLatin1String("pp"))

@@ -27,15 +27,6 @@ QStringList InflectionMarkersFor(const QString& tag);
 // on", "is after"), every other group the word's tag.
 QString FormTagForGroup(const QString& tag, const QString& marker);
 
-// One try of the phrase agreement: the walk direction (0 from the front,
-// 1 from the back) and the part of speech of the word to inflect.
-struct PhraseWordTry
-{
-    int direction;
-    QString partOfSpeech;
-};
-QList<PhraseWordTry> PhraseWordTriesFor(const QString& tag);
-
 // The part-of-speech filter for the synonyms of an irregular form's base.
 QString IrregularBaseFilterFor(const QString& tag);
 

@@ -126,11 +126,6 @@ QString MakeThirdPersonForm(const QString& base)
     return sSuffixForm(base, true);
 }
 
-QString MakePluralFormFrom(SynonymStore& store, const QString& base)
-{
-    return irregularOrRule(store, base, QStringLiteral("pl="), PluralFormByRule);
-}
-
 QString ThirdPersonFormOf(const QString& base)
 {
     if (base == QLatin1String("be"))

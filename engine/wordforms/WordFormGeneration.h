@@ -19,10 +19,8 @@ QString IngFormByRule(const QString& base);       // make: making, see: seeing
 QString PluralFormByRule(const QString& base);    // box: boxes, city: cities
 QString MakeThirdPersonForm(const QString& base); // as plural, and go: goes
 
-// The plural from table "IR" where the lists know it ("man": men), by rule
-// otherwise; the third person of "be" and "have" is "is" and "has", of
-// every other verb the rule's.
-QString MakePluralFormFrom(SynonymStore& store, const QString& base);
+// The third person of "be" and "have" is "is" and "has", of every other
+// verb the rule's.
 QString ThirdPersonFormOf(const QString& base);
 
 QString MakePastTenseFrom(SynonymStore& store, const QString& base);

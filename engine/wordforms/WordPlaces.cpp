@@ -270,6 +270,20 @@ bool fits(const Group& group, GroupsShown shown)
     return true;
 }
 
+// Drops the groups of record that keep refuses; the text before the first
+// group stays.
+template <typename Keep> void keepGroupsWhere(QString& record, Keep keep)
+{
+    QString head;
+    const QList<Group> groups = groupsOf(record, head);
+    QString kept = head;
+    for (const Group& group : groups) {
+        if (keep(group))
+            kept += group.marker + group.text;
+    }
+    record = kept;
+}
+
 } // namespace
 
 bool StandsInName(QStringView text, qsizetype start, qsizetype end)
@@ -354,28 +368,13 @@ QString FormTagOfLookup(QStringView lookup)
 
 void KeepGroupsShown(QString& record, GroupsShown shown)
 {
-    if (shown == GroupsShown::All)
-        return;
-    QString head;
-    const QList<Group> groups = groupsOf(record, head);
-    QString kept = head;
-    for (const Group& group : groups) {
-        if (fits(group, shown))
-            kept += group.marker + group.text;
-    }
-    record = kept;
+    if (shown != GroupsShown::All)
+        keepGroupsWhere(record, [shown](const Group& group) { return fits(group, shown); });
 }
 
 void KeepGroupsOf(QString& record, const QStringList& markers)
 {
-    QString head;
-    const QList<Group> groups = groupsOf(record, head);
-    QString kept = head;
-    for (const Group& group : groups) {
-        if (markers.contains(group.marker))
-            kept += group.marker + group.text;
-    }
-    record = kept;
+    keepGroupsWhere(record, [&markers](const Group& group) { return markers.contains(group.marker); });
 }
 
 void KeepMergedGroupsShown(QString& record, GroupsShown shown)

@@ -47,15 +47,15 @@ TEST(DistinctArticles, ArticlesNoDrawGaveComeUntilAllAreTaken)
         DistinctArticles articles(groups);
         const QList<int> first(groups.size(), 1);
         QSet<QByteArray> keys;
-        ASSERT_TRUE(articles.take(first, articles.keyOf(first)));
+        ASSERT_TRUE(articles.take(first));
         keys.insert(articles.keyOf(first));
-        EXPECT_FALSE(articles.take(first, articles.keyOf(first)));
+        EXPECT_FALSE(articles.take(first));
         while (!articles.allTaken()) {
             const QList<int> choices = articles.untakenFor(first);
             ASSERT_EQ(choices.size(), groups.size());
             const QByteArray key = articles.keyOf(choices);
             ASSERT_FALSE(keys.contains(key));
-            ASSERT_TRUE(articles.take(choices, key));
+            ASSERT_TRUE(articles.take(choices));
             keys.insert(key);
         }
         EXPECT_EQ(quint64(keys.size()), articles.count());
@@ -69,10 +69,10 @@ TEST(DistinctArticles, TooManyToNumberStillGivesNewArticles)
     DistinctArticles articles(groups);
     EXPECT_EQ(articles.count(), DistinctArticles::kManyArticles);
     const QList<int> first(70, 1);
-    ASSERT_TRUE(articles.take(first, articles.keyOf(first)));
+    ASSERT_TRUE(articles.take(first));
     for (int i = 0; i < 100; ++i) {
         const QList<int> choices = articles.untakenFor(first);
-        ASSERT_TRUE(articles.take(choices, articles.keyOf(choices)));
+        ASSERT_TRUE(articles.take(choices));
     }
     EXPECT_FALSE(articles.allTaken());
 }
